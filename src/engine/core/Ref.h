@@ -1,0 +1,102 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
+
+namespace VELKO
+{
+namespace Detail
+{
+/// Outlives its object for as long as a handle points at it. Main thread only.
+struct Life
+{
+    int holders = 1;
+    bool alive = true;
+};
+
+inline void Release(Life* life)
+{
+    if (life && --life->holders == 0)
+        delete life;
+}
+
+[[noreturn]] void ThrowNullReference();
+} // namespace Detail
+
+/// The base of everything that a Ref can point at or that can own a listener, a task or a tween.
+class Object
+{
+public:
+    Object() = default;
+    /// A copy is a new identity: handles keep pointing at the original.
+    Object(const Object&) {}
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object();
+
+protected:
+    /// Makes every handle test false from now on, ahead of the destructor.
+    void Expire();
+
+private:
+    template <class>
+    friend class Ref;
+    Detail::Life* AcquireLife() const;
+
+    mutable Detail::Life* _life = nullptr;
+};
+
+/// Thrown when an empty Ref is followed. The engine logs it and abandons only the hook, listener or task at fault.
+struct NullReferenceError : std::logic_error
+{
+    using std::logic_error::logic_error;
+};
+
+/// A weak handle: it converts to a pointer that is null once its target is gone.
+template <class T>
+class Ref
+{
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : _target(target), _life(target ? static_cast<const Object*>(target)->AcquireLife() : nullptr) {}
+    template <class U>
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.Get()))
+    {
+    }
+    Ref(const Ref& other) : _target(other._target), _life(other._life)
+    {
+        if (_life)
+            ++_life->holders;
+    }
+    Ref(Ref&& other) noexcept
+        : _target(std::exchange(other._target, nullptr)), _life(std::exchange(other._life, nullptr))
+    {
+    }
+    Ref& operator=(Ref other) noexcept
+    {
+        std::swap(_target, other._target);
+        std::swap(_life, other._life);
+        return *this;
+    }
+    ~Ref() { Detail::Release(_life); }
+
+    T* Get() const { return _life && _life->alive ? _target : nullptr; }
+    operator T*() const { return Get(); }
+    T& operator*() const { return *operator->(); }
+    T* operator->() const
+    {
+        if (!_life || !_life->alive)
+            Detail::ThrowNullReference();
+        return _target;
+    }
+    /// True for a handle that had a target which is now gone; false for one that never had any.
+    bool IsExpired() const { return _life && !_life->alive; }
+
+private:
+    T* _target = nullptr;
+    Detail::Life* _life = nullptr;
+};
+} // namespace VELKO
