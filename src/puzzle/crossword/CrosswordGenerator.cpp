@@ -23,7 +23,7 @@ constexpr std::u16string_view ForbiddenCharacters = u"-_\\.";
 template <class T>
 const T& RandomElement(const std::vector<T>& items)
 {
-    return items[Random::Shared().Range(0, static_cast<int>(items.size()))];
+    return items[Random::Range(0, static_cast<int>(items.size()))];
 }
 
 bool IsInside(const Matrix& matrix, GridPoint cell)
@@ -115,7 +115,7 @@ std::optional<Matrix> FillLine(Matrix matrix, GridPoint start, EWordDirection di
 
 CrossWordModel CrosswordGenerator::GenerateCrossWord(const WordList& words, int maxLength, int seed)
 {
-    Random::Shared().Seed(seed);
+    Random::InitState(seed);
     const WordsMap wordsMap = GenerateWordsMap(words, maxLength);
     if (wordsMap.empty())
         return {};
@@ -213,7 +213,7 @@ std::optional<CrosswordGenerator::WordPosition> CrosswordGenerator::CrossCell(Ma
     const char16_t letter = matrix[cell.y][cell.x].Value;
     const auto entry = std::ranges::find(wordsMap, letter, &WordsMap::value_type::first);
     if (entry == wordsMap.end())
-        throw std::logic_error("There is no lib for word " + Strings::ToUtf8(std::u16string(1, letter)));
+        throw std::logic_error("There is no lib for word " + ToUtf8(letter));
 
     for (const std::u16string& word : entry->second)
     {

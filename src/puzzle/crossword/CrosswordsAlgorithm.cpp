@@ -39,6 +39,12 @@ struct Layout
     float Diagonal() const { return static_cast<float>(std::hypot(greatest.x - least.x, greatest.y - least.y)); }
 };
 
+void Shuffle(std::vector<CrossedWord>& words)
+{
+    for (int i = static_cast<int>(words.size()) - 1; i > 0; --i)
+        std::swap(words[i], words[Random::Range(0, i + 1)]);
+}
+
 CrossedWord ParseWord(const std::u16string& text)
 {
     const std::size_t slash = text.find(u'/');
@@ -53,7 +59,7 @@ std::vector<CrossedWord> OrderForTry(std::vector<CrossedWord> words, std::size_t
 {
     if (tryIndex % 2 == 1)
     {
-        Random::Shared().Shuffle(words);
+        Shuffle(words);
         return words;
     }
     std::ranges::stable_sort(words, IsWordBefore, &CrossedWord::Word);
@@ -89,7 +95,7 @@ std::optional<CrossedWord> FindBestPosition(const std::vector<CrossedWord>& plac
                 const int score = Score(placedWords, candidate);
                 if (score <= 0)
                     continue;
-                const int value = Random::Shared().Range(0, ScoreJitter) - ScoreWeight * score;
+                const int value = Random::Range(0, ScoreJitter) - ScoreWeight * score;
                 if (value < bestValue)
                 {
                     bestValue = value;
@@ -114,7 +120,7 @@ Layout RunTry(std::vector<CrossedWord> remaining)
         if (const auto positioned = FindBestPosition(layout.words, remaining[next]))
         {
             layout.Add(*positioned);
-            Random::Shared().Shuffle(layout.words);
+            Shuffle(layout.words);
             remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(next));
         }
         else
@@ -134,7 +140,7 @@ bool AreApart(int placedStart, int placedSize, int candidateStart, int candidate
 
 CrossWordModel CrosswordsAlgorithm::GenerateCrossWord(const WordList& texts, int /*maxLength*/, int seed)
 {
-    Random::Shared().Seed(seed);
+    Random::InitState(seed);
     std::vector<CrossedWord> words;
     std::ranges::transform(texts, std::back_inserter(words), ParseWord);
 

@@ -78,7 +78,7 @@ std::optional<CrossWordModel> CrosswordsAlgorithm2::Generate(const WordList& wor
 CrossWordModel CrosswordsAlgorithm2::GenerateCrossWord(const WordList& words, int maxLength, int seed)
 {
     PrepareBoard(words, maxLength);
-    Random::Shared().Seed(seed);
+    Random::InitState(seed);
 
     CrossWordModel model;
     if (!PopulateBoard())
@@ -231,8 +231,7 @@ void CrosswordsAlgorithm2::Place(std::size_t bankIndex)
     WordObj entry = _wordBank[bankIndex];
     _wordBank.erase(_wordBank.begin() + static_cast<std::ptrdiff_t>(bankIndex));
 
-    const auto pick =
-        static_cast<std::size_t>(Random::Shared().Value() * static_cast<double>(_successfulMatches.size()));
+    const auto pick = static_cast<std::size_t>(Random::Value() * static_cast<double>(_successfulMatches.size()));
     entry.wordMatch = _successfulMatches[pick];
     for (int index = 0; index < entry.Length(); ++index)
         CellAt(entry.wordMatch.start.Moved(entry.wordMatch.direction, index)) = entry.word[index];
