@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "platform/PlatformOptions.h"
+
+#include <memory>
+
+namespace VELKO
+{
+
+class LocalPlatform;
+
+/// The engine running on the platform, for one life of the game. The window, the driver and the tests each make one
+/// and step it.
+class Application : public Object
+{
+public:
+    static constexpr const char* FirstScene = "L0_Loading";
+
+    /// Throws, with a line fit to show the player, when the home cannot be used.
+    explicit Application(const PlatformOptions& options);
+    /// Quits as a closed window does.
+    ~Application() override;
+
+    /// Runs a frame; in the background only the clock moves.
+    void Step(float seconds);
+
+    bool IsInBackground() const { return _isInBackground; }
+    void SetInBackground(bool inBackground);
+
+    void ReceiveLink(std::string link);
+
+private:
+    void OnFrameStarted(float seconds);
+    void OnFrameEnded();
+    void UpdatePause();
+
+    std::unique_ptr<LocalPlatform> _platform;
+    bool _isInBackground = false;
+};
+
+} // namespace VELKO
