@@ -16,7 +16,8 @@ function(tallowfern_add_module name)
     endif()
     add_library(tallowfern_${name} OBJECT ${sources})
     target_link_libraries(tallowfern_${name} PUBLIC tallowfern_common)
-    target_link_libraries(tallowfern_game INTERFACE tallowfern_${name} $<TARGET_OBJECTS:tallowfern_${name}>)
+    target_link_libraries(tallowfern_game INTERFACE tallowfern_${name}
+                          "$<FILTER:$<TARGET_OBJECTS:tallowfern_${name}>,INCLUDE,[.]o$>")
 endfunction()
 
 # A module of game code: it sees the engine through the shared precompiled header.

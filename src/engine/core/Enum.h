@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <optional>
 #include <string>
 #include <string_view>

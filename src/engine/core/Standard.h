@@ -25,6 +25,6 @@
 #include <variant>
 #include <vector>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>

@@ -123,6 +123,7 @@ private:
     friend class Instantiator;
     friend class World;
     friend void Destroy(GameObject* object);
+    friend void DontDestroyOnLoad(GameObject* object);
 
     explicit GameObject(std::string name);
     Component* AddComponent(ComponentType& type);
@@ -144,6 +145,8 @@ private:
             UpdatePlacement();
         return *this;
     }
+    /// Where the pivot would lie in the parent's space at an anchored position of zero.
+    Vec2 AnchorPoint() const;
     void UpdatePlacement() const;
     void InvalidatePlacement();
 

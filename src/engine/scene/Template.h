@@ -61,6 +61,8 @@ struct Element
 
     /// Reads the root element of a content file; logs and gives null when it is missing or malformed. Cached.
     static const Element* Load(const std::string& path);
+    /// `file` names the text in errors and must outlive the result.
+    static std::optional<Element> Parse(std::string_view xml, std::string_view file);
 
     const std::string* Find(std::string_view name) const;
     void Set(std::string_view name, std::string value);
@@ -84,6 +86,7 @@ public:
     /// The template content/templates/<path>.xml; logs and gives null when it is missing or malformed. Cached.
     static const TemplateNode* Load(std::string_view path);
     static bool Exists(std::string_view path);
+    static std::string FileOf(std::string_view path);
     /// A template from text, for tests; it may use the styles.
     static const TemplateNode* Parse(std::string_view xml);
 

@@ -1,0 +1,81 @@
+#include "engine/Runtime.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+
+namespace VELKO
+{
+namespace
+{
+bool isPaused = false;
+bool isFrozen = false;
+bool isQuitRequested = false;
+
+void StepGame(float seconds)
+{
+    Time::BeginFrame(seconds);
+    SceneManager::Step();
+    World::RunStarts();
+    World::RunUpdates();
+    Tasks::Step();
+    World::RunStarts();
+    World::RunLateUpdates();
+    Tasks::StepEndOfFrame();
+}
+} // namespace
+
+void Runtime::Step(float seconds)
+{
+    Clock::Advance(seconds);
+    frameStarted(seconds);
+    if (!isFrozen)
+        StepGame(seconds);
+    World::DestroyDoomed();
+    frameEnded();
+}
+
+void Runtime::SetPaused(bool paused)
+{
+    if (std::exchange(isPaused, paused) == paused)
+        return;
+    World::DeliverPause(paused);
+    frameEnded();
+}
+
+bool Runtime::IsPaused()
+{
+    return isPaused;
+}
+
+void Runtime::SetFrozen(bool frozen)
+{
+    isFrozen = frozen;
+}
+
+bool Runtime::IsFrozen()
+{
+    return isFrozen;
+}
+
+void Runtime::RequestQuit()
+{
+    isQuitRequested = true;
+}
+
+bool Runtime::IsQuitRequested()
+{
+    return isQuitRequested;
+}
+
+void Runtime::Shutdown()
+{
+    SetPaused(true);
+    World::DeliverQuit();
+    SceneManager::Shutdown();
+    Tasks::Shutdown();
+    frameEnded();
+    isPaused = isFrozen = isQuitRequested = false;
+}
+} // namespace VELKO
