@@ -103,6 +103,6 @@ struct fmt::formatter<E> : fmt::formatter<fmt::string_view>
 {
     auto format(E value, fmt::format_context& context) const
     {
-        return fmt::formatter<fmt::string_view>::format(VELKO::EnumName(value), context);
+        return fmt::format_to(context.out(), "{}", VELKO::EnumName(value));
     }
 };

@@ -1,0 +1,168 @@
+#include "LocationWriter.h"
+
+#include "engine/core/Strings.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace VELKO::LevelMaker
+{
+namespace
+{
+using namespace Levels;
+
+constexpr int UidsPerLocation = 1000;
+constexpr int LeastGold = 5;
+constexpr int TierCount = 4;
+
+/// Prices are shares of the location's stars. The first of them is cheap, so that the first level can pay for it.
+constexpr int PriceShares[][TierCount] = {
+    {5, 10, 13, 16}, {8, 10, 12, 15}, {8, 11, 13, 16}, {9, 11, 14, 17}, {9, 12, 14, 18}};
+
+int Stars(const Puzzle& puzzle)
+{
+    return static_cast<int>(puzzle.letters.size() + puzzle.words.size());
+}
+
+/// About a third of a hint, with the splash words.
+int Gold(const Puzzle& puzzle)
+{
+    return std::max(LeastGold, static_cast<int>(puzzle.letters.size()) + 1);
+}
+
+/// Turns, bumblebees to collect, bumblebees at once. Each turn aimed at a bumblebee collects one at least.
+std::vector<std::string> ItemsParams(int words)
+{
+    constexpr int AtOnce = 3;
+    return {std::to_string(words - 1), std::to_string(words / 2 + 1), std::to_string(AtOnce)};
+}
+
+/// Turns and points: between what the shortest and the longest words would earn in those turns.
+std::vector<std::string> ScoreParams(const std::vector<std::u16string>& sortedWords)
+{
+    constexpr int PointsPerLetter = 5;
+    constexpr int SpareWords = 2;
+    const auto addPoints = [](int sum, const std::u16string& word)
+    { return sum + PointsPerLetter * (static_cast<int>(word.size()) + 1); };
+    const int turns = static_cast<int>(sortedWords.size()) - SpareWords;
+    const int least = std::accumulate(sortedWords.begin(), sortedWords.begin() + turns, 0, addPoints);
+    const int most = std::accumulate(sortedWords.end() - turns, sortedWords.end(), 0, addPoints);
+    return {std::to_string(turns), std::to_string((least + most) / 2 / PointsPerLetter * PointsPerLetter)};
+}
+
+/// Good foods, bad foods, animal. Each food gets a word of its own, and some words stay free of both.
+std::vector<std::string> FoodParams(int words, int levelIndex)
+{
+    constexpr std::string_view Animals[] = {"PANDA", "GIRAFFE", "FISH", "ELEPHANT", "CAT", "MONKEY", "LION"};
+    constexpr int WordsForTwoBadFoods = 8;
+    return {std::to_string(words / 2), std::to_string(words < WordsForTwoBadFoods ? 1 : 2),
+            std::string(Animals[(levelIndex - 1) % std::size(Animals)])};
+}
+
+std::vector<std::string> Params(const Puzzle& puzzle, int levelIndex)
+{
+    constexpr int SecondsToLook = 30;
+    constexpr int SecondsPerWord = 15;
+    const int words = static_cast<int>(puzzle.words.size());
+    switch (puzzle.style)
+    {
+    case ELevelType::SpecialItems: return ItemsParams(words);
+    case ELevelType::SpecialScore: return ScoreParams(puzzle.words);
+    case ELevelType::SpecialFood: return FoodParams(words, levelIndex);
+    case ELevelType::SpecialTimer: return {std::to_string(SecondsToLook + SecondsPerWord * words)};
+    default: return {};
+    }
+}
+
+/// Nothing that we write needs escaping.
+std::string JsonArray(const std::vector<std::string>& texts)
+{
+    return texts.empty() ? "[]" : "[\"" + Join(texts, "\",\"") + "\"]";
+}
+
+template <class Texts>
+std::string JsonWords(const Texts& words)
+{
+    std::vector<std::string> texts;
+    for (const auto& word : words)
+        texts.push_back(ToUtf8(word));
+    return JsonArray(texts);
+}
+
+std::string WriteLevel(const Language& language, int locationIndex, int levelIndex, const Puzzle& puzzle)
+{
+    const std::vector<std::string> params = Params(puzzle, levelIndex);
+    return fmt::format(R"(    {{"location_index":{},"level_uid":{},"level_index":{},"level_name":"{} {}","score":{},)"
+                       R"("gold":{},"table_style":{},"letters":{},"words":{},"extra_words":{},"splash_words":{},)"
+                       R"("trash_words":{},"hard_words":{},"seed":{},"params":{}}})",
+                       locationIndex, locationIndex * UidsPerLocation + levelIndex, levelIndex, language.levelName,
+                       levelIndex, Stars(puzzle), Gold(puzzle), ToInt(puzzle.style), JsonWords(puzzle.letters),
+                       JsonWords(puzzle.words), JsonWords(puzzle.extraWords), JsonWords(puzzle.splashWords),
+                       JsonWords(puzzle.trashWords), JsonWords(puzzle.hardWords),
+                       puzzle.seed ? std::to_string(*puzzle.seed) : "null",
+                       params.empty() ? "null" : JsonArray(params));
+}
+
+/// Twenty prices, item by item, that add up to exactly `stars`.
+std::vector<int> SplitIntoPrices(int stars)
+{
+    int allShares = 0;
+    for (const auto& item : PriceShares)
+        allShares += std::accumulate(std::begin(item), std::end(item), 0);
+    std::vector<int> prices;
+    for (const auto& item : PriceShares)
+    {
+        for (int share : item)
+            prices.push_back(stars * share / allShares);
+    }
+
+    // What the rounding left over goes to the highest tiers.
+    int leftOver = stars - std::accumulate(prices.begin(), prices.end(), 0);
+    for (int tier = TierCount - 1; tier >= 0; --tier)
+    {
+        for (int item = std::size(PriceShares) - 1; item >= 0 && leftOver > 0; --item, --leftOver)
+            ++prices[item * TierCount + tier];
+    }
+    return prices;
+}
+
+std::string WriteUpgrades(int stars)
+{
+    const std::vector<int> prices = SplitIntoPrices(stars);
+    std::vector<std::string> items;
+    for (int item = 0; item < std::ssize(PriceShares); ++item)
+    {
+        std::vector<std::string> costs;
+        for (int tier = 0; tier < TierCount; ++tier)
+            costs.push_back(fmt::format(R"("{}":{})", EUpgradeState(tier + 1), prices[item * TierCount + tier]));
+        items.push_back(
+            fmt::format(R"(    "{}":{{"item":{},"costs":{{{}}}}})", EUpgradeItem(item), item, Join(costs, ",")));
+    }
+    return "\n" + Join(items, ",\n") + "\n  ";
+}
+} // namespace
+
+std::string WriteLocation(const Language& language, const LocationPlan& location, const std::vector<Puzzle>& puzzles)
+{
+    std::vector<std::string> levels;
+    int stars = 0;
+    for (const Puzzle& puzzle : puzzles)
+    {
+        levels.push_back(WriteLevel(language, location.index, static_cast<int>(levels.size()) + 1, puzzle));
+        stars += Stars(puzzle);
+    }
+    return fmt::format(R"({{
+  "language":{},
+  "balance":"DEFAULT",
+  "location_index":{},
+  "levels":[
+{}
+  ],
+  "upgrades":{{"items":{{{}}}}},
+  "location_type":{}
+}}
+)",
+                       language.number, location.index, Join(levels, ",\n"),
+                       location.hasUpgrades ? WriteUpgrades(stars) : "", ToInt(location.type));
+}
+} // namespace VELKO::LevelMaker
