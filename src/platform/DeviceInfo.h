@@ -21,14 +21,12 @@ struct DeviceInfo
     bool isWeak = false;
 };
 
-/// What the game asks of the display; the window follows it.
+/// What the game asks of the display, beside `Screen`'s frame rate and quality level.
 struct DisplaySettings
 {
+    /// The names of `Screen`'s quality levels, in their order.
     static constexpr std::array<std::string_view, 2> QualityNames = {"Low", "Simple"};
 
-    int targetFrameRate = 60;
-    /// An index into `QualityNames`.
-    int qualityLevel = 1;
     bool keepAwake = false;
 };
 

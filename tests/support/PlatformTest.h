@@ -5,7 +5,7 @@
 #include "platform/Platform.h"
 #include "support/TestHome.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <optional>
 
 namespace VELKO
