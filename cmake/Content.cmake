@@ -10,3 +10,10 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/content ${TALLOWFERN_DATA_DIR}/test
 
 # Each baker adds its own step with add_dependencies(tallowfern_content ...).
 add_custom_target(tallowfern_content ALL)
+
+file(MAKE_DIRECTORY ${TALLOWFERN_BAKED_DIR}/fonts)
+foreach(font Manrope-Medium Manrope-SemiBold Manrope-Bold Manrope-ExtraBold
+             Vollkorn-Medium Vollkorn-MediumItalic Vollkorn-Bold Vollkorn-Black)
+    find_file(FONT_${font} ${font}.ttf PATHS /usr/share/fonts/truetype PATH_SUFFIXES manrope vollkorn REQUIRED)
+    file(COPY_FILE ${FONT_${font}} ${TALLOWFERN_BAKED_DIR}/fonts/${font}.ttf ONLY_IF_DIFFERENT)
+endforeach()

@@ -12,6 +12,17 @@ class Fields;
 class GameObject;
 struct ComponentType;
 
+/// Lets the renderer tell its own components from the rest without a cast.
+enum class EDrawRole
+{
+    None,
+    Graphic,
+    Canvas,
+    Group,
+    Mask,
+    RectMask
+};
+
 /// A piece of behaviour on a GameObject. A class that templates name needs REGISTER_COMPONENT in its source file.
 class Component : public Object
 {
@@ -49,6 +60,8 @@ public:
     /// Reaches every created component of an active object, enabled or not.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+
+    virtual EDrawRole DrawRole() const { return EDrawRole::None; }
 
 private:
     friend class GameObject;

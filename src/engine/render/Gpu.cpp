@@ -1,0 +1,372 @@
+#include "engine/render/Gpu.h"
+
+#include "engine/core/Log.h"
+
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <cstddef>
+
+namespace VELKO
+{
+namespace
+{
+/// The art baker pads sprites for this many halvings.
+constexpr int MaxMipLevel = 3;
+
+constexpr const char* VertexShader = R"(#version 300 es
+uniform vec4 projection;
+layout(location = 0) in vec4 positionAndUv;
+layout(location = 1) in vec4 vertexColor;
+layout(location = 2) in vec2 slotAndGreyscale;
+out vec2 uv;
+out vec4 color;
+flat out vec2 style;
+void main()
+{
+    gl_Position = vec4(positionAndUv.xy * projection.xy + projection.zw, 0.0, 1.0);
+    uv = positionAndUv.zw;
+    color = vertexColor;
+    style = vec2(slotAndGreyscale.x, slotAndGreyscale.y / 255.0);
+})";
+
+// The bias picks the larger of the two nearest mipmaps: sharper, and half the work of blending both.
+constexpr const char* FragmentShader = R"(
+precision highp float;
+const float MipBias = -0.45;
+const vec3 Luminance = vec3(0.299, 0.587, 0.114);
+uniform sampler2D textures[4];
+in vec2 uv;
+in vec4 color;
+flat in vec2 style;
+out vec4 result;
+void main()
+{
+    vec4 texel = vec4(1.0);
+#if TEXTURES > 0
+    if (style.x == 0.0) texel = texture(textures[0], uv, MipBias);
+#endif
+#if TEXTURES > 1
+    if (style.x == 1.0) texel = texture(textures[1], uv, MipBias);
+#endif
+#if TEXTURES > 2
+    if (style.x == 2.0) texel = texture(textures[2], uv, MipBias);
+#endif
+#if TEXTURES > 3
+    if (style.x == 3.0) texel = texture(textures[3], uv, MipBias);
+#endif
+#if WRITES_MASK
+    if (texel.a < 0.5) discard;
+#endif
+    result = texel * color;
+    result.rgb = mix(result.rgb, vec3(dot(result.rgb, Luminance)), style.y);
+})";
+
+std::unique_ptr<Gpu> current;
+EGLDisplay offscreenDisplay = EGL_NO_DISPLAY;
+EGLContext offscreenContext = EGL_NO_CONTEXT;
+
+bool MakeOffscreenContext()
+{
+    offscreenDisplay = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (!eglInitialize(offscreenDisplay, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_ES_API))
+        return false;
+    constexpr std::array<EGLint, 3> Attributes{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    offscreenContext = eglCreateContext(offscreenDisplay, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, Attributes.data());
+    return offscreenContext != EGL_NO_CONTEXT &&
+           eglMakeCurrent(offscreenDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, offscreenContext);
+}
+
+void AttachShader(GLuint program, GLenum kind, const char* source)
+{
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+/// OpenGL takes offsets into a buffer as pointers.
+const void* Offset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+void ClearColor(Color color)
+{
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ApplyState(const DrawList::State& state, const PixelBox& viewport, bool topRowFirst)
+{
+    const PixelBox& clip = state.clip;
+    glScissor(viewport.left + clip.left, topRowFirst ? viewport.top - clip.top : viewport.bottom + clip.bottom,
+              clip.right - clip.left, clip.top - clip.bottom);
+
+    const bool showsColor = state.stencil == DrawList::Stencil::Test;
+    glColorMask(showsColor, showsColor, showsColor, showsColor);
+    if (showsColor && state.maskDepth == 0)
+    {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, state.maskDepth, ~0U);
+    const GLenum change = state.stencil == DrawList::Stencil::Raise ? GL_INCR : GL_DECR;
+    glStencilOp(GL_KEEP, GL_KEEP, showsColor ? GL_KEEP : change);
+}
+} // namespace
+
+Gpu* Gpu::Current()
+{
+    return current.get();
+}
+
+Gpu& Gpu::Attach()
+{
+    if (!current)
+        current.reset(new Gpu);
+    return *current;
+}
+
+Gpu* Gpu::AttachOffscreen()
+{
+    return current || MakeOffscreenContext() ? &Attach() : nullptr;
+}
+
+void Gpu::Detach()
+{
+    current.reset();
+    if (offscreenContext == EGL_NO_CONTEXT)
+        return;
+    eglMakeCurrent(offscreenDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(offscreenDisplay, std::exchange(offscreenContext, EGL_NO_CONTEXT));
+}
+
+Gpu::Gpu()
+{
+    using Vertex = DrawList::Vertex;
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 2, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, slot)));
+    for (const GLuint attribute : {0, 1, 2})
+        glEnableVertexAttribArray(attribute);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Gpu::DrawToWindow(const DrawList& list, const PixelBox& viewport, Color barColor)
+{
+    PrepareTextures(list);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ClearColor(barColor);
+    Execute(list, viewport, false);
+}
+
+void Gpu::Flush(RenderTexture& target)
+{
+    for (const DrawList& list : std::exchange(target._pending, {}))
+    {
+        PrepareTextures(list);
+        glBindFramebuffer(GL_FRAMEBUFFER, Upload(target).framebuffer);
+        Execute(list, {0, 0, target.Width(), target.Height()}, true);
+    }
+}
+
+Bitmap Gpu::Read(RenderTexture& target)
+{
+    Flush(target);
+    Bitmap pixels(target.Width(), target.Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, Upload(target).framebuffer);
+    glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
+    pixels.Unpremultiply();
+    return pixels;
+}
+
+template <class Predicate>
+void Gpu::FreeIf(Predicate shouldFree)
+{
+    std::erase_if(_resources,
+                  [&](const auto& entry)
+                  {
+                      const Resource& resource = entry.second;
+                      const TexturePtr owner = resource.owner.lock();
+                      if (owner && !shouldFree(*owner, resource))
+                          return false;
+                      glDeleteFramebuffers(1, &resource.framebuffer);
+                      glDeleteRenderbuffers(1, &resource.stencil);
+                      glDeleteTextures(1, &resource.texture);
+                      return true;
+                  });
+}
+
+void Gpu::BeginFrame()
+{
+    ++_frame;
+    FreeIf([](const Texture&, const Resource&) { return false; });
+}
+
+void Gpu::ReleaseUnused()
+{
+    FreeIf([this](const Texture& texture, const Resource& resource)
+           { return !texture._path.empty() && resource.lastFrame != _frame; });
+}
+
+std::size_t Gpu::TextureBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [id, resource] : _resources)
+        bytes += resource.bytes;
+    return bytes;
+}
+
+Gpu::Resource& Gpu::Upload(Texture& texture)
+{
+    Resource& resource = _resources[texture._id];
+    resource.lastFrame = _frame;
+    if (resource.texture == 0)
+    {
+        Allocate(texture, resource);
+    }
+    else if (texture._dirtyTop < texture._dirtyBottom)
+    {
+        glBindTexture(GL_TEXTURE_2D, resource.texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture._dirtyTop, texture._width,
+                        texture._dirtyBottom - texture._dirtyTop, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &texture._pixels.At(0, texture._dirtyTop));
+    }
+    texture._dirtyTop = texture._dirtyBottom = 0;
+    return resource;
+}
+
+void Gpu::Allocate(Texture& texture, Resource& resource)
+{
+    Bitmap loaded;
+    if (!texture._path.empty())
+    {
+        loaded = Bitmap::Load(texture._path).value_or(Bitmap());
+        if (loaded.Width() != texture._width || loaded.Height() != texture._height)
+        {
+            Log::Error("Cannot read the picture {}", texture._path);
+            loaded = Bitmap(texture._width, texture._height);
+        }
+        loaded.Premultiply();
+    }
+    const Bitmap& pixels = texture._path.empty() ? texture._pixels : loaded;
+
+    resource.owner = texture.weak_from_this();
+    resource.bytes = sizeof(Pixel) * texture._width * texture._height;
+    glGenTextures(1, &resource.texture);
+    glBindTexture(GL_TEXTURE_2D, resource.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture._width, texture._height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture._hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (texture._hasMipmaps)
+    {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MaxMipLevel);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        resource.bytes += resource.bytes / 3;
+    }
+    if (pixels.IsEmpty())
+        AddFramebuffer(texture, resource);
+}
+
+void Gpu::AddFramebuffer(const Texture& texture, Resource& resource)
+{
+    glGenRenderbuffers(1, &resource.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, resource.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture._width, texture._height);
+    glGenFramebuffers(1, &resource.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, resource.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resource.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resource.stencil);
+    ClearColor({0, 0, 0, 0});
+}
+
+const Gpu::Program& Gpu::ProgramFor(int textureCount, bool writesMask)
+{
+    Program& program = _programs[{textureCount, writesMask}];
+    if (program.handle != 0)
+        return program;
+
+    const std::string fragmentShader = fmt::format("#version 300 es\n#define TEXTURES {}\n#define WRITES_MASK {:d}\n{}",
+                                                   textureCount, writesMask, FragmentShader);
+    program.handle = glCreateProgram();
+    AttachShader(program.handle, GL_VERTEX_SHADER, VertexShader);
+    AttachShader(program.handle, GL_FRAGMENT_SHADER, fragmentShader.c_str());
+    glLinkProgram(program.handle);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program.handle, GL_LINK_STATUS, &isLinked);
+    if (!isLinked)
+    {
+        std::array<char, 512> message{};
+        glGetProgramInfoLog(program.handle, message.size(), nullptr, message.data());
+        Log::Error("Cannot build the shader: {}", message.data());
+    }
+
+    constexpr std::array<GLint, DrawList::TexturesPerBatch> Units{0, 1, 2, 3};
+    glUseProgram(program.handle);
+    glUniform1iv(glGetUniformLocation(program.handle, "textures"), textureCount, Units.data());
+    program.projection = glGetUniformLocation(program.handle, "projection");
+    return program;
+}
+
+void Gpu::PrepareTextures(const DrawList& list)
+{
+    for (const DrawList::Batch& batch : list.Batches())
+    {
+        for (const TexturePtr& texture : std::span(batch.textures).first(batch.textureCount))
+        {
+            if (auto* rendered = dynamic_cast<RenderTexture*>(texture.get()))
+                Flush(*rendered);
+            Upload(*texture);
+        }
+    }
+}
+
+void Gpu::Execute(const DrawList& list, const PixelBox& viewport, bool topRowFirst)
+{
+    const Vec2 size = list.TargetSize();
+    const int width = viewport.right - viewport.left;
+    const int height = viewport.top - viewport.bottom;
+    glViewport(viewport.left, viewport.bottom, width, height);
+    glScissor(viewport.left, viewport.bottom, width, height);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    if (list.clearColor)
+        ClearColor(*list.clearColor);
+
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()), list.Indices().data(),
+                 GL_STREAM_DRAW);
+    const float up = topRowFirst ? -1 : 1;
+    for (const DrawList::Batch& batch : list.Batches())
+    {
+        const Program& program = ProgramFor(batch.textureCount, batch.state.stencil != DrawList::Stencil::Test);
+        glUseProgram(program.handle);
+        glUniform4f(program.projection, 2 / size.x, 2 * up / size.y, -1, -up);
+        ApplyState(batch.state, viewport, topRowFirst);
+        for (int slot = 0; slot < batch.textureCount; ++slot)
+        {
+            glActiveTexture(GL_TEXTURE0 + slot);
+            glBindTexture(GL_TEXTURE_2D, _resources.at(batch.textures[slot]->_id).texture);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       Offset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+}
+} // namespace VELKO

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+namespace VELKO
+{
+/// Draws whole frames. Nothing else in the engine needs a drawing context.
+class Renderer
+{
+public:
+    /// Draws into the window whose OpenGL ES 3 context, with a stencil buffer, is current.
+    /// The window must have the size given to Screen::SetWindowSize.
+    static void DrawFrame();
+    /// Call it before that context is destroyed.
+    static void Shutdown();
+
+    /// Draws the screen into memory, making a context without a window when there is none.
+    /// Empty when the system cannot make one.
+    static Bitmap Capture();
+    static bool SaveScreenshot(const std::string& path);
+
+    /// Batches the screen's picture without drawing it. The list is valid until the next frame is built.
+    static const DrawList& BuildFrame();
+    /// Frees the atlas pages that the last frame did not show, and idle render textures.
+    static void ReleaseUnused();
+
+    /// Of the last frame built.
+    static int DrawCalls();
+    static double TextureMegabytes();
+};
+} // namespace VELKO
