@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <map>
+#include <span>
 
 namespace VELKO
 {
@@ -51,6 +52,7 @@ public:
     bool Overflows() const { return Arranged().Overflows(); }
     /// The local rectangle around the lines.
     Rect TextRect() const;
+    Rect LocalBounds() const override;
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
 
@@ -62,6 +64,7 @@ private:
     const TextLayout& Shaped() const;
     const TextLayout& Arranged() const;
     std::span<const TextLayout::Glyph> VisibleGlyphs() const;
+    Vec2 TopLeft() const;
     /// Without a colour each glyph has its own.
     void DrawGlyphs(Painter& painter, Vec2 offset, float outline, std::optional<Color> color) const;
 

@@ -32,6 +32,8 @@ public:
 
     /// Emits the geometry. It must not change the scene, and is not called while nothing is drawn.
     virtual void Draw(Painter& painter) = 0;
+    /// The local rectangle that a player would say it takes up.
+    virtual Rect LocalBounds() const;
     /// Whether a pointer at this local point is on the graphic.
     virtual bool Contains(Vec2 localPoint) const;
     /// For layouts: the size at which the content is neither squeezed nor cut.

@@ -31,6 +31,7 @@ public:
 
     void Bind(Fields& fields) override;
     void Draw(Painter& painter) override;
+    Rect LocalBounds() const override;
     bool Contains(Vec2 localPoint) const override;
     float PreferredWidth() const override { return _sprite.Size().x; }
     float PreferredHeight(float /*width*/) const override { return _sprite.Size().y; }
