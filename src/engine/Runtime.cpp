@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 
 namespace VELKO
 {
@@ -29,6 +30,7 @@ void StepGame(float seconds)
 void Runtime::Step(float seconds)
 {
     Clock::Advance(seconds);
+    Canvas::FitAll();
     frameStarted(seconds);
     if (!isFrozen)
         StepGame(seconds);
