@@ -1,0 +1,12 @@
+#include "engine/ui/Button.h"
+
+namespace VELKO
+{
+REGISTER_COMPONENT(Button);
+
+void Button::OnPointerClick(const PointerEvent&)
+{
+    if (IsActiveAndEnabled() && IsInteractable())
+        onClick();
+}
+} // namespace VELKO

@@ -1,0 +1,6 @@
+#include "engine/ui/HitArea.h"
+
+namespace VELKO
+{
+REGISTER_COMPONENT(HitArea);
+} // namespace VELKO
