@@ -2,9 +2,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 
 namespace VELKO
 {
@@ -19,10 +22,14 @@ void StepGame(float seconds)
     Time::BeginFrame(seconds);
     SceneManager::Step();
     World::RunStarts();
+    Input::Step();
+    World::RunStarts();
     World::RunUpdates();
+    Tweens::Step();
     Tasks::Step();
     World::RunStarts();
     World::RunLateUpdates();
+    Layout::Step();
     Tasks::StepEndOfFrame();
 }
 } // namespace
@@ -32,9 +39,12 @@ void Runtime::Step(float seconds)
     Clock::Advance(seconds);
     Canvas::FitAll();
     frameStarted(seconds);
-    if (!isFrozen)
+    if (isFrozen)
+        Input::Step();
+    else
         StepGame(seconds);
     World::DestroyDoomed();
+    Layout::Step();
     frameEnded();
 }
 
@@ -77,6 +87,8 @@ void Runtime::Shutdown()
     World::DeliverQuit();
     SceneManager::Shutdown();
     Tasks::Shutdown();
+    Tweens::Shutdown();
+    Input::Shutdown();
     frameEnded();
     isPaused = isFrozen = isQuitRequested = false;
 }

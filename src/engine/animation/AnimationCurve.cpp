@@ -96,7 +96,8 @@ bool ParseField(Fields&, std::string_view text, AnimationCurve& curve)
             !std::ranges::all_of(words, [](const std::string& word) { return ParseFloat(word).has_value(); }))
             return false;
         const bool hasSlope = words.size() == 3;
-        const auto index = curve.AddKey(*ParseFloat(words[0]), *ParseFloat(words[1]), hasSlope ? *ParseFloat(words[2]) : 0);
+        const auto index =
+            curve.AddKey(*ParseFloat(words[0]), *ParseFloat(words[1]), hasSlope ? *ParseFloat(words[2]) : 0);
         if (!hasSlope)
             keysWithoutSlope.push_back(index);
     }

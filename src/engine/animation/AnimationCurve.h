@@ -37,6 +37,7 @@ private:
     std::vector<Key> _keys;
 };
 
-/// Reads keys, "0: 0; 0.4: 1.2; 1: 1" (a second number is the key's slope), or an ease's name for its curve from 0 to 1.
+/// Reads keys, "0: 0; 0.4: 1.2; 1: 1" (a second number is the key's slope), or an ease's name for its curve from 0
+/// to 1.
 bool ParseField(Fields& fields, std::string_view text, AnimationCurve& curve);
 } // namespace VELKO

@@ -144,7 +144,8 @@ void Animator::Enter(const AnimatorState& state, float time)
     {
         GameObject* object = track.target.empty() ? Owner() : Owner()->Find(track.target);
         Vec2 rest = object ? object->AnchoredPosition() : Vec2(0);
-        if (const auto moved = std::ranges::find(_offsets, object, [](const Offset& offset) { return offset.object.Get(); });
+        if (const auto moved =
+                std::ranges::find(_offsets, object, [](const Offset& offset) { return offset.object.Get(); });
             moved != _offsets.end() && moved->position == rest)
             rest = moved->restPosition;
         _targets.push_back({object, rest});
@@ -166,8 +167,10 @@ bool Animator::TakeTransition()
         return parameter != _parameters.end() && parameter->second.isTrigger;
     };
     // Without a trigger to use up, a transition from any state would restart its own state for ever.
-    const auto leadsOn = [&](const AnimatorTransition& transition)
-    { return IsDue(transition) && (!IsInState(transition.to) || std::ranges::any_of(transition.conditions, isTrigger)); };
+    const auto leadsOn = [&](const AnimatorTransition& transition) {
+        return IsDue(transition) &&
+               (!IsInState(transition.to) || std::ranges::any_of(transition.conditions, isTrigger));
+    };
 
     auto taken = std::ranges::find_if(_graph->fromAnyState, leadsOn);
     if (taken == _graph->fromAnyState.end())
@@ -189,8 +192,8 @@ bool Animator::TakeTransition()
 bool Animator::IsDue(const AnimatorTransition& transition) const
 {
     return (_atEnd || !transition.waitsForEnd) &&
-           std::ranges::all_of(transition.conditions,
-                               [this](const auto& condition) { return condition.Holds(GetFloat(condition.parameter)); });
+           std::ranges::all_of(transition.conditions, [this](const auto& condition)
+                               { return condition.Holds(GetFloat(condition.parameter)); });
 }
 
 bool Animator::AdvanceTo(float time)
@@ -238,7 +241,8 @@ void Animator::Pose(float time)
 
 void Animator::RememberOffset(const Target& target)
 {
-    std::erase_if(_offsets, [&](const Offset& offset) { return !offset.object || offset.object.Get() == target.object.Get(); });
+    std::erase_if(_offsets,
+                  [&](const Offset& offset) { return !offset.object || offset.object.Get() == target.object.Get(); });
     _offsets.push_back({target.object, target.restPosition, target.object->AnchoredPosition()});
 }
 } // namespace VELKO

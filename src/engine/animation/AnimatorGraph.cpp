@@ -63,7 +63,8 @@ void ReadTracks(Fields& fields, std::vector<AnimatorTrack>& tracks)
         if (!fields.Optional(syntax.attribute, keys))
             continue;
         AnimatorTrack track{target.starts_with('#') ? target.substr(1) : target, syntax.property, {}};
-        const auto read = [&](const std::string& key) { return syntax.parseKey(fields, key, track.keys.emplace_back(blank)); };
+        const auto read = [&](const std::string& key)
+        { return syntax.parseKey(fields, key, track.keys.emplace_back(blank)); };
         if (std::ranges::all_of(Split(keys, ';'), read) && std::ranges::is_sorted(track.keys, {}, &Key::time))
             tracks.push_back(std::move(track));
         else

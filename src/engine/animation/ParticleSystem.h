@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"

@@ -138,7 +138,8 @@ void Pointers::Scroll(const RawEvent& event)
     }
     scroll += event.notches;
     Handlers<IScrollHandler>::Nearest(HitTest::At(event.position))
-        .Send(&IScrollHandler::OnScroll, {.pointerId = Input::Mouse, .position = event.position, .scroll = event.notches});
+        .Send(&IScrollHandler::OnScroll,
+              {.pointerId = Input::Mouse, .position = event.position, .scroll = event.notches});
 }
 
 void Pointers::Cancel()
@@ -151,15 +152,30 @@ void Pointers::Cancel()
 }
 } // namespace
 
-Vec2 Input::PointerPosition() { return pointers.position; }
+Vec2 Input::PointerPosition()
+{
+    return pointers.position;
+}
 
-bool Input::IsPressed() { return pointers.IsPressed(); }
+bool Input::IsPressed()
+{
+    return pointers.IsPressed();
+}
 
-bool Input::WasPressed() { return pointers.wasPressed && !ExclusiveRoot(); }
+bool Input::WasPressed()
+{
+    return pointers.wasPressed && !ExclusiveRoot();
+}
 
-bool Input::WasReleased() { return pointers.wasReleased && !ExclusiveRoot(); }
+bool Input::WasReleased()
+{
+    return pointers.wasReleased && !ExclusiveRoot();
+}
 
-Vec2 Input::ScrollDelta() { return ExclusiveRoot() ? Vec2(0) : pointers.scroll; }
+Vec2 Input::ScrollDelta()
+{
+    return ExclusiveRoot() ? Vec2(0) : pointers.scroll;
+}
 
 std::vector<Touch> Input::Touches()
 {
@@ -170,13 +186,25 @@ std::vector<Touch> Input::Touches()
     return touches;
 }
 
-bool Input::IsTouchSupported() { return pointers.usesTouch; }
+bool Input::IsTouchSupported()
+{
+    return pointers.usesTouch;
+}
 
-bool Input::IsMultiTouchEnabled() { return pointers.multiTouch; }
+bool Input::IsMultiTouchEnabled()
+{
+    return pointers.multiTouch;
+}
 
-void Input::SetMultiTouchEnabled(bool enabled) { pointers.multiTouch = enabled; }
+void Input::SetMultiTouchEnabled(bool enabled)
+{
+    pointers.multiTouch = enabled;
+}
 
-void Input::SetExclusiveRoot(GameObject* root) { pointers.exclusiveRoot = root; }
+void Input::SetExclusiveRoot(GameObject* root)
+{
+    pointers.exclusiveRoot = root;
+}
 
 GameObject* Input::ExclusiveRoot()
 {
@@ -184,17 +212,38 @@ GameObject* Input::ExclusiveRoot()
     return root && root->ActiveInHierarchy() ? root : nullptr;
 }
 
-void Input::QueueDown(int pointerId, Vec2 position) { pointers.queue.push_back({RawEvent::Kind::Down, pointerId, position}); }
+void Input::QueueDown(int pointerId, Vec2 position)
+{
+    pointers.queue.push_back({RawEvent::Kind::Down, pointerId, position});
+}
 
-void Input::QueueMove(int pointerId, Vec2 position) { pointers.queue.push_back({RawEvent::Kind::Move, pointerId, position}); }
+void Input::QueueMove(int pointerId, Vec2 position)
+{
+    pointers.queue.push_back({RawEvent::Kind::Move, pointerId, position});
+}
 
-void Input::QueueUp(int pointerId, Vec2 position) { pointers.queue.push_back({RawEvent::Kind::Up, pointerId, position}); }
+void Input::QueueUp(int pointerId, Vec2 position)
+{
+    pointers.queue.push_back({RawEvent::Kind::Up, pointerId, position});
+}
 
-void Input::QueueScroll(Vec2 position, Vec2 notches) { pointers.queue.push_back({RawEvent::Kind::Scroll, Mouse, position, notches}); }
+void Input::QueueScroll(Vec2 position, Vec2 notches)
+{
+    pointers.queue.push_back({RawEvent::Kind::Scroll, Mouse, position, notches});
+}
 
-void Input::QueueCancel() { pointers.queue.push_back({RawEvent::Kind::Cancel}); }
+void Input::QueueCancel()
+{
+    pointers.queue.push_back({RawEvent::Kind::Cancel});
+}
 
-void Input::Step() { pointers.Step(); }
+void Input::Step()
+{
+    pointers.Step();
+}
 
-void Input::Shutdown() { pointers = {}; }
+void Input::Shutdown()
+{
+    pointers = {};
+}
 } // namespace VELKO

@@ -150,7 +150,8 @@ void TweenNode::Rearm()
     RearmCycle();
 }
 
-ValueTweenNode::ValueTweenNode(const Object* target, Getter get, Setter set, glm::vec4 end, float duration, Detour detour)
+ValueTweenNode::ValueTweenNode(const Object* target, Getter get, Setter set, glm::vec4 end, float duration,
+                               Detour detour)
     : TweenNode(target), _get(std::move(get)), _set(std::move(set)), _detour(std::move(detour)), _end(end)
 {
     _duration = duration > 0 ? duration : 0;

@@ -25,11 +25,20 @@ bool IsOutermostAndActive(const std::shared_ptr<TweenNode>& node)
     return !node->nested && node->IsActive();
 }
 
-Channels Pack(float value) { return {value, 0, 0, 0}; }
+Channels Pack(float value)
+{
+    return {value, 0, 0, 0};
+}
 
-Channels Pack(Vec2 value) { return {value.x, value.y, 0, 0}; }
+Channels Pack(Vec2 value)
+{
+    return {value.x, value.y, 0, 0};
+}
 
-Channels Pack(Color value) { return {value.r, value.g, value.b, value.a}; }
+Channels Pack(Color value)
+{
+    return {value.r, value.g, value.b, value.a};
+}
 
 template <class T>
 T Unpack(Channels channels)
@@ -61,7 +70,8 @@ Tween AnchorPosAlong(int axis, GameObject* object, float to, float seconds)
         position[axis] = value;
         target->SetAnchoredPosition(position);
     };
-    return Animate(object, [axis](GameObject* target) { return target->AnchoredPosition()[axis]; }, set, to, seconds);
+    return Animate(
+        object, [axis](GameObject* target) { return target->AnchoredPosition()[axis]; }, set, to, seconds);
 }
 
 void SetScale(GameObject* object, Vec2 scale)
@@ -116,13 +126,13 @@ Tween Tweens::AnchorPosY(GameObject* object, float to, float seconds)
 Tween Tweens::AnchorMin(GameObject* object, Vec2 to, float seconds)
 {
     const auto set = [](GameObject* target, Vec2 min) { target->SetAnchors(min, target->AnchorMax()); };
-return Animate(object, &GameObject::AnchorMin, set, to, seconds);
+    return Animate(object, &GameObject::AnchorMin, set, to, seconds);
 }
 
 Tween Tweens::AnchorMax(GameObject* object, Vec2 to, float seconds)
 {
     const auto set = [](GameObject* target, Vec2 max) { target->SetAnchors(target->AnchorMin(), max); };
-return Animate(object, &GameObject::AnchorMax, set, to, seconds);
+    return Animate(object, &GameObject::AnchorMax, set, to, seconds);
 }
 
 Tween Tweens::SizeDelta(GameObject* object, Vec2 to, float seconds)
@@ -148,21 +158,27 @@ Tween Tweens::Tilt(GameObject* object, Vec2 degrees, float seconds)
 Tween Tweens::Jump(GameObject* object, Vec2 to, float height, int jumps, float seconds)
 {
     const auto arcs = [=](float progress)
-{
-const float phase = Repeat(progress * static_cast<float>(std::max(jumps, 1)), 1);
-return Pack(Vec2(0, 4 * height * phase * (1 - phase)));
-};
-return Animate(object, &GameObject::Position, &GameObject::SetPosition, to, seconds, arcs).SetEase(Ease::Linear);
+    {
+        const float phase = Repeat(progress * static_cast<float>(std::max(jumps, 1)), 1);
+        return Pack(Vec2(0, 4 * height * phase * (1 - phase)));
+    };
+    return Animate(object, &GameObject::Position, &GameObject::SetPosition, to, seconds, arcs).SetEase(Ease::Linear);
 }
 
 Tween Tweens::PunchScale(GameObject* object, Vec2 punch, float seconds, int vibrato, float elasticity)
 {
-    return Animate(object, &GameObject::LocalScale, SetScale, Vec2(0), seconds, Swing(punch, seconds, vibrato, elasticity)).SetRelative().SetEase(Ease::Linear);
+    return Animate(object, &GameObject::LocalScale, SetScale, Vec2(0), seconds,
+                   Swing(punch, seconds, vibrato, elasticity))
+        .SetRelative()
+        .SetEase(Ease::Linear);
 }
 
 Tween Tweens::Shake(GameObject* object, Vec2 strength, float seconds, int vibrato)
 {
-    return Animate(object, &GameObject::AnchoredPosition, &GameObject::SetAnchoredPosition, Vec2(0), seconds, Swing(strength, seconds, vibrato, 1)).SetRelative().SetEase(Ease::Linear);
+    return Animate(object, &GameObject::AnchoredPosition, &GameObject::SetAnchoredPosition, Vec2(0), seconds,
+                   Swing(strength, seconds, vibrato, 1))
+        .SetRelative()
+        .SetEase(Ease::Linear);
 }
 
 Tween Tweens::Fade(Graphic* graphic, float alpha, float seconds)
@@ -187,29 +203,37 @@ Tween Tweens::Fill(Image* image, float amount, float seconds)
 
 Tween Tweens::Value(Slider* slider, float to, float seconds)
 {
-    return Animate(slider, &Slider::Value, [](Slider* target, float value) { target->SetValue(value); }, to, seconds);
+    return Animate(
+        slider, &Slider::Value, [](Slider* target, float value) { target->SetValue(value); }, to, seconds);
 }
 
 Tween Tweens::Type(Text* label, std::string text, float seconds)
 {
     const auto show = [text = std::move(text)](Text* target, float share)
-{
-// A text is typed in its final layout, so that no word jumps to the next line halfway through.
-if (target->GetText() != text)
-target->SetText(text);
-target->SetMaxVisibleCharacters(share >= 1 ? -1 : static_cast<int>(share * static_cast<float>(target->CharacterCount())));
-};
-return Animate(label, [](Text*) { return 0.0f; }, show, 1.0f, seconds).SetEase(Ease::Linear);
+    {
+        // A text is typed in its final layout, so that no word jumps to the next line halfway through.
+        if (target->GetText() != text)
+            target->SetText(text);
+        target->SetMaxVisibleCharacters(
+            share >= 1 ? -1 : static_cast<int>(share * static_cast<float>(target->CharacterCount())));
+    };
+    return Animate(
+               label, [](Text*) { return 0.0f; }, show, 1.0f, seconds)
+        .SetEase(Ease::Linear);
 }
 
-Tween Tweens::To(const Object* owner, std::function<float()> get, std::function<void(float)> set, float to, float seconds)
+Tween Tweens::To(const Object* owner, std::function<float()> get, std::function<void(float)> set, float to,
+                 float seconds)
 {
-    return StartTween(std::make_shared<ValueTweenNode>(owner, [get = std::move(get)] { return Pack(get()); }, [set = std::move(set)](Channels value) { set(value.x); }, Pack(to), seconds));
+    return StartTween(std::make_shared<ValueTweenNode>(
+        owner, [get = std::move(get)] { return Pack(get()); }, [set = std::move(set)](Channels value) { set(value.x); },
+        Pack(to), seconds));
 }
 
 Tween Tweens::Number(const Object* owner, float from, float to, float seconds, std::function<void(float)> set)
 {
-    return To(owner, [from] { return from; }, std::move(set), to, seconds);
+    return To(
+        owner, [from] { return from; }, std::move(set), to, seconds);
 }
 
 Tween Tweens::Delay(const Object* owner, float seconds, Action callback)
@@ -227,7 +251,8 @@ void Tweens::Kill(const Object* target, bool complete)
 
 bool Tweens::IsTweening(const Object* target)
 {
-    return target && std::ranges::any_of(Running(), [target](const auto& node) { return node->IsActive() && node->BelongsTo(target); });
+    return target && std::ranges::any_of(Running(), [target](const auto& node)
+                                         { return node->IsActive() && node->BelongsTo(target); });
 }
 
 int Tweens::LiveCount()

@@ -92,8 +92,10 @@ LayoutSize Layout::Measure(const GameObject* object, int axis)
     {
         const auto either = [axis](Vec2 wish, float otherwise) { return wish[axis] >= 0 ? wish[axis] : otherwise; };
         // Without a wish, a flexible object would ask again for all the room that it was last given.
-        const bool onlyFlexible = element->Flexible()[axis] > 0 && !Enabled<LayoutGroup>(object) && !Enabled<Text>(object);
-        size = {either(element->MinSize(), size.min), either(element->PreferredSize(), onlyFlexible ? 0 : size.preferred),
+        const bool onlyFlexible =
+            element->Flexible()[axis] > 0 && !Enabled<LayoutGroup>(object) && !Enabled<Text>(object);
+        size = {either(element->MinSize(), size.min),
+                either(element->PreferredSize(), onlyFlexible ? 0 : size.preferred),
                 either(element->Flexible(), size.flexible)};
     }
     size.preferred = std::max(size.preferred, size.min);

@@ -83,7 +83,8 @@ void LineLayout::SetSpacing(float spacing)
 LayoutSize LineLayout::Measure(int axis) const
 {
     const auto items = Items();
-    const auto combine = [&](float total, float item) { return axis == _lineAxis ? total + item : std::max(total, item); };
+    const auto combine = [&](float total, float item)
+    { return axis == _lineAxis ? total + item : std::max(total, item); };
     LayoutSize total;
     for (const GameObject* item : items)
     {
@@ -125,7 +126,8 @@ void LineLayout::ArrangeAlong(int axis)
     for (GameObject* item : Items())
     {
         const LayoutSize size = MeasureItem(item, axis);
-        const float slot = Lerp(size.preferred, size.min, squeeze) + (spare > 0 ? spare * size.flexible / total.flexible : 0);
+        const float slot =
+            Lerp(size.preferred, size.min, squeeze) + (spare > 0 ? spare * size.flexible / total.flexible : 0);
         const float length = _control[axis] ? slot : size.preferred;
         Place(item, axis, start + (slot - length) / 2, length);
         start += slot + _spacing;

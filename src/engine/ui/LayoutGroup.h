@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/ui/Layout.h"
 
 namespace VELKO

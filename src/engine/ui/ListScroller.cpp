@@ -35,10 +35,11 @@ void ListScroller::ScrollTo(float position, float seconds, Ease ease)
 {
     Halt();
     _glideTarget = Clamp(position, 0.0f, _lastPosition);
-    _glide = Tweens::Number(this, _offset, _glideTarget * _cellStep, seconds, [this](float offset) { SetOffset(offset); })
-                 .SetEase(ease)
-                 .SetUnscaled()
-                 .OnComplete([this] { onSelectionChanged(RoundToInt(Position())); });
+    _glide =
+        Tweens::Number(this, _offset, _glideTarget * _cellStep, seconds, [this](float offset) { SetOffset(offset); })
+            .SetEase(ease)
+            .SetUnscaled()
+            .OnComplete([this] { onSelectionChanged(RoundToInt(Position())); });
 }
 
 void ListScroller::Bind(Fields& fields)

@@ -88,7 +88,8 @@ void ScrollRect::LateUpdate()
             _velocity[axis] = ScrollMotion::TrackSpeed(_velocity[axis], position[axis] - _lastPosition[axis], seconds);
         else if (std::abs(_wheelDistance[axis]) > 0)
         {
-            const float share = std::abs(_wheelDistance[axis]) < SmallestGlide ? 1 : Clamp01(seconds / WheelGlideSeconds);
+            const float share =
+                std::abs(_wheelDistance[axis]) < SmallestGlide ? 1 : Clamp01(seconds / WheelGlideSeconds);
             position[axis] += _wheelDistance[axis] * share;
             _wheelDistance[axis] *= 1 - share;
         }

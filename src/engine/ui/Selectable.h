@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/input/Pointer.h"
 
 namespace VELKO

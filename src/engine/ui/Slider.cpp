@@ -45,7 +45,8 @@ void Slider::SlideTo(Vec2 screenPoint)
     const int axis = _vertical ? 1 : 0;
     const GameObject* track = _handle ? _handle->Parent() : Owner();
     const Rect rect = track->LocalRect();
-    SetNormalizedValue(InverseLerp(rect.Min()[axis], rect.Max()[axis], Canvas::ScreenToLocal(track, screenPoint)[axis]));
+    SetNormalizedValue(
+        InverseLerp(rect.Min()[axis], rect.Max()[axis], Canvas::ScreenToLocal(track, screenPoint)[axis]));
 }
 
 void Slider::Bind(Fields& fields)
