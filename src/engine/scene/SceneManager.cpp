@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -36,6 +37,7 @@ void Unload(Scene* scene)
     SceneManager::sceneUnloaded(scene);
     DestroyObjects(*scene);
     std::erase_if(scenes, [scene](const auto& loaded) { return loaded.get() == scene; });
+    Renderer::ReleaseUnused();
 }
 
 void UnloadAll()

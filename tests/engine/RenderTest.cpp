@@ -1,0 +1,256 @@
+#include "support/StageTest.h"
+
+namespace VELKO
+{
+namespace
+{
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class RenderTest : public StageTest
+{
+protected:
+    /// "#RRGGBB" at a point in canvas units from the centre of the design screen.
+    static std::string ColorAt(const Bitmap& picture, Vec2 point)
+    {
+        const Vec2 fraction = point / Screen::DesignSize + 0.5f;
+        const Pixel pixel = picture.At(static_cast<int>(fraction.x * picture.Width()), static_cast<int>((1 - fraction.y) * picture.Height()));
+        return fmt::format("#{:02X}{:02X}{:02X}", pixel.r, pixel.g, pixel.b);
+    }
+
+    static void ExpectColors(const Bitmap& picture, const std::vector<std::pair<Vec2, std::string>>& expected)
+    {
+        ASSERT_FALSE(picture.IsEmpty());
+        for (const auto& [point, color] : expected)
+            EXPECT_EQ(ColorAt(picture, point), color) << "at " << point.x << ", " << point.y;
+    }
+
+    static std::vector<std::string> HitsAt(Vec2 point)
+    {
+        std::vector<std::string> names;
+        for (const Graphic* graphic : Stage::GraphicsAt((point / Screen::DesignSize + 0.5f) * Screen::Size()))
+            names.push_back(graphic->Owner()->Name());
+        return names;
+    }
+
+    static Sprite SolidSprite(Pixel color) { return Sprite(Texture::FromBitmap(Bitmap(8, 8, color))); }
+
+    const std::string black = "<Image name='Back' stretch='0' color='#000000' raycastTarget='false'/>";
+};
+
+TEST_F(RenderTest, CanvasShowsTheWholeDesignOnEveryScreen)
+{
+    Make("<Camera name='Camera' at='3 -40'/><Canvas name='Canvas' camera='#Camera'>"
+         "<Object name='Corner' anchor='top-right'/></Canvas>");
+    struct Case
+    {
+        Vec2Int window;
+        Vec2 canvas;
+        Vec2 cornerInWindow;
+    };
+    for (const Case& each : {Case{{540, 960}, {1080, 1920}, {540, 0}}, Case{{450, 1050}, {1080, 2520}, {450, 0}},
+                             Case{{1600, 800}, {1440, 1920}, {1100, 0}}})
+    {
+        Screen::SetWindowSize(each.window.x, each.window.y);
+        Runtime::Step(0);
+        EXPECT_LT(Distance(Get<GameObject>("Canvas").Size(), each.canvas), 0.01f);
+        EXPECT_LT(Distance(Screen::ToWindow(Canvas::ScreenPosition(root->Find("Corner"))), each.cornerInWindow), 0.01f);
+    }
+}
+
+TEST_F(RenderTest, CanvasMovedIntoAnotherTakesItsUnits)
+{
+    Make("<Canvas name='Outer'/><Canvas name='Inner'><Image name='Box' size='540 960'/></Canvas>");
+    root->Find("Inner")->SetParent(root->Find("Outer"));
+    Runtime::Step(0);
+    EXPECT_LT(Distance(Canvas::ScreenRect(root->Find("Box")).size, Screen::Size() / 2.0f), 0.01f);
+}
+
+TEST_F(RenderTest, OrdersByCameraThenSortingOrderThenHierarchy)
+{
+    Make(R"(<Canvas name='Overlay' sortingOrder='-9'><Image name='E' size='99'/></Canvas>
+            <Camera name='Near' depth='1' layers='1'/><Camera name='Far' layers='2'/>
+            <Canvas name='Front' camera='#Near' sortingOrder='1'>
+              <Canvas name='Raised' sortingOrder='2'><Image name='D' size='99'/></Canvas>
+              <Image name='B' size='99'><Image name='C' size='99'/></Image>
+            </Canvas>
+            <Canvas name='World' mode='World' layer='2' sortingOrder='50'><Image name='A' size='1'/></Canvas>)");
+    EXPECT_THAT(HitsAt({0, 0}), ElementsAre("E", "D", "C", "B", "A"));
+    Get<Canvas>("Front").SetEnabled(false);
+    EXPECT_THAT(HitsAt({0, 0}), ElementsAre("E", "A"));
+    Get<Camera>("Far").SetEnabled(false);
+    EXPECT_THAT(HitsAt({0, 0}), ElementsAre("E"));
+}
+
+TEST_F(RenderTest, HitsAndVisibilityFollowMasksGroupsAndScale)
+{
+    MakeOverlay(R"(<Object name='View' size='200'><RectMask/><Image name='Cut' size='600'/><Image name='Out' at='0 500' size='99'/></Object>
+                   <Image name='Faded' size='600'><CanvasGroup alpha='0'/></Image>
+                   <Image name='Through' size='600'><CanvasGroup blocksRaycasts='false'/></Image>
+                   <Image name='Collapsed' size='600' scale='0'/>
+                   <Image name='Mirrored' at='0 -600' size='200' pivot='left' scale='-1 1'/>)");
+    EXPECT_THAT(HitsAt({0, 0}), ElementsAre("Faded", "Cut"));
+    EXPECT_THAT(HitsAt({200, 0}), ElementsAre("Faded"));
+    EXPECT_THAT(HitsAt({-100, -600}), ElementsAre("Mirrored"));
+    EXPECT_THAT(HitsAt({100, -600}), IsEmpty());
+
+    std::vector<std::string> shown;
+    for (const auto& [graphic, rect] : Stage::VisibleGraphics())
+        shown.push_back(fmt::format("{} {}", graphic->Owner()->Name(), RoundToInt(rect.size.x)));
+    EXPECT_THAT(shown, ElementsAre("Cut 20", "Through 60", "Mirrored 20"));
+}
+
+TEST_F(RenderTest, BlendsFadesAndGreys)
+{
+    MakeOverlay(black + R"(<Object name='Group'><CanvasGroup alpha='0.5'/><Image name='Faded' at='0 600' size='200' alpha='0.4'/></Object>
+                           <Image name='Grey' size='200' color='#FF0000' greyscale='1'/>
+                           <Image name='Red' at='0 -600' size='200' color='#FF0000'><Image name='Light' size='200' color='#0000FF' additive='true'/></Image>)");
+    ExpectColors(Renderer::Capture(), {{{0, 600}, "#333333"}, {{0, 0}, "#4C4C4C"}, {{0, -600}, "#FF00FF"}});
+}
+
+TEST_F(RenderTest, MasksNestAndEndWithTheirObject)
+{
+    MakeOverlay(black + R"(<Image name='Diamond' at='0 300' size='600' rotation='45'><Mask showGraphic='false'/>
+                             <Image name='Red' size='2000' color='#FF0000'/>
+                             <Object name='Upright' rotation='-45'><Image name='Right' size='900' pivot='left'><Mask/>
+                               <Image name='Green' size='3000' color='#00FF00'/></Image></Object></Image>
+                           <Object name='View' at='0 -600' size='200'><RectMask/><Image name='Blue' size='600' color='#0000FF'/></Object>
+                           <Image name='After' at='-400 700' size='100'/>)");
+    ExpectColors(Renderer::Capture(), {{{-200, 300}, "#FF0000"}, {{200, 300}, "#00FF00"}, {{300, 600}, "#000000"},
+                                       {{0, -600}, "#0000FF"}, {{200, -600}, "#000000"}, {{-400, 700}, "#FFFFFF"}});
+}
+
+TEST_F(RenderTest, FillsGrowTheWayTheyAreNamed)
+{
+    MakeOverlay(black + "<Image name='Box' size='800' fillAmount='0.3'/>");
+    const std::array<Vec2, 4> probes{{{300, 200}, {200, -300}, {-300, -200}, {-200, 300}}};
+    const std::vector<std::pair<EImageFill, std::string>> cases{
+        {EImageFill::Right, "..##"}, {EImageFill::Left, "##.."},      {EImageFill::Up, ".##."},
+        {EImageFill::Down, "#..#"},  {EImageFill::Clockwise, "#..."}, {EImageFill::Anticlockwise, "...#"}};
+    for (const auto& [fill, expected] : cases)
+    {
+        Get<Image>("Box").SetFill(fill);
+        const Bitmap picture = Renderer::Capture();
+        std::string covered;
+        for (const Vec2 probe : probes)
+            covered += ColorAt(picture, probe) == "#FFFFFF" ? '#' : '.';
+        EXPECT_EQ(covered, expected) << EnumName(fill);
+    }
+}
+
+TEST_F(RenderTest, SlicedCornersKeepTheirSizeAndFitsKeepProportions)
+{
+    MakeOverlay(black + R"(<Image name='Sliced' at='0 600' size='1000 600' sprite='ui/rounded'/>
+                           <Image name='Contain' size='1000 400' sprite='ui/circle' fit='Contain'/>
+                           <Image name='Cover' at='0 -600' size='1000 200' sprite='ui/circle' fit='Cover'/>)");
+    ExpectColors(Renderer::Capture(), {{{465, 865}, "#FFFFFF"}, {{150, 0}, "#FFFFFF"}, {{250, 0}, "#000000"},
+                                       {{440, -530}, "#FFFFFF"}, {{0, -400}, "#000000"}});
+}
+
+TEST_F(RenderTest, PlacedImageLiesWhereItsViewBoxSays)
+{
+    MakeOverlay("<Image name='Disc' size='400' sprite='ui/circle' fit='Placed'/>");
+    const Image& disc = Get<Image>("Disc");
+    const Vec2 center = disc.GetSprite().Origin() + disc.GetSprite().Size() / 2.0f;
+    EXPECT_THAT(HitsAt({-200 + center.x, 200 - center.y}), ElementsAre("Disc"));
+    EXPECT_THAT(HitsAt({100, -100}), IsEmpty());
+}
+
+TEST_F(RenderTest, SnapshotTakenWithoutAContextShowsLaterAsItWas)
+{
+    Make(R"(<Camera name='Camera' clearColor='#0000FF' enabled='false'/>
+            <Canvas name='Subject' camera='#Camera'><Image name='Top' at='0 600' size='300' color='#FF0000'/></Canvas>
+            <Canvas name='Overlay'><RawImage name='Raw' stretch='0'/></Canvas>)");
+    const auto snapshot = RenderTexture::Temporary(54, 96);
+    Get<Camera>("Camera").Render(snapshot);
+    EXPECT_EQ(snapshot->ReadPixels().At(0, 0), Pixel());
+
+    Get<Image>("Top").SetColor(Color::White());
+    Get<RawImage>("Raw").SetTexture(snapshot);
+    ExpectColors(Renderer::Capture(), {{{0, 600}, "#FF0000"}, {{0, -600}, "#0000FF"}});
+    ExpectColors(Bitmap::Decode(snapshot->EncodePng()).value(), {{{0, 600}, "#FF0000"}, {{0, -600}, "#0000FF"}});
+}
+
+TEST_F(RenderTest, TemporaryTexturesAreReusedOnlyOnceDroppedAndComeBackClear)
+{
+    ASSERT_FALSE(Renderer::Capture().IsEmpty());
+    auto first = RenderTexture::Temporary(4, 4);
+    const RenderTexture* address = first.get();
+    first->Clear(Color::White());
+    const auto second = RenderTexture::Temporary(4, 4);
+    EXPECT_NE(second.get(), address);
+    first.reset();
+    const auto third = RenderTexture::Temporary(4, 4);
+    EXPECT_EQ(third.get(), address);
+    EXPECT_EQ(third->ReadPixels().At(0, 0), Pixel());
+}
+
+TEST_F(RenderTest, InterleavedTexturesShareDrawCallsAndKeepTheirColours)
+{
+    MakeOverlay("");
+    std::vector<Sprite> sprites;
+    for (std::uint8_t i = 0; i < 5; ++i)
+        sprites.push_back(SolidSprite({i, 0, 0, 255}));
+    std::vector<std::pair<Vec2, std::string>> expected;
+    for (int i = 0; i < 17; ++i)
+    {
+        const int index = i == 16 ? 4 : i % 4;
+        GameObject* object = GameObject::Create("Cell", root->Find("Canvas"));
+        object->SetSize(Vec2(100));
+        object->SetAnchoredPosition({0, i * 100 - 800});
+        object->AddComponent<Image>()->SetSprite(sprites[index]);
+        expected.emplace_back(object->AnchoredPosition(), fmt::format("#{:02X}0000", index));
+    }
+    ExpectColors(Renderer::Capture(), expected);
+    EXPECT_EQ(Renderer::DrawCalls(), 2);
+}
+
+TEST_F(RenderTest, PagesLoadWhenFirstShownAndReturnAfterARelease)
+{
+    MakeOverlay(black + "<Image name='Disc' at='0 5000' sprite='ui/circle'/>");
+    const auto megabytesAfterRelease = []
+    {
+        Renderer::Capture();
+        Renderer::ReleaseUnused();
+        return Renderer::TextureMegabytes();
+    };
+    EXPECT_LT(megabytesAfterRelease(), 0.5);
+    for (int round = 0; round < 2; ++round)
+    {
+        root->Find("Disc")->SetAnchoredPosition({0, 0});
+        ExpectColors(Renderer::Capture(), {{{0, 0}, "#FFFFFF"}});
+        EXPECT_GT(megabytesAfterRelease(), 0.5);
+        root->Find("Disc")->SetAnchoredPosition({0, 5000});
+        EXPECT_LT(megabytesAfterRelease(), 0.5);
+    }
+}
+
+TEST_F(RenderTest, LineHasRoundEndsAndCornersAndSurvivesRepeatedPoints)
+{
+    MakeOverlay(black + "<LineRenderer name='Line' width='200' worldSpace='false'/>");
+    Get<LineRenderer>("Line").SetPoints({{-300, 0}, {300, 0}, {300, 0}, {300, 600}});
+    ExpectColors(Renderer::Capture(), {{{0, 0}, "#FFFFFF"}, {{-370, 0}, "#FFFFFF"}, {{-390, 90}, "#000000"},
+                                       {{350, -50}, "#FFFFFF"}, {{390, -90}, "#000000"}, {{0, 300}, "#000000"}});
+}
+
+TEST_F(RenderTest, TrailFollowsItsObjectAndRunsOut)
+{
+    MakeOverlay(black + "<TrailRenderer name='Trail' time='1' width='200'/>");
+    for (const float x : {-400, 0, 400})
+    {
+        root->Find("Trail")->SetAnchoredPosition({x, 0});
+        Runtime::Step(0.1f);
+    }
+    EXPECT_NE(ColorAt(Renderer::Capture(), {-200, 0}), "#000000");
+    Runtime::Step(1.5f);
+    EXPECT_EQ(ColorAt(Renderer::Capture(), {-200, 0}), "#000000");
+}
+
+TEST_F(RenderTest, UnknownSpriteInATemplateIsAnError)
+{
+    MakeOverlay("<Image name='Typo' sprite='ui/cirle'/>");
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("ui/cirle")));
+}
+} // namespace
+} // namespace VELKO
