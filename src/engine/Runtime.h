@@ -25,6 +25,8 @@ public:
     /// Delivers pause, quit, disable and destroy, and leaves no scene, task or tween behind.
     static void Shutdown();
 
+    /// Raised by the window when it gains or loses the input focus.
+    static inline Event<bool> focusChanged;
     /// Raised with the real length of the frame before any game code: the moment for outside answers to arrive.
     static inline Event<float> frameStarted;
     /// Raised when all game code of a frame, a pause or the shutdown has run: the moment to commit what it saved.

@@ -62,7 +62,7 @@ TEST(Event, SurvivesChangesReentryAndItsOwnDeathDuringDelivery)
     event->Add(&last, &Ear::Hear);
     (*event)(1);
     (*event)(3);
-    EXPECT_THAT(removed.heard, testing::IsEmpty());
+    EXPECT_THAT(removed.heard, testing::ElementsAre(1));
     EXPECT_THAT(added.heard, testing::ElementsAre(2));
     EXPECT_THAT(last.heard, testing::ElementsAre(2, 1));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/localization/ELanguage.h"
 #include "app/localization/ELocalizationItem.h"
+#include "foundation/vocabulary/ELanguage.h"
 
 #include <string>
 #include <string_view>

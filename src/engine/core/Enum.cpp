@@ -16,7 +16,10 @@ EnumTable::EnumTable(std::string_view declaration)
         const auto equals = item.find('=');
         if (equals != std::string_view::npos)
             next = std::stoll(std::string(item.substr(equals + 1)), nullptr, 0);
-        if (const auto name = Trim(item.substr(0, equals)); !name.empty())
+        auto name = Trim(item.substr(0, equals));
+        if (name.ends_with('_'))
+            name.remove_suffix(1);
+        if (!name.empty())
             _entries.push_back({name, next++});
     }
 }

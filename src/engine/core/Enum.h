@@ -12,7 +12,8 @@
 ///
 ///     VELKO_ENUM(EScene, int, NONE = -1, LOADING, MENU);
 ///
-/// It then formats as its name, binds from templates and converts to and from JSON.
+/// It then formats as its name, binds from templates and converts to and from JSON. A closing underscore is no part
+/// of a name, so that `default_` can stand for a keyword.
 #define VELKO_ENUM(Name, Underlying, ...)                                                                              \
     enum class Name : Underlying                                                                                       \
     {                                                                                                                  \

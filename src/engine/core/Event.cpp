@@ -26,17 +26,22 @@ int EventBase::LiveListenerCount()
     return liveListeners;
 }
 
+EventBase::~EventBase()
+{
+    if (_listeners)
+        for (const auto& listener : *_listeners)
+            listener->isOrphan = true;
+}
+
 void EventBase::Clear()
 {
-    if (const auto listeners = std::exchange(_listeners, nullptr))
-        for (const auto& listener : *listeners)
-            listener->removed = true;
+    _listeners.reset();
 }
 
 void EventBase::RemoveAll(const Object* owner)
 {
-    std::erase_if(EditableListeners(), [owner](const auto& listener)
-                  { return listener->removed = !listener->IsLive() || listener->owner.Get() == owner; });
+    std::erase_if(EditableListeners(),
+                  [owner](const auto& listener) { return !listener->IsLive() || listener->owner.Get() == owner; });
 }
 
 bool EventBase::HasListeners() const
@@ -60,7 +65,7 @@ void EventBase::Erase(const Object* owner, const Key& key)
                   [&](const auto& listener)
                   {
                       const bool matches = hasIdentity && listener->key == key && listener->owner.Get() == owner;
-                      return listener->removed = matches || !listener->IsLive();
+                      return matches || !listener->IsLive();
                   });
 }
 

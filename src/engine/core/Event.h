@@ -39,7 +39,7 @@ public:
     EventBase() = default;
     EventBase(const EventBase&) = delete;
     EventBase& operator=(const EventBase&) = delete;
-    ~EventBase() { Clear(); }
+    ~EventBase();
 
     void Clear();
     /// Removes every listener of this owner.
@@ -56,11 +56,12 @@ protected:
     {
         Listener();
         virtual ~Listener();
-        bool IsLive() const { return !removed && !owner.IsExpired(); }
+        bool IsLive() const { return !isOrphan && !owner.IsExpired(); }
 
         Ref<const Object> owner;
         Key key{};
-        bool removed = false;
+        /// The event died in the middle of a delivery.
+        bool isOrphan = false;
     };
     using Listeners = std::vector<std::shared_ptr<Listener>>;
 
@@ -85,8 +86,8 @@ private:
 };
 
 /// A synchronous, re-entrant event. A listener is identified by its owner and method: adding it again only moves it
-/// to the end. It is dropped when its owner dies. One added during a delivery waits for the next; one removed during
-/// a delivery is not called any more. A listener that throws is logged and does not stop the others.
+/// to the end. It is dropped when its owner dies. A delivery walks the listeners that it started
+/// with, so adding and removing count from the next one. A listener that throws is logged and does not stop the others.
 template <class... Args>
 class Event : public EventBase
 {

@@ -1,7 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
-#include "engine/render/Renderer.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
@@ -23,6 +23,7 @@ constexpr float Done = 1;
 std::vector<std::unique_ptr<Scene>> scenes;
 std::vector<std::shared_ptr<SceneOperation::State>> operations;
 Ref<Scene> activeScene;
+std::string activeSceneName;
 
 void DestroyObjects(Scene& scene)
 {
@@ -117,6 +118,8 @@ Scene* SceneManager::LoadScene(const std::string& name, ELoadSceneMode mode)
     }
 
     Scene* scene = scenes.emplace_back(std::make_unique<Scene>(name)).get();
+    if (mode == ELoadSceneMode::Single)
+        SetActiveScene(scene);
     Templates::Populate(*scene);
     sceneLoaded(scene, mode);
     return scene;
@@ -134,6 +137,7 @@ Scene* SceneManager::ActiveScene()
 void SceneManager::SetActiveScene(Scene* scene)
 {
     activeScene = scene;
+    activeSceneChanged(std::exchange(activeSceneName, scene->Name()), scene->Name());
 }
 
 Scene* SceneManager::PersistentScene()

@@ -72,6 +72,8 @@ public:
     static inline Event<Scene*, ELoadSceneMode> sceneLoaded;
     /// Raised after the scene's objects are gone and before any hook of the next scene.
     static inline Event<Scene*> sceneUnloaded;
+    /// With the names of the old and the new scene.
+    static inline Event<const std::string&, const std::string&> activeSceneChanged;
 
     /// For the frame loop.
     static void Step();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace VELKO
+{
+/// What a player can hold or be given. LETTER_NEXT_DISCOUNT and CASPER_HINT are counted in seconds.
+VELKO_ENUM(EInventoryItem, int, NONE = 0, COINS = 1, LETTER_NEXT = 11, LETTER_NEXT_ALL_CELLS, LETTER_RANDOM,
+           LETTER_RANDOM_ALL_CELLS, LETTER_SELECT, LETTER_NEXT_SPECIAL, LETTERS_OF_WORDS, LETTER_NEXT_DISCOUNT,
+           WORD_NEXT = 21, WORD_RANDOM, WORD_SELECT = 25, DAILY_SPIN = 31, COMICS_ITEM = 51, CASPER_HINT = 61,
+           SPECIAL_LIFE = 71, SPECIAL_GAME_ITEM, DEV_GAME_ITEM = 102);
+} // namespace VELKO
