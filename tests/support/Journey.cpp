@@ -1,0 +1,78 @@
+#include "support/Journey.h"
+
+#include "engine/core/Clock.h"
+#include "engine/resources/Content.h"
+
+#include <csignal>
+#include <cstring>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace VELKO
+{
+
+namespace
+{
+constexpr const char* EndTimeFile = "end-of-life";
+constexpr const char* TimePattern = "yyyyMMddHHmmssfff";
+} // namespace
+
+Journey::Journey()
+{
+    setenv("TZ", "UTC", 1);
+    Content::AddRoot("test-content");
+    options.home = home.Folder();
+}
+
+void Journey::Run(const std::function<void(Driver&)>& life)
+{
+    if (HasFailure())
+        return;
+
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0)
+    {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        Live(life);
+        std::exit(HandOver());
+    }
+
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "The game crashed: " << strsignal(WTERMSIG(status));
+    ASSERT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "This life of the game failed; see above";
+    options.clock = DateTime::ParseExact(home.ReadFile(EndTimeFile).value(), TimePattern).value();
+}
+
+void Journey::Kill()
+{
+    std::_Exit(HandOver());
+}
+
+void Journey::Live(const std::function<void(Driver&)>& life)
+{
+    tzset();
+    try
+    {
+        Driver game(options);
+        life(game);
+        for (const std::string& error : game.Stats().errors)
+            ADD_FAILURE() << "The game logged: " << error;
+    }
+    catch (const std::exception& error)
+    {
+        ADD_FAILURE() << error.what();
+    }
+}
+
+int Journey::HandOver() const
+{
+    home.WriteFile(EndTimeFile, Clock::UtcNow().ToString(TimePattern));
+    std::fflush(nullptr);
+    return HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+} // namespace VELKO

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+
+/// What a player would see on the screen. Points are pixels from the top left, and so is a rectangle's position.
+namespace VELKO::Sight
+{
+
+struct ShownText
+{
+    const GameObject* object;
+    std::string text;
+};
+
+/// Turns a point measured from the top into the engine's, measured from the bottom, and back.
+Vec2 Flipped(Vec2 point);
+Rect RectOf(const GameObject* object);
+
+/// The active objects that a target names; those whose path ends in exactly the target come first.
+std::vector<GameObject*> Matches(std::string_view target);
+/// Whether the object or anything below it shows on the screen or takes taps.
+bool IsVisible(const GameObject* object);
+std::vector<ShownText> TextsBelow(const GameObject* object);
+std::vector<ShownText> Texts();
+
+/// A point at which a tap reaches the object.
+std::optional<Vec2> TapPoint(const GameObject* object);
+/// Why a tap does not reach it.
+std::string DescribeObstacle(const GameObject* object);
+
+} // namespace VELKO::Sight
