@@ -2,12 +2,34 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Content.h"
+#include "engine/scene/SceneManager.h"
 #include "platform/LocalPlatform.h"
+#include "platform/ads/AdPlaceholders.h"
+
+#include <nlohmann/json.hpp>
 
 namespace VELKO
 {
 
-Application::Application(const PlatformOptions& options) : _platform(std::make_unique<LocalPlatform>(options))
+namespace
+{
+/// The density of a phone whose screen has the design's size. The game is a phone's screen at any window size.
+constexpr float DesignDpi = 480;
+
+std::optional<Rect> SafeAreaWithin(const Json& margins)
+{
+    if (!margins.is_array() || margins.size() != 4 || !std::all_of(margins.begin(), margins.end(), std::mem_fn(&Json::is_number)))
+        return std::nullopt;
+    const auto [left, top, right, bottom] = margins.get<std::array<float, 4>>();
+    return Rect::FromCorners({left, bottom}, Screen::Size() - Vec2(right, top));
+}
+} // namespace
+
+Application::Application(const PlatformOptions& options)
+    : _platform(std::make_unique<LocalPlatform>(options)), _adPlaceholders(std::make_unique<AdPlaceholders>(_platform->ads))
 {
     Runtime::frameStarted.Add(this, &Application::OnFrameStarted);
     Runtime::frameEnded.Add(this, &Application::OnFrameEnded);
@@ -17,6 +39,28 @@ Application::Application(const PlatformOptions& options) : _platform(std::make_u
 Application::~Application()
 {
     Runtime::Shutdown();
+}
+
+void Application::Resize(Vec2Int pixels)
+{
+    StandIns& script = _platform->standIns;
+    const Vec2 scale = Vec2(pixels) / Screen::DesignSize;
+    Screen::SetDpi(script.Number("device", {}, "dpi", DesignDpi * std::min(scale.x, scale.y)));
+    Screen::SetWindowSize(pixels.x, pixels.y);
+
+    if (const std::optional<Rect> safeArea = SafeAreaWithin(script.Setting("device", {}, "safe_area")))
+    {
+        Screen::SetSafeArea(safeArea);
+        Screen::resized();
+    }
+}
+
+void Application::Start(const std::string& scene)
+{
+    if (!Content::Locate("scenes/" + scene + ".xml"))
+        throw std::runtime_error("the game's content is incomplete: there is no scene " + scene);
+    SceneManager::LoadScene(scene);
+    OnFrameEnded();
 }
 
 void Application::Step(float seconds)
@@ -44,6 +88,7 @@ void Application::ReceiveLink(std::string link)
 void Application::OnFrameStarted(float seconds)
 {
     _platform->Update(seconds);
+    _adPlaceholders->Refresh();
 }
 
 void Application::OnFrameEnded()
@@ -54,6 +99,8 @@ void Application::OnFrameEnded()
 void Application::UpdatePause()
 {
     const bool isCovered = _platform->ads.CurrentShowing().has_value();
+    if (isCovered || _isInBackground)
+        Input::QueueCancel();
     Runtime::SetFrozen(isCovered);
     Runtime::SetPaused(isCovered || _isInBackground);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "platform/PlatformOptions.h"
 
@@ -8,6 +9,7 @@
 namespace VELKO
 {
 
+class AdPlaceholders;
 class LocalPlatform;
 
 /// The engine running on the platform, for one life of the game. The window, the driver and the tests each make one
@@ -21,6 +23,12 @@ public:
     explicit Application(const PlatformOptions& options);
     /// Quits as a closed window does.
     ~Application() override;
+
+    /// Sets the screen's size in pixels, with a phone's density. The script's service "device" may set "dpi", and
+    /// "safe_area" as the margins [left, top, right, bottom] in pixels.
+    void Resize(Vec2Int pixels);
+    /// Loads the scene to begin with; throws when the content does not hold it.
+    void Start(const std::string& scene);
 
     /// Runs a frame; in the background only the clock moves.
     void Step(float seconds);
@@ -36,6 +44,7 @@ private:
     void UpdatePause();
 
     std::unique_ptr<LocalPlatform> _platform;
+    std::unique_ptr<AdPlaceholders> _adPlaceholders;
     bool _isInBackground = false;
 };
 

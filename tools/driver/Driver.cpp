@@ -3,9 +3,9 @@
 #include "driver/Sight.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/SceneManager.h"
 #include "platform/Platform.h"
 
 #include <chrono>
@@ -83,9 +83,10 @@ void Driver::UntilGone(std::string_view target, float seconds)
 
 GameObject* Driver::Find(std::string_view target) const
 {
-    const std::vector<GameObject*> matches = Sight::Matches(target);
-    const auto visible = std::ranges::find_if(matches, Sight::IsVisible);
-    return visible == matches.end() ? nullptr : *visible;
+    for (GameObject* object : Sight::Matches(target))
+        if (Sight::IsVisible(object))
+            return object;
+    return nullptr;
 }
 
 bool Driver::CanTap(std::string_view target) const
@@ -152,7 +153,7 @@ void Driver::Trace(std::span<const Vec2> points, float secondsPerLeg)
     if (points.empty())
         return;
 
-    Input::QueueDown(FirstFinger, Sight::Flipped(points.front()));
+    Input::QueueDown(FirstFinger, Screen::FromWindow(points.front()));
     Step();
     const int frames = std::max(1, FramesIn(secondsPerLeg));
     for (std::size_t leg = 1; leg < points.size(); ++leg)
@@ -160,11 +161,11 @@ void Driver::Trace(std::span<const Vec2> points, float secondsPerLeg)
         for (int frame = 1; frame <= frames; ++frame)
         {
             const Vec2 point = Lerp(points[leg - 1], points[leg], static_cast<float>(frame) / frames);
-            Input::QueueMove(FirstFinger, Sight::Flipped(point));
+            Input::QueueMove(FirstFinger, Screen::FromWindow(point));
             Step();
         }
     }
-    Input::QueueUp(FirstFinger, Sight::Flipped(points.back()));
+    Input::QueueUp(FirstFinger, Screen::FromWindow(points.back()));
     Step();
 }
 
@@ -178,8 +179,8 @@ void Driver::Pinch(Vec2 center, float factor)
     const auto moveFingers = [&](void (*queue)(int, Vec2), float progress)
     {
         const Vec2 reach = startReach * Lerp(1.0f, factor, progress);
-        queue(FirstFinger, Sight::Flipped(center - reach));
-        queue(SecondFinger, Sight::Flipped(center + reach));
+        queue(FirstFinger, Screen::FromWindow(center - reach));
+        queue(SecondFinger, Screen::FromWindow(center + reach));
         Step();
     };
 
@@ -213,10 +214,10 @@ void Driver::Link(std::string url)
 
 void Driver::Shot(const std::filesystem::path& file)
 {
-    const std::optional<Bitmap> picture = Renderer::Capture();
-    if (!picture)
+    const Bitmap picture = Renderer::Capture();
+    if (picture.IsEmpty())
         throw DriverError("there is no drawing context");
-    if (!picture->SavePng(file))
+    if (!picture.SavePng(file))
         throw DriverError("cannot write " + file.string());
 }
 

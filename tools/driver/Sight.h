@@ -12,8 +12,6 @@ struct ShownText
     std::string text;
 };
 
-/// Turns a point measured from the top into the engine's, measured from the bottom, and back.
-Vec2 Flipped(Vec2 point);
 Rect RectOf(const GameObject* object);
 
 /// The active objects that a target names; those whose path ends in exactly the target come first.

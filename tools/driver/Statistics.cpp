@@ -1,7 +1,6 @@
 #include "driver/Statistics.h"
 
 #include "driver/RoutineLines.h"
-#include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
@@ -69,7 +68,7 @@ Statistics StatisticsRecorder::Take()
             .tasks = Tasks::LiveCount(),
             .tweens = Tweens::LiveCount(),
             .listeners = EventBase::LiveListenerCount(),
-            .textureMb = Gpu::Current() ? Gpu::Current()->TextureBytes() / Megabyte : 0,
+            .textureMb = static_cast<float>(Renderer::TextureMegabytes()),
             .residentMb = ResidentBytes() / Megabyte,
             .drawCalls = Renderer::DrawCalls()};
 }

@@ -59,15 +59,18 @@ void AdStandIn::Update(float seconds)
     if (!_showing)
         return;
     _showing->secondsLeft -= seconds;
-    if (_showing->secondsLeft <= 0)
+    if (_showing->secondsLeft <= 0 || _showing->isCloseRequested)
         Close();
+}
+
+void AdStandIn::RequestClose()
+{
+    if (_showing)
+        _showing->isCloseRequested = true;
 }
 
 void AdStandIn::Close()
 {
-    if (!_showing)
-        return;
-
     Slot& slot = ShowingSlot();
     const bool isRewardEarned = _showing->isRewarded && _showing->secondsLeft <= 0;
     _standIns.Record(Service, "hidden", {{"rewarded", isRewardEarned}});

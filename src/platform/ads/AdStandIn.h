@@ -20,6 +20,7 @@ public:
         bool isRewarded;
         float seconds;
         float secondsLeft;
+        bool isCloseRequested = false;
     };
 
     explicit AdStandIn(StandIns& standIns) : _standIns(standIns) {}
@@ -41,7 +42,7 @@ public:
     /// Counts the ad down and ends it when its time is up.
     void Update(float seconds);
     /// The player's taps. Closing a rewarded ad early forfeits its reward.
-    void Close();
+    void RequestClose();
     void Click();
     void ClickBanner();
 
@@ -65,6 +66,7 @@ private:
     };
 
     void Open(Slot& slot, float seconds);
+    void Close();
     Slot& ShowingSlot() { return _showing->isRewarded ? _rewarded : _interstitial; }
 
     StandIns& _standIns;
