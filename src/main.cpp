@@ -34,9 +34,10 @@ void Play(const CommandLine& line)
 
     // The home is tried before a window appears, yet the game must quit while its window and sound are still there.
     std::optional<Window> window;
-    Application application({.home = line.Has("--home") ? std::filesystem::path(*line.Text("--home")) : Home::DefaultFolder(),
-                             .language = line.Text("--language").value_or(SystemLanguage()),
-                             .openLink = Window::OpenLink});
+    Application application(
+        {.home = line.Has("--home") ? std::filesystem::path(*line.Text("--home")) : Home::DefaultFolder(),
+         .language = line.Text("--language").value_or(SystemLanguage()),
+         .openLink = Window::OpenLink});
     window.emplace(size);
 
     application.Resize(window->PixelSize());

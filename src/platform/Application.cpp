@@ -21,7 +21,8 @@ constexpr float DesignDpi = 480;
 
 std::optional<Rect> SafeAreaWithin(const Json& margins)
 {
-    if (!margins.is_array() || margins.size() != 4 || !std::all_of(margins.begin(), margins.end(), std::mem_fn(&Json::is_number)))
+    if (!margins.is_array() || margins.size() != 4 ||
+        !std::all_of(margins.begin(), margins.end(), std::mem_fn(&Json::is_number)))
         return std::nullopt;
     const auto [left, top, right, bottom] = margins.get<std::array<float, 4>>();
     return Rect::FromCorners({left, bottom}, Screen::Size() - Vec2(right, top));
@@ -29,7 +30,8 @@ std::optional<Rect> SafeAreaWithin(const Json& margins)
 } // namespace
 
 Application::Application(const PlatformOptions& options)
-    : _platform(std::make_unique<LocalPlatform>(options)), _adPlaceholders(std::make_unique<AdPlaceholders>(_platform->ads))
+    : _platform(std::make_unique<LocalPlatform>(options)),
+      _adPlaceholders(std::make_unique<AdPlaceholders>(_platform->ads))
 {
     Runtime::frameStarted.Add(this, &Application::OnFrameStarted);
     Runtime::frameEnded.Add(this, &Application::OnFrameEnded);

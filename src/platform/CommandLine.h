@@ -28,7 +28,8 @@ public:
     /// "540x960".
     std::optional<Vec2Int> Size(const std::string& name) const;
 
-    template <class T> std::optional<T> Parsed(const std::string& name, std::optional<T> (*parse)(std::string_view)) const
+    template <class T>
+    std::optional<T> Parsed(const std::string& name, std::optional<T> (*parse)(std::string_view)) const
     {
         const std::optional<std::string> text = Text(name);
         const std::optional<T> value = text ? parse(*text) : std::nullopt;

@@ -3,7 +3,6 @@
 #include "driver/Sight.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
-#include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "platform/Platform.h"
@@ -48,7 +47,8 @@ void Driver::Step(int frames)
         const auto start = std::chrono::steady_clock::now();
         _application.Step(FrameSeconds);
         if (!IsPaused())
-            _recorder.AddFrame(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+            _recorder.AddFrame(
+                std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 }
 
@@ -214,11 +214,8 @@ void Driver::Link(std::string url)
 
 void Driver::Shot(const std::filesystem::path& file)
 {
-    const Bitmap picture = Renderer::Capture();
-    if (picture.IsEmpty())
-        throw DriverError("there is no drawing context");
-    if (!picture.SavePng(file))
-        throw DriverError("cannot write " + file.string());
+    if (!Renderer::SaveScreenshot(file))
+        throw DriverError("cannot draw the screen into " + file.string());
 }
 
 std::optional<Vec2> Driver::FindTapPoint(std::string_view target) const

@@ -32,7 +32,8 @@ std::map<std::string, WeightedAction>& Actions()
     return actions;
 }
 
-template <class Choices> auto AnyOf(Driver& game, const Choices& choices)
+template <class Choices>
+auto AnyOf(Driver& game, const Choices& choices)
 {
     return choices[game.Chance().Range(0, static_cast<int>(choices.size()))];
 }

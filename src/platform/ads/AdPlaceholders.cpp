@@ -22,7 +22,8 @@ GameObject* CreateLasting(std::string_view path)
     return object;
 }
 
-template <class T> T& Part(const GameObject* root, std::string_view name)
+template <class T>
+T& Part(const GameObject* root, std::string_view name)
 {
     return *Ref(PartOf<T>(root->Find(name)));
 }
@@ -73,7 +74,8 @@ void AdPlaceholders::RefreshBanner()
 
     Image& strip = Part<Image>(_banner, "Strip");
     strip.SetColor(_ads.BannerBackground());
-    strip.Owner()->SetSizeDelta({0, Screen::Dpi() * BannerHeightInches / _banner->GetComponent<Canvas>()->ScaleFactor()});
+    strip.Owner()->SetSizeDelta(
+        {0, Screen::Dpi() * BannerHeightInches / _banner->GetComponent<Canvas>()->ScaleFactor()});
 }
 
 } // namespace VELKO

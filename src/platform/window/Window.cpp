@@ -46,7 +46,8 @@ bool IsUnseenFallback()
 Vec2Int DefaultSize()
 {
     SDL_Rect display{};
-    const float height = SDL_GetDisplayUsableBounds(0, &display) == 0 ? display.h * ShareOfDisplayHeight : FallbackHeight;
+    const float height =
+        SDL_GetDisplayUsableBounds(0, &display) == 0 ? display.h * ShareOfDisplayHeight : FallbackHeight;
     return {RoundToInt(height * Screen::DesignSize.x / Screen::DesignSize.y), RoundToInt(height)};
 }
 
