@@ -67,6 +67,7 @@ void LocalPlatform::Update(float seconds)
     standIns.Update(seconds);
     push.Update();
     deepLinks.Update();
+    notifications.Update();
 }
 
 void LocalPlatform::Persist()
@@ -134,6 +135,21 @@ PushService& Platform::Push()
 DeepLinkService& Platform::DeepLinks()
 {
     return Current().deepLinks;
+}
+
+SocialService& Platform::Social()
+{
+    return Current().social;
+}
+
+BackendService& Platform::Backend()
+{
+    return Current().backend;
+}
+
+NotificationService& Platform::Notifications()
+{
+    return Current().notifications;
 }
 
 AdService& Platform::Ads()

@@ -3,7 +3,10 @@
 #include "platform/DeviceInfo.h"
 #include "platform/PlatformOptions.h"
 #include "platform/ads/AdStandIn.h"
+#include "platform/backend/BackendStandIn.h"
 #include "platform/http/HttpClient.h"
+#include "platform/notifications/NotificationStandIn.h"
+#include "platform/social/SocialStandIn.h"
 #include "platform/services/AnalyticsStandIn.h"
 #include "platform/services/DeviceStandIns.h"
 #include "platform/services/OnlineStandIns.h"
@@ -45,6 +48,9 @@ public:
     CrashReportStandIn crashReports{standIns};
     PushStandIn push{standIns, device.id};
     DeepLinkStandIn deepLinks{standIns};
+    SocialStandIn social{standIns};
+    BackendStandIn backend{standIns, social, http};
+    NotificationStandIn notifications{standIns};
     AdStandIn ads{standIns};
     VibrationStandIn vibration{standIns};
     SharingStandIn sharing{standIns};

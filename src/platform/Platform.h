@@ -18,6 +18,9 @@
 namespace VELKO
 {
 
+class BackendService;
+class NotificationService;
+class SocialService;
 class StandIns;
 
 /// The game's access to everything outside the engine. Main thread only, and only while an `Application` lives.
@@ -37,6 +40,9 @@ RemoteConfigService& RemoteConfig();
 CrashReportService& CrashReports();
 PushService& Push();
 DeepLinkService& DeepLinks();
+SocialService& Social();
+BackendService& Backend();
+NotificationService& Notifications();
 AdService& Ads();
 VibrationService& Vibration();
 SharingService& Sharing();

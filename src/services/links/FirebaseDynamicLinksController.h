@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "foundation/helpers/NameValueCollection.h"
+
+namespace VELKO::Services
+{
+/// Receives deep links, holds them back until the game is ready, drops repeats and splits their queries.
+class FirebaseDynamicLinksController
+{
+public:
+    /// Starts receiving as soon as the dependency check has succeeded.
+    static void Initialize();
+
+    static void OnReceiveDynamicLink(const std::string& link);
+    /// Dispatches a query such as "type=BONUS&value=chest" at once, without reporting a link.
+    static void OnReceiveQueryString(std::string_view queryString);
+    static void OnReceiveLink(const std::string& linkText);
+    static void OnReceiveCustomLink(const std::string& link);
+    /// Applies no percent-decoding.
+    static NameValueCollection ParseQueryString(std::string_view text);
+
+    static inline bool EnableLogs = true;
+    static inline Event<const NameValueCollection&> onReceiveDynamicLink;
+
+private:
+    static void OnServiceInitialized(bool isAvailable);
+    static void OnServiceLink(const std::string& link);
+
+    static inline bool _isInitialized = false;
+    static inline std::vector<std::string> _cachedLinks;
+    static inline std::set<std::string> _receivedLinks;
+};
+} // namespace VELKO::Services
