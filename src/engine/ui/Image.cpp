@@ -112,9 +112,11 @@ bool Image::Contains(Vec2 localPoint) const
     return _fit == EImageFit::Placed ? LocalBounds().Contains(localPoint) : Graphic::Contains(localPoint);
 }
 
-Rect Image::FilledPart(Rect rect) const
+Rect Image::FilledPart(Rect rect, Vec2 least) const
 {
-    const Vec2 missing = rect.size * (1 - _fillAmount);
+    const Vec2 most = rect.size - least;
+    const Vec2 missing{Clamp(rect.size.x * (1 - _fillAmount), 0.0f, std::max(0.0f, most.x)),
+                       Clamp(rect.size.y * (1 - _fillAmount), 0.0f, std::max(0.0f, most.y))};
     if (_fill == EImageFill::Right || _fill == EImageFill::Left)
         rect.size.x -= missing.x;
     if (_fill == EImageFill::Up || _fill == EImageFill::Down)
@@ -144,7 +146,7 @@ void Image::Draw(Painter& painter)
     else if (_fit == EImageFit::Tile)
         DrawTiled(painter, rect, shown);
     else if (_fit == EImageFit::Stretch && border.low + border.high != Vec2(0))
-        DrawSliced(painter, rect, shown);
+        DrawSliced(painter, FilledPart(rect, border.low + border.high), shown);
     else if (shown == rect)
         painter.DrawSprite(_sprite, rect);
     else

@@ -10,7 +10,7 @@ namespace VELKO
 /// it, the second crops it to fill the rectangle. Placed ignores the rectangle's size and draws the sprite where its
 /// viewBox says, counted from the rectangle's top left corner.
 VELKO_ENUM(EImageFit, int, Stretch, Contain, Cover, Tile, Placed);
-/// The way a partly filled image grows; the round ones start at the top.
+/// The way a partly filled image grows; the round ones start at the top. A sprite with a border keeps both its ends.
 VELKO_ENUM(EImageFill, int, None, Right, Left, Up, Down, Clockwise, Anticlockwise);
 
 /// A sprite, or plain colour without one.
@@ -37,7 +37,7 @@ public:
     float PreferredHeight(float /*width*/) const override { return _sprite.Size().y; }
 
 private:
-    Rect FilledPart(Rect rect) const;
+    Rect FilledPart(Rect rect, Vec2 least = Vec2(0)) const;
     void DrawSliced(Painter& painter, const Rect& rect, const Rect& shown) const;
     void DrawTiled(Painter& painter, const Rect& rect, const Rect& shown) const;
     void DrawSector(Painter& painter, const Rect& rect) const;
