@@ -59,6 +59,11 @@ std::vector<std::string> DataFolder::List(std::string_view folder, std::string_v
     return paths;
 }
 
+bool DataFolder::CreateFolder(std::string_view path)
+{
+    return Attempt([&] { std::filesystem::create_directories(Resolve(path)); });
+}
+
 bool DataFolder::Write(std::string_view path, std::string_view bytes)
 {
     return Attempt([&] { WriteFileAtomically(Resolve(path), bytes); });

@@ -44,6 +44,8 @@ public:
     /// The sorted paths ("Logs/a.log") of the files in a folder whose names end in the suffix.
     std::vector<std::string> List(std::string_view folder, std::string_view suffix = {}) const;
 
+    /// Also creates the folders above it. One that exists counts as created.
+    bool CreateFolder(std::string_view path);
     /// Replaces the file atomically and creates its folders.
     bool Write(std::string_view path, std::string_view bytes);
     void WriteInBackground(std::string_view path, std::string bytes);

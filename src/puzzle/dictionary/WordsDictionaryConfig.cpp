@@ -1,0 +1,15 @@
+#include "puzzle/dictionary/WordsDictionaryConfig.h"
+
+namespace VELKO::Words
+{
+void WordsDictionaryConfig::Describe(JsonMembers& json)
+{
+    json("wordsDictionary", _wordsDictionary);
+}
+
+std::optional<std::string> WordsDictionaryConfig::GetDescription(const std::u16string& word) const
+{
+    const auto entry = _wordsDictionary.find(word);
+    return entry == _wordsDictionary.end() ? std::nullopt : std::optional(entry->second);
+}
+} // namespace VELKO::Words
