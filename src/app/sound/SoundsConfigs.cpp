@@ -2,6 +2,7 @@
 
 #include "app/sound/SoundManager.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace VELKO::App
@@ -16,6 +17,14 @@ E Identifier(const std::string& text)
     if (const auto value = ParseEnum<E>(text))
         return *value;
     throw std::invalid_argument(fmt::format("unknown name '{}'", text));
+}
+
+/// The ambience of a later location has no enumerator, so its variants are listed under a bare number.
+ESound VariantKey(const std::string& text)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && *end == '\0' ? ESound{number} : Identifier<ESound>(text);
 }
 
 const Json::object_t& Section(const Json& json, const char* name)
@@ -50,13 +59,12 @@ void SoundsConfigs::Read(const Json& json)
     for (const auto& [name, group] : Section(json, "groups"))
         _soundGroupsConfigs[Identifier<ESoundGroup>(name)] = {group.value("limitSources", 0), ReadSoundConfig(group)};
 
-    // A key may be a bare number: the ambience of a later location has no enumerator of its own.
     for (const auto& [name, variants] : Section(json, "variants"))
     {
         std::vector<ESound> items;
         for (const Json& variant : variants)
             items.push_back(Identifier<ESound>(variant));
-        _variantSounds.emplace(Identifier<ESound>(name), std::move(items));
+        _variantSounds.emplace(VariantKey(name), std::move(items));
     }
 
     for (const auto& [name, sound] : Section(json, "sounds"))
