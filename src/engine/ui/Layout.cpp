@@ -80,25 +80,26 @@ void Layout::Step()
     }
 }
 
-LayoutSize Layout::Measure(const GameObject* object, int axis)
+LayoutSize Layout::Measure(const GameObject* object, int axis, bool expands)
 {
-    LayoutSize size{0, object->Size()[axis], 0};
+    const auto* element = Enabled<LayoutElement>(object);
+    const Vec2 unset(-1);
+    const auto either = [axis](Vec2 wish, float otherwise) { return wish[axis] >= 0 ? wish[axis] : otherwise; };
+    const Vec2 preferred = element ? element->PreferredSize() : unset;
+    const Vec2 flexible = element ? element->Flexible() : unset;
+
+    LayoutSize size;
     if (const auto* group = Enabled<LayoutGroup>(object))
         size = group->Measure(axis);
     else if (const auto* text = Enabled<Text>(object))
         size.preferred = PreferredSize(*text)[axis];
+    // The present size is a wish only while no layout changes it; else each rebuild would start from the last one.
+    else if (!expands && flexible[axis] <= 0 && preferred[axis] < 0)
+        size.min = object->Size()[axis];
 
-    if (const auto* element = Enabled<LayoutElement>(object))
-    {
-        const auto either = [axis](Vec2 wish, float otherwise) { return wish[axis] >= 0 ? wish[axis] : otherwise; };
-        // Without a wish, a flexible object would ask again for all the room that it was last given.
-        const bool onlyFlexible =
-            element->Flexible()[axis] > 0 && !Enabled<LayoutGroup>(object) && !Enabled<Text>(object);
-        size = {either(element->MinSize(), size.min),
-                either(element->PreferredSize(), onlyFlexible ? 0 : size.preferred),
-                either(element->Flexible(), size.flexible)};
-    }
-    size.preferred = std::max(size.preferred, size.min);
+    size.min = either(element ? element->MinSize() : unset, size.min);
+    size.preferred = std::max(either(preferred, size.preferred), size.min);
+    size.flexible = std::max(either(flexible, size.flexible), expands ? 1.0f : 0.0f);
     return size;
 }
 

@@ -24,7 +24,8 @@ public:
     /// Brings every layout up to date. The frame loop calls it.
     static void Step();
     /// From the object's layout element, else its group, else its text, else its present size. Axis 0 is x, 1 is y.
-    static LayoutSize Measure(const GameObject* object, int axis);
+    /// An object that `expands` also asks for spare room.
+    static LayoutSize Measure(const GameObject* object, int axis, bool expands = false);
 };
 
 /// The base of whatever sizes or places objects automatically.

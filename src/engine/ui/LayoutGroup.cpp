@@ -148,11 +148,10 @@ void LineLayout::ArrangeAcross(int axis)
 
 LayoutSize LineLayout::MeasureItem(const GameObject* item, int axis) const
 {
+    if (_control[axis])
+        return Layout::Measure(item, axis, _expand[axis]);
     const float own = item->Size()[axis];
-    LayoutSize size = _control[axis] ? Layout::Measure(item, axis) : LayoutSize{own, own, 0};
-    if (_expand[axis])
-        size.flexible = std::max(size.flexible, 1.0f);
-    return size;
+    return {own, own, _expand[axis] ? 1.0f : 0.0f};
 }
 
 void GridLayout::SetCellSize(Vec2 size)

@@ -113,8 +113,10 @@ float ListScroller::PointerOffset(const PointerEvent& event) const
 
 void ListScroller::SetOffset(float offset)
 {
-    if (std::exchange(_offset, offset) != offset)
-        onValueChanged(Position());
+    if (std::exchange(_offset, offset) == offset)
+        return;
+    OnMoved();
+    onValueChanged(Position());
 }
 
 void ListScroller::Halt()

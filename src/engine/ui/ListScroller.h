@@ -34,6 +34,9 @@ public:
     void OnScroll(const PointerEvent& event) override;
 
 private:
+    /// Runs before onValueChanged is raised.
+    virtual void OnMoved() {}
+
     ScrollRange Range() const { return {0, _lastPosition * _cellStep}; }
     float PointerOffset(const PointerEvent& event) const;
     void SetOffset(float offset);
