@@ -23,6 +23,8 @@ class RemoteConfigController
 public:
     /// Applies the cache, and fetches as soon as the service is ready.
     static void Initialize();
+    /// Asks the service for its values; whatever the outcome, what it then holds becomes current and is cached.
+    static void FetchDataAsync();
 
     /// T is int, bool, float, Color or std::string. The default answers only for a key that no layer holds.
     template <class T>

@@ -12,8 +12,13 @@ class ApplicationController
 public:
     /// Null until the game has started up.
     static App::PlayerDataManager* PlayerDataManager() { return _playerDataManager.get(); }
+    static bool IsFirstSession() { return _isFirstSession; }
+
+    /// Erases the player's progress; `full` also takes the coins, the settings and the install's statistics.
+    static void ClearData(bool full);
 
 private:
+    static inline bool _isFirstSession = false;
     static inline std::unique_ptr<App::PlayerDataManager> _playerDataManager;
 };
 } // namespace VELKO::App

@@ -1,0 +1,59 @@
+#include "engine/core/Strings.h"
+#include "engine/resources/Content.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace VELKO
+{
+namespace
+{
+using Placeholders = std::set<std::string>;
+using Terms = std::map<std::string, Placeholders>;
+
+Placeholders FindPlaceholders(const std::string& text)
+{
+    Placeholders found;
+    for (auto open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1))
+        found.insert(text.substr(open, text.find('}', open) - open));
+    return found;
+}
+
+/// Reads the file itself, since the game's table would hide a repeated term.
+Terms ReadTerms(const std::string& code)
+{
+    Terms terms;
+    for (const std::string& line : Split(Content::Read("texts/" + code + ".txt").value(), '\n'))
+    {
+        if (Trim(line).empty() || line.starts_with('#'))
+            continue;
+        const auto equals = line.find('=');
+        const std::string term(Trim(line.substr(0, equals)));
+        const std::string text(equals == std::string::npos ? "" : Trim(line.substr(equals + 1)));
+        EXPECT_FALSE(term.empty() || text.empty()) << code << " has a faulty line: " << line;
+        EXPECT_TRUE(terms.emplace(term, FindPlaceholders(text)).second) << code << " repeats " << term;
+    }
+    return terms;
+}
+
+TEST(TextsTest, AllLanguagesHoldTheSameTermsAndPlaceholders)
+{
+    const Terms english = ReadTerms("en");
+    ASSERT_FALSE(english.empty());
+    for (const char* code : {"ru", "es"})
+    {
+        Terms translated = ReadTerms(code);
+        for (const auto& [term, placeholders] : english)
+        {
+            if (const auto entry = translated.extract(term))
+                EXPECT_EQ(entry.mapped(), placeholders) << code << ": " << term;
+            else
+                ADD_FAILURE() << code << " lacks " << term;
+        }
+        for (const auto& [term, placeholders] : translated)
+            ADD_FAILURE() << "en lacks " << term << ", which " << code << " has";
+    }
+}
+} // namespace
+} // namespace VELKO
