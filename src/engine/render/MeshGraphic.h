@@ -14,6 +14,7 @@ public:
     /// Three indices per triangle; throws when one names no vertex.
     void SetMesh(std::vector<MeshVertex> vertices, std::vector<int> indices);
     const std::vector<MeshVertex>& Vertices() const { return _vertices; }
+    const std::vector<int>& Indices() const { return _indices; }
     const TexturePtr& GetTexture() const { return _texture; }
     void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
 

@@ -1,0 +1,33 @@
+#include "foundation/web/MailSender.h"
+
+#include "platform/Platform.h"
+#include "services/analytics/AnalyticsController.h"
+
+namespace VELKO
+{
+namespace
+{
+void OpenMail(std::string_view email, std::string_view subject, std::string_view body, std::string_view suffix)
+{
+    Platform::Links().OpenUrl(fmt::format("mailto:{}?subject={}&body={}{}", email, MailSender::EscapeURL(subject),
+                                          MailSender::EscapeURL(body), suffix));
+    Services::AnalyticsController::TrackSendEmail(EAnalyticsFlags::AppMetrica);
+}
+} // namespace
+
+void MailSender::Send(std::string_view email, std::string_view subject, std::string_view body)
+{
+    OpenMail(email, subject, body, "");
+}
+
+void MailSender::SendWithAttachment(std::string_view email, std::string_view subject, std::string_view body,
+                                    std::string_view)
+{
+    OpenMail(email, subject, body, "&attachment=");
+}
+
+std::string MailSender::EscapeURL(std::string_view text)
+{
+    return Replace(EscapeUrl(text), "+", "%20");
+}
+} // namespace VELKO

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace VELKO
+{
+/// Opens the mail client with a prepared message.
+struct MailSender
+{
+    static void Send(std::string_view email, std::string_view subject, std::string_view body);
+    /// A mail link cannot carry the data: the attachment parameter stays empty.
+    static void SendWithAttachment(std::string_view email, std::string_view subject, std::string_view body,
+                                   std::string_view data);
+    /// A space becomes "%20", since mail clients do not read "+" as one.
+    static std::string EscapeURL(std::string_view text);
+};
+} // namespace VELKO
