@@ -3,6 +3,7 @@
 #include "app/preferences/PlayerPrefsManager.h"
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/state/GameStateController.h"
+#include "monetization/ads/AdsManager.h"
 #include "support/PlatformTest.h"
 
 #include <filesystem>
@@ -182,12 +183,12 @@ TEST_F(SoundManagerTest, TheMusicFollowsThePlayerAndTheSwitch)
 TEST_F(SoundManagerTest, AudioStaysPausedWhileEitherAnAdOrTheBackgroundHoldsIt)
 {
     StartWithTestTable();
-    manager->OnAdOpening();
+    Ads::AdsManager::onAdOpening(EAdsType::INTERSTITIAL);
     Runtime::SetPaused(true);
     Runtime::SetPaused(false);
     EXPECT_TRUE(Audio::IsPaused());
     Runtime::SetPaused(true);
-    manager->OnAdClosed();
+    Ads::AdsManager::onAdClosed(EAdsType::INTERSTITIAL);
     EXPECT_TRUE(Audio::IsPaused());
     Runtime::SetPaused(false);
     EXPECT_FALSE(Audio::IsPaused());

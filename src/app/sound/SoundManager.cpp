@@ -3,6 +3,7 @@
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/sound/SoundMixerItem.h"
 #include "foundation/state/GameStateController.h"
+#include "monetization/ads/AdsManager.h"
 
 namespace VELKO::App
 {
@@ -26,6 +27,8 @@ void SoundManager::OnCreate()
     _soundsConfigs->Initialize();
     SetSoundOn(PlayerPrefsManager::GetBool(EPlayerPrefsKey::settings_sound, true, EPrefsScope::Global));
     SetMusicOn(PlayerPrefsManager::GetBool(EPlayerPrefsKey::settings_music, true, EPrefsScope::Global));
+    Ads::AdsManager::onAdOpening.Add(this, [this](EAdsType) { SetAdOpen(true); });
+    Ads::AdsManager::onAdClosed.Add(this, [this](EAdsType) { SetAdOpen(false); });
 }
 
 SoundManager* SoundManager::Created()
@@ -57,15 +60,9 @@ void SoundManager::SetMusicOn(bool on)
     onMusicChangeState(on);
 }
 
-void SoundManager::OnAdOpening()
+void SoundManager::SetAdOpen(bool open)
 {
-    _isAdOpen = true;
-    UpdatePause();
-}
-
-void SoundManager::OnAdClosed()
-{
-    _isAdOpen = false;
+    _isAdOpen = open;
     UpdatePause();
 }
 

@@ -32,10 +32,6 @@ public:
     bool MusicOn() const { return _musicOn; }
     void SetMusicOn(bool on);
 
-    /// All audio is paused from an ad's opening to its closing, and while the application is in the background.
-    void OnAdOpening();
-    void OnAdClosed();
-
     void Bind(Fields& fields) override;
     void OnCreate() override;
     void Start() override;
@@ -50,6 +46,8 @@ private:
 
     void SetMusicsStatus(bool status);
     void CheckCurrentMusicState(bool reset);
+    void SetAdOpen(bool open);
+    /// All audio is paused while an ad is open or the application is in the background.
     void UpdatePause();
 
     Task PlayLater(const SoundItem* soundItem, float volume, float delay, Action callback);
