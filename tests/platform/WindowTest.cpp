@@ -1,0 +1,128 @@
+#include "driver/Sight.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
+#include "support/Journey.h"
+#include "support/Process.h"
+
+#include <cstring>
+#include <thread>
+
+namespace VELKO
+{
+namespace
+{
+using namespace std::chrono_literals;
+
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+/// Whether nearly all pixels in the area are nearly the same. A window and a texture round half pixels to different
+/// rows, so the rows above and below count too.
+bool LookAlike(const Bitmap& a, const Bitmap& b, const Rect& area)
+{
+    constexpr int Tolerance = 24;
+    const auto areClose = [](Pixel p, Pixel q) {
+        return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) <= Tolerance;
+    };
+
+    const Vec2Int min = area.Min();
+    const Vec2Int max = area.Max();
+    int different = 0;
+    for (int y = min.y + 1; y < max.y - 1; ++y)
+        for (int x = min.x; x < max.x; ++x)
+            different += std::ranges::none_of(std::array{y - 1, y, y + 1},
+                                              [&](int row) { return areClose(a.At(x, y), b.At(x, row)); });
+    return different < area.size.x * area.size.y / 50;
+}
+
+/// A virtual X display with no window manager, so a window of its size covers it exactly.
+class Desktop
+{
+public:
+    explicit Desktop(Vec2Int size)
+        : _size(size), _server({"Xvfb", "-displayfd", "1", "-nocursor", "-noreset", "-fbdir", _folder.Folder(),
+                                "-screen", "0", fmt::format("{}x{}x24", size.x, size.y)})
+    {
+        if (!Eventually([this] { return _server.Output().ends_with('\n'); }))
+            throw std::runtime_error("Xvfb did not start: " + _server.Errors());
+        setenv("DISPLAY", fmt::format(":{}", Trim(_server.Output())).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+
+    static void Do(const std::string& actions)
+    {
+        Process xdotool(SplitWords("xdotool " + actions));
+        EXPECT_EQ(xdotool.Wait(), 0) << xdotool.Errors();
+    }
+
+    /// The server keeps its screen in an X window dump, which ends with the pixels, blue first.
+    Bitmap Picture() const
+    {
+        const std::string dump = _folder.ReadFile("Xvfb_screen0").value();
+        Bitmap picture(_size.x, _size.y);
+        const std::span pixels(picture.Data(), _size.x * _size.y);
+        std::memcpy(static_cast<void*>(pixels.data()), &dump[dump.size() - pixels.size_bytes()], pixels.size_bytes());
+        for (Pixel& pixel : pixels)
+            pixel = {pixel.b, pixel.g, pixel.r, 255};
+        return picture;
+    }
+
+private:
+    Vec2Int _size;
+    TestHome _folder;
+    Process _server;
+};
+
+using WindowTest = Journey;
+
+/// The driver plays the same scene beside the real game, and says what the window should show.
+TEST_F(WindowTest, ShowsTheKitAnswersTheMouseAndEndsOnRequest)
+{
+    options.scene = "KitGallery";
+    Run(
+        [&](Driver& game)
+        {
+            game.Wait(2);
+            const Bitmap untouched = Renderer::Capture();
+            const GameObject* toggle = game.Until("Sound");
+            const Rect toggleArea = Sight::RectOf(toggle);
+            const Rect listArea = Sight::RectOf(game.Until("List"));
+            game.Tap(toggle);
+            game.Drag(listArea.Center(), listArea.Center() - Vec2(0, listArea.size.y / 3));
+            game.Wait(2);
+            const Bitmap touched = Renderer::Capture();
+            ASSERT_FALSE(LookAlike(untouched, touched, toggleArea));
+            ASSERT_FALSE(LookAlike(untouched, touched, listArea));
+
+            const Desktop desktop(options.size);
+            const TestHome windowHome;
+            setenv("SDL_AUDIODRIVER", "none", 1);
+            Process window({Process::Built("tallowfern"), "--home", windowHome.Folder(), "--scene", "KitGallery",
+                            "--language", "en", "--size", fmt::format("{}x{}", options.size.x, options.size.y)});
+            const auto shows = [&](const Bitmap& expected, const Rect& area)
+            { return LookAlike(desktop.Picture(), expected, area); };
+            ASSERT_TRUE(Eventually([&] { return shows(untouched, toggleArea) && shows(untouched, listArea); }))
+                << window.Errors();
+
+            const Vec2Int knob = toggleArea.Center();
+            Desktop::Do(fmt::format("mousemove {} {} click 1", knob.x, knob.y));
+            EXPECT_TRUE(Eventually([&] { return shows(touched, toggleArea); }));
+
+            const Vec2Int list = listArea.Center();
+            Desktop::Do(fmt::format("mousemove {} {} click --repeat 3 5", list.x, list.y));
+            EXPECT_TRUE(Eventually([&] { return !shows(untouched, listArea); }));
+
+            EXPECT_EQ(window.Terminate(), 0) << window.Errors();
+        });
+}
+} // namespace
+} // namespace VELKO
