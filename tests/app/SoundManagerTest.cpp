@@ -1,7 +1,6 @@
 #include "app/sound/SoundManager.h"
 
 #include "app/preferences/PlayerPrefsManager.h"
-#include "foundation/events/GameEventsManager.h"
 #include "foundation/state/GameStateController.h"
 #include "monetization/ads/AdsManager.h"
 #include "support/PlatformTest.h"
@@ -21,7 +20,6 @@ class SoundManagerTest : public PlatformTest
 protected:
     void StartWithGameTable()
     {
-        GameStateController::Instance()->Initialize();
         manager = Instantiate<SoundManager>("App/SoundManager");
         Step();
     }
@@ -162,7 +160,7 @@ TEST_F(SoundManagerTest, TheMusicFollowsThePlayerAndTheSwitch)
 {
     StartWithGameTable();
     EXPECT_THAT(Heard(), ElementsAre("menu_music"));
-    GameEventsManager::LogActionHandler(EGameAction::GamePlayEnable);
+    GameStateController::Instance()->InGamePlay.EventHandler(EGameAction::GamePlayEnable);
     Wait(1.1f);
     EXPECT_THAT(Heard(), ElementsAre("game_music"));
 
@@ -172,7 +170,7 @@ TEST_F(SoundManagerTest, TheMusicFollowsThePlayerAndTheSwitch)
     EXPECT_THAT(Heard(), ElementsAre("game_music", "location_ambience_2"));
 
     manager->SetMusicOn(false);
-    GameEventsManager::LogActionHandler(EGameAction::Diary_Open);
+    GameStateController::Instance()->InDiary.EventHandler(EGameAction::Diary_Open);
     Wait(1.1f);
     EXPECT_THAT(Heard(), IsEmpty());
     manager->SetMusicOn(true);
