@@ -22,6 +22,7 @@ struct AnimatorTest : EngineTest
             </State>
             <State id="Open" loop="true" length="1"><Event at="0.5" text="twinkle"/></State>
             <State id="Hop"><Track target="Lid" offset="0: 0 0; 1: 0 40 Linear"/><Event at="1" text="landed"/></State>
+            <State id="Vanish"><Track active="1: false"/><Event at="1" text="gone"/></State>
             <Transition to="Hop" when="hop"/>
           </Animator>
           <Object name="Lid" at="0 100"/>
@@ -105,6 +106,14 @@ TEST_F(AnimatorTest, PlayingAtTheEndSkipsEventsAndDeactivatingResets)
     Step();
     EXPECT_TRUE(animator->IsInState("Closed"));
     EXPECT_EQ(lid->Rotation(), 0);
+}
+
+TEST_F(AnimatorTest, AClipThatHidesItsOwnObjectStillReportsItsEnd)
+{
+    animator->Play("Vanish");
+    Step(90);
+    EXPECT_FALSE(chest->ActiveSelf());
+    EXPECT_EQ(TakeJournal(), "gone");
 }
 
 TEST_F(AnimatorTest, ReportsMistakesInItsXml)

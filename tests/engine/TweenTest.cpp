@@ -104,6 +104,7 @@ TEST_F(TweenTest, EndlessLoopsRepeatTheirCallbacksAndCanBeCompleted)
     pulse.Kill(true);
     EXPECT_EQ(X(), 10);
 
+    Sequence(this).Append(MoveX(0, 1).SetLoops(Tween::Forever)).Append(MoveX(5, 0).OnComplete(Note("never")));
     Sequence(this).AppendCallback(Note("empty")).SetLoops(Tween::Forever);
     Step(2);
     EXPECT_EQ(TakeJournal(), "empty empty");

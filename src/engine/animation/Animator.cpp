@@ -205,11 +205,13 @@ bool Animator::AdvanceTo(float time)
 
     while (_nextEvent < events.size() && events[_nextEvent].time <= time + TimeTolerance)
     {
+        // The events of one moment go together, even when its pose or its first listener switches the animator off.
         const float moment = events[_nextEvent].time;
+        const auto due = std::ranges::equal_range(events, moment, {}, &AnimatorState::TextEvent::time);
+        _nextEvent += due.size();
         Pose(moment);
-        // The events of one moment go together, even when the first one switches the animator off.
-        while (_entries == entry && _nextEvent < events.size() && events[_nextEvent].time == moment)
-            onEvent(events[_nextEvent++].text);
+        for (const AnimatorState::TextEvent& event : due)
+            onEvent(event.text);
         if (_entries != entry || !IsActiveAndEnabled())
             return false;
     }

@@ -194,9 +194,12 @@ void SequenceNode::Append(std::shared_ptr<TweenNode> child)
 
 void SequenceNode::Insert(double time, std::shared_ptr<TweenNode> child)
 {
-    if (!child || child->nested || child.get() == this || std::isinf(time))
+    if (!child || child->nested || child.get() == this)
         return;
     child->nested = true;
+    const bool followsEndlessLoop = std::isinf(time);
+    if (followsEndlessLoop)
+        return;
     const double start = std::max(time, 0.0);
     const double end = start + child->TotalDuration();
     _duration = std::max(_duration, end);
