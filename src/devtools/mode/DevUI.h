@@ -30,8 +30,6 @@ public:
     void OnApplicationQuit() override;
 
 private:
-    void CreateCanvas();
-
     static inline Ref<DevUI> _instance;
     static inline bool _isShuttingDown = false;
 

@@ -53,6 +53,8 @@ public:
 
 private:
     static BaseAdsAdapter* Adapter();
+    static void OnAdsOpened(EAdsType type);
+    static void OnAdsClosed(EAdsType type);
     static void OnAdLoaded(EAdsType type);
     static void StartWaitAds(float seconds);
     static void StopWaitAds();

@@ -43,6 +43,6 @@ private:
     std::vector<IAnalyticsManagerEvent*> _eventsManagers;
     std::vector<IAnalyticsManagerPurchase*> _purchaseManagers;
     std::vector<Action> _cachedEvents;
-    bool _checkCachedEvents = false;
+    bool _isReplaying = false;
 };
 } // namespace VELKO::Services
