@@ -8,6 +8,8 @@ namespace VELKO::App
 class PlayerDataManager
 {
 public:
+    static int CompletedLevels();
+    int CoinsCount() const;
     /// Sets the stars that are held for a location.
     void SetScore(int locationIndex, int scoreCount, bool save);
     void SaveScores();

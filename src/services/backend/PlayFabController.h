@@ -47,6 +47,7 @@ public:
     /// A position makes the previous period's reward claimable again, and NoTestPosition marks it claimed. Without a
     /// row for that period only NoTestPosition is accepted.
     static void SetUseTestPositionAndShowRewardScreen(int position);
+    static void ResetTestPosition() { _useTestPositionAndShowRewardScreen = NoTestPosition; }
     /// The row as it is, or with the test position and score while one is set.
     static LeaderboardItemData WithTestPosition(const LeaderboardItemData& row);
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace VELKO::DevTools
+{
+/// The developer actions.
+class DebugMethods
+{
+public:
+    static void ClearLastLevelData();
+    static void ClearDataPath();
+};
+} // namespace VELKO::DevTools
