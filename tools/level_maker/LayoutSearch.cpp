@@ -13,7 +13,7 @@ namespace
 {
 using namespace Words;
 
-constexpr int SeedsToTry = 1500;
+constexpr int SeedsToTry = 800;
 /// The grid is a square, and its cells must stay readable on a phone.
 constexpr int LongestSide = 11;
 

@@ -49,7 +49,7 @@ bool IsOnCrossword(ELevelType style)
 }
 } // namespace
 
-PuzzlePicker::PuzzlePicker(const Vocabulary& vocabulary) : _vocabulary(vocabulary)
+PuzzlePicker::PuzzlePicker(const Vocabulary& vocabulary) : _vocabulary(vocabulary), _usage(vocabulary.Size())
 {
     std::set<std::u16string> letterSets;
     for (const Word* word : vocabulary.EverydayWords())
@@ -86,18 +86,17 @@ std::vector<const Word*> PuzzlePicker::RestedWords(const Wheel& wheel) const
     std::erase_if(words,
                   [this](const Word* word)
                   {
-                      const auto usage = _usage.find(word);
-                      return usage != _usage.end() && _level - usage->second.lastLevel <= RestLevels;
+                      const Usage& usage = _usage[word->id];
+                      return usage.count > 0 && _level - usage.lastLevel <= RestLevels;
                   });
     return words;
 }
 
 int PuzzlePicker::Appeal(const Word& word) const
 {
-    const auto usage = _usage.find(&word);
+
     return FamiliarityWeight * std::min(word.familiarity, FamiliarityCap) +
-           LengthWeight * static_cast<int>(word.text.size()) -
-           RepeatPenalty * (usage == _usage.end() ? 0 : usage->second.count);
+           LengthWeight * static_cast<int>(word.text.size()) - RepeatPenalty * _usage[word.id].count;
 }
 
 std::vector<PuzzlePicker::Wheel*> PuzzlePicker::RankWheels(const LevelPlan& plan, std::u16string_view letters)
@@ -177,8 +176,14 @@ void PuzzlePicker::AddBonusWords(Puzzle& puzzle) const
 
     // A splash word pays coins, so it should be a find to be proud of: well known, and long.
     std::vector<const Word*> finds = others;
-    std::erase_if(finds, [](const Word* word)
-                  { return word->wordClass == EWordClass::Trash || word->text.size() < ShortestSplashWord; });
+    std::erase_if(finds,
+                  [](const Word* word)
+                  {
+                      const bool isKnown =
+                          word->wordClass == EWordClass::Everyday ||
+                          (word->wordClass == EWordClass::Extra && word->familiarity > LeastFamiliarity);
+                      return !isKnown || word->text.size() < ShortestSplashWord;
+                  });
     std::ranges::stable_sort(finds, std::greater{},
                              [](const Word* word)
                              { return std::tuple(word->wordClass, word->text.size(), word->familiarity); });
@@ -199,7 +204,7 @@ void PuzzlePicker::Record(Wheel& wheel, const Puzzle& puzzle)
     for (const Word* word : wheel.words)
     {
         if (Contains(puzzle.words, word->text) || Contains(puzzle.hardWords, word->text))
-            _usage[word] = {_usage[word].count + 1, _level};
+            _usage[word->id] = {_usage[word->id].count + 1, _level};
     }
     wheel.isUsed = true;
     _previousLetters = wheel.letters;

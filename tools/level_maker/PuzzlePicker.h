@@ -54,7 +54,8 @@ private:
 
     const Vocabulary& _vocabulary;
     std::vector<Wheel> _wheels;
-    std::unordered_map<const Word*, Usage> _usage;
+    /// By the id of the word.
+    std::vector<Usage> _usage;
     std::u16string _previousLetters;
     int _level = 0;
     /// Apart from the shared generator, which every layout re-seeds.

@@ -17,7 +17,10 @@ void Vocabulary::Add(const Word& word)
     const auto [entry, isNew] = _words.try_emplace(word.text, word);
     Word& kept = entry->second;
     if (isNew)
+    {
+        kept.id = _words.size() - 1;
         _byLetters[SortedLetters(word.text)].push_back(&kept);
+    }
     kept.wordClass = std::max(kept.wordClass, word.wordClass);
     kept.familiarity = std::max(kept.familiarity, word.familiarity);
 }

@@ -9,6 +9,8 @@ namespace VELKO::LevelMaker
 {
 constexpr int ShortestWord = 3;
 constexpr int LongestWord = 7;
+/// Also that of a word without a count: the counts come from encyclopaedic text, which undervalues household words.
+constexpr int LeastFamiliarity = 9;
 
 /// What a word may be in a level, from the least to the most deserving.
 enum class EWordClass
@@ -26,6 +28,8 @@ struct Word
     EWordClass wordClass = EWordClass::Trash;
     /// The number of binary digits of its count in running text.
     int familiarity = 0;
+    /// Its place in the vocabulary, from 0.
+    std::size_t id = 0;
 };
 
 /// The words of one language as the wheel shows them, found by their letters.
@@ -35,6 +39,7 @@ public:
     /// A word that is added twice keeps the better class and familiarity.
     void Add(const Word& word);
 
+    std::size_t Size() const { return _words.size(); }
     /// The words that these letters spell, in a fixed order.
     std::vector<const Word*> WordsFrom(const std::u16string& letters) const;
     std::vector<const Word*> EverydayWords() const;

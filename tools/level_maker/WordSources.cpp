@@ -19,8 +19,6 @@ constexpr std::string_view SpanishWordsFile = "/usr/share/dict/spanish";
 constexpr std::string_view HunspellFolder = "/usr/share/hunspell/";
 constexpr std::string_view FrequencyFolder = "/usr/share/onboard/models/";
 
-/// The frequencies come from encyclopaedic text, which undervalues household words.
-constexpr int LeastFamiliarity = 9;
 /// No longer headword has a form short enough for the wheel.
 constexpr std::size_t LongestStem = LongestWord + 3;
 
@@ -69,6 +67,8 @@ public:
                 _counts[ToUtf16(fields[1])] = ParseInt(fields[0]).value_or(0);
         }
         for (const std::u16string& word : _offensive)
+            Ban(word);
+        for (const std::u16string& word : ReadWords(lists / "abbreviations.txt"))
             Ban(word);
     }
 
@@ -247,7 +247,7 @@ void CollectRussian(WordCollector& words)
 }
 
 constexpr Language AllLanguages[] = {
-    {"English", 2, "en", "en_US", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "Level", {u"CAT", u"TEA"}, CollectEnglish},
+    {"English", 2, "en", "en_US", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "Level", {u"CAT", u"TOP"}, CollectEnglish},
     {"Russian", 1, "ru", "ru_RU", u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", "Уровень", {u"КОТ", u"НОС"}, CollectRussian},
     {"Spanish", 3, "es", "es_ES", u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", "Nivel", {u"RIO", u"SER"}, CollectSpanish},
 };

@@ -1,0 +1,305 @@
+#include "levels/files/LocationsConfigs.h"
+#include "puzzle/crossword/CrosswordsAlgorithm2.h"
+#include "puzzle/dictionary/WordsDictionaryConfigs.h"
+#include "support/CrosswordChecks.h"
+#include "support/PlatformTest.h"
+
+#include <fstream>
+
+namespace VELKO::Levels
+{
+namespace
+{
+using WordList = LevelItem::WordList;
+using enum ELevelType;
+
+constexpr int LargestGrid = 11;
+constexpr int SmallestZoomedGrid = 9;
+constexpr std::size_t WordsForOneColumn = 5;
+constexpr int RestLevels = 10;
+
+struct Language
+{
+    ELanguage id;
+    std::string code;
+    std::u16string alphabet;
+};
+
+void PrintTo(const Language& language, std::ostream* out)
+{
+    *out << language.code;
+}
+
+WordList Joined(std::initializer_list<WordList> lists)
+{
+    WordList all;
+    for (const WordList& list : lists)
+        all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
+
+WordList GridWords(const LevelItem& level)
+{
+    return Joined({level.Words, level.HardWords});
+}
+
+std::u16string Sorted(std::u16string letters)
+{
+    std::ranges::sort(letters);
+    return letters;
+}
+
+Words::CrossWordModel LayOut(const WordList& words, int seed)
+{
+    using Generator = Words::CrosswordsAlgorithm2;
+    return Generator().GenerateCrossWord(Words::SortedWords(words), Generator::GameBoardSize, seed);
+}
+
+/// Holds every shipped level of one language to the rules that the level maker's README gives.
+class ShippedLevels : public PlatformTest, public testing::WithParamInterface<Language>
+{
+protected:
+    LocationList Locations(ELocationType type, const std::string& balance = "DEFAULT")
+    {
+        LocationsContainer* container = LocationsConfigs::Instance()->GetLocationContainer(type);
+        container->SetCurrentBalance(balance);
+        container->Initialize();
+        return container->GetLocations(GetParam().id);
+    }
+
+    static std::vector<LevelItem*> LevelsOf(const LocationList& locations)
+    {
+        std::vector<LevelItem*> levels;
+        for (const LocationItem* location : locations)
+            levels.insert(levels.end(), location->Levels().begin(), location->Levels().end());
+        return levels;
+    }
+
+    /// One of the level maker's lists, as the wheel would spell it.
+    std::set<std::u16string> ReadList(const std::string& name) const
+    {
+        const auto project =
+            std::filesystem::canonical(Content::Locate("configs/LocationsConfigs.json").value()) / "../../..";
+        std::ifstream file(project.lexically_normal() / "tools/level_maker/words" / GetParam().code / name);
+        std::set<std::u16string> words;
+        for (std::string line; std::getline(file, line);)
+        {
+            for (const std::string& word : SplitWords(line.substr(0, line.find('#'))))
+                words.insert(ToUpper(ToUtf16(word)));
+        }
+        EXPECT_FALSE(words.empty()) << name;
+        return words;
+    }
+
+    void CheckLocation(const LocationItem& location, ELocationType type, int index, int levelCount, bool hasUpgrades)
+    {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(location.Language(), GetParam().id);
+        EXPECT_EQ(location.LocationType(), type);
+        EXPECT_EQ(location.LocationIndex(), index);
+        EXPECT_EQ(location.LevelsCount(), levelCount);
+        ASSERT_TRUE(location.UpgradesItem());
+        const std::vector<int> prices = location.UpgradesItem()->GetPricesForNextUpgrades(false);
+        EXPECT_EQ(prices.size(), hasUpgrades ? 20u : 0u);
+        EXPECT_THAT(prices, testing::Each(testing::Gt(0)));
+        EXPECT_EQ(location.UpgradesItem()->NeedScoreForAllUpdated(), hasUpgrades ? location.GetAllScore() : 0);
+
+        for (int position = 0; position < location.LevelsCount(); ++position)
+        {
+            const LevelItem& level = *location.GetLevelItem(position);
+            SCOPED_TRACE(level.LevelIndexString());
+            EXPECT_EQ(level.LocationIndex, index);
+            EXPECT_EQ(level.LevelIndex, position + 1);
+            EXPECT_TRUE(_uids.insert(level.LevelUID).second);
+            EXPECT_GT(level.Gold, 0);
+            EXPECT_EQ(level.TableStyle > Cross, IsSpecialLocation(type));
+            CheckWords(level);
+            CheckLayout(level);
+            CheckRule(level);
+        }
+    }
+
+    void CheckWords(const LevelItem& level)
+    {
+        ASSERT_TRUE(level.IsValid());
+        EXPECT_EQ(level.Letters.find_first_not_of(GetParam().alphabet), std::u16string::npos);
+        const std::size_t shortest = Words::SortedWords(level.Words).front().size();
+        std::set<std::u16string> seen;
+        for (const auto& word : Joined({GridWords(level), level.ExtraWords, level.SplashWords, level.TrashWords}))
+        {
+            EXPECT_TRUE(std::ranges::includes(Sorted(level.Letters), Sorted(word)))
+                << "not on the wheel: " << ToUtf8(word);
+            EXPECT_TRUE(seen.insert(word).second) << "two roles: " << ToUtf8(word);
+            EXPECT_GE(word.size(), shortest) << ToUtf8(word);
+            EXPECT_FALSE(_offensive.contains(word)) << ToUtf8(word);
+        }
+        if (const auto dictionary = Words::WordsDictionaryConfigs::Instance();
+            dictionary->HasDescriptions(GetParam().id))
+        {
+            for (const auto& word : GridWords(level))
+                EXPECT_TRUE(dictionary->GetDescription(GetParam().id, word)) << "no description: " << ToUtf8(word);
+        }
+    }
+
+    static void CheckLayout(const LevelItem& level)
+    {
+        if (level.TableStyle == Plain || level.TableStyle == SpecialScore)
+            return;
+        ASSERT_TRUE(level.Seed);
+        for (const WordList& words : {level.Words, GridWords(level)})
+        {
+            const Words::CrossWordModel layout = LayOut(words, *level.Seed);
+            EXPECT_EQ(layout.CrossedWords.size(), words.size());
+            EXPECT_EQ(ReadRuns(layout), Words::SortedWords(words));
+            EXPECT_LE(LongerSide(layout), LargestGrid);
+        }
+    }
+
+    static void CheckRule(const LevelItem& level)
+    {
+        const auto param = [&](std::size_t i) { return ParseInt(level.Params.at(i)).value_or(0); };
+        const int words = static_cast<int>(level.Words.size());
+        if (level.TableStyle == SpecialFood)
+        {
+            EXPECT_GT(param(0), 0);
+            EXPECT_GT(param(1), 0);
+            EXPECT_LE(param(0) + param(1), words) << "each food needs a word of its own";
+            EXPECT_THAT(level.Params.at(2),
+                        testing::AnyOf("PANDA", "GIRAFFE", "FISH", "ELEPHANT", "CAT", "MONKEY", "LION"));
+        }
+        else if (level.TableStyle == SpecialItems)
+        {
+            EXPECT_GT(param(1), 0);
+            EXPECT_LE(param(1), std::min(param(0), words - 2))
+                << "a turn is sure of one bumblebee, and they use up letters";
+            EXPECT_GT(param(2), 0);
+        }
+        else if (level.TableStyle == SpecialScore)
+        {
+            const WordList sorted = Words::SortedWords(level.Words);
+            int best = 0;
+            for (int turn = 0; turn < std::min(param(0), words); ++turn)
+                best += 5 * static_cast<int>(sorted[words - 1 - turn].size() + 1);
+            EXPECT_GT(param(1), 0);
+            EXPECT_LE(param(1), best);
+        }
+        else if (level.TableStyle == SpecialTimer)
+        {
+            EXPECT_GE(param(0), 10 * words);
+        }
+    }
+
+    static void CheckNoWordComesBackSoon(const std::vector<LevelItem*>& levels)
+    {
+        std::map<std::u16string, int> lastSeen;
+        for (int position = 0; position < std::ssize(levels); ++position)
+        {
+            for (const auto& word : GridWords(*levels[position]))
+            {
+                EXPECT_TRUE(!lastSeen.contains(word) || position - lastSeen[word] > RestLevels)
+                    << ToUtf8(word) << " in " << levels[position]->LevelIndexString();
+                lastSeen[word] = position;
+            }
+        }
+    }
+
+private:
+    std::set<std::u16string> _offensive = ReadList("offensive.txt");
+    std::set<int> _uids;
+};
+
+TEST_P(ShippedLevels, EveryLevelIsFairAndCanBeWon)
+{
+    const LocationList story = Locations(ELocationType::Simple);
+    ASSERT_EQ(story.size(), 11u);
+    for (int index = 1; index <= 11; ++index)
+        CheckLocation(*story[index - 1], ELocationType::Simple, index, index == 1 ? 20 : 40, index <= 10);
+    CheckNoWordComesBackSoon(LevelsOf(story));
+
+    std::set<ELevelType> styles;
+    using enum ELocationType;
+    for (ELocationType type : {FreeGame, Special_Paris, Special_Zoo, Special_Clinic})
+    {
+        const LocationList locations = Locations(type);
+        ASSERT_EQ(locations.size(), 1u);
+        const bool isEvent = type != FreeGame;
+        CheckLocation(*locations.front(), type, isEvent ? ToInt(type) : 0, isEvent ? 20 : 100, isEvent);
+        CheckNoWordComesBackSoon(LevelsOf(locations));
+        for (const LevelItem* level : LevelsOf(locations))
+            styles.insert(level->TableStyle);
+    }
+    EXPECT_EQ(styles, (std::set{Plain, Cross, SpecialItems, SpecialScore, SpecialFood, SpecialTimer}));
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_P(ShippedLevels, TheStoryGrowsHarderAndStaysVaried)
+{
+    const LocationList story = Locations(ELocationType::Simple);
+    const LevelItem& first = *story.front()->GetFirstLevelItem();
+    EXPECT_EQ(first.Letters.size(), 3u);
+    EXPECT_EQ(first.Words.size(), 2u);
+    const std::vector<int> firstPrices = story.front()->UpgradesItem()->GetPricesForNextUpgrades(false);
+    const int environment = story.front()->UpgradesItem()->GetPriceForNextItem(EUpgradeItem::Environment);
+    EXPECT_LE(environment, first.Score);
+    EXPECT_EQ(std::ranges::count_if(firstPrices, [&](int price) { return price <= environment; }), 1);
+
+    std::set<std::u16string> wheels;
+    std::map<std::string, int> kinds;
+    double previousWords = first.Words.size();
+    for (const LocationItem* location : story)
+    {
+        SCOPED_TRACE(location->LocationIndex());
+        double words = 0;
+        int withHard = 0, withSplash = 0, withTrash = 0;
+        for (const LevelItem* level : location->Levels())
+        {
+            EXPECT_TRUE(wheels.insert(Sorted(level->Letters)).second) << ToUtf8(level->Letters);
+            EXPECT_LE(level->Letters.size(), 7u);
+            EXPECT_LE(level->Words.size(), 14u);
+            words += static_cast<double>(level->Words.size()) / location->LevelsCount();
+            withHard += !level->HardWords.empty();
+            withSplash += !level->SplashWords.empty();
+            withTrash += !level->TrashWords.empty();
+            if (level->TableStyle == Plain)
+                ++kinds[level->Words.size() <= WordsForOneColumn ? "one column" : "two columns"];
+            else
+                ++kinds[LongerSide(LayOut(level->Words, level->Seed.value())) < SmallestZoomedGrid ? "small"
+                                                                                                   : "zoomed"];
+        }
+        EXPECT_GT(words, previousWords);
+        EXPECT_LT(words, previousWords + 2.5);
+        previousWords = words;
+        EXPECT_GE(std::min({withHard, withSplash, withTrash}), location->LevelsCount() / 10);
+    }
+    EXPECT_GE(previousWords, 10);
+    EXPECT_EQ(story.back()->GetLastLevelItem()->Letters.size(), 7u);
+    EXPECT_EQ(kinds.size(), 4u);
+    EXPECT_GT(kinds["small"] + kinds["zoomed"], 4 * (kinds["one column"] + kinds["two columns"]));
+}
+
+TEST_P(ShippedLevels, LowCoinsDiffersOnlyInLowerGold)
+{
+    const LocationList normal = Locations(ELocationType::Simple);
+    const LocationList low = Locations(ELocationType::Simple, "LOW_COINS");
+    ASSERT_EQ(low.size(), normal.size());
+    for (std::size_t i = 0; i < low.size(); ++i)
+    {
+        for (LevelItem* level : low[i]->Levels())
+        {
+            const int normalGold = normal[i]->GetLevelItemByIndex(level->LevelIndex)->Gold;
+            EXPECT_LT(level->Gold, normalGold);
+            level->Gold = normalGold;
+        }
+        EXPECT_TRUE(Replace(LocationFile::Write(*low[i], EFilesFormatting::None), "LOW_COINS", "DEFAULT") ==
+                    LocationFile::Write(*normal[i], EFilesFormatting::None))
+            << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShippedLevels,
+                         testing::Values(Language{ELanguage::English, "en", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+                                         Language{ELanguage::Russian, "ru", u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
+                                         Language{ELanguage::Spanish, "es", u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ"}),
+                         [](const auto& test) { return test.param.code; });
+} // namespace
+} // namespace VELKO::Levels
