@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace VELKO::Words
+{
+/// A letter on screen. Field: letterImage.
+class ILetterObject : public Component
+{
+public:
+    virtual char16_t Letter() const = 0;
+    Sprite GetSprite() const { return _letterImage->GetSprite(); }
+    Vec2 WorldPosition() const { return Owner()->Position(); }
+    GameObject* RectTransform() const { return Owner(); }
+    GameObject* ImageRectTransform() const { return _letterImage->Owner(); }
+
+    void Bind(Fields& fields) override { fields.Required("letterImage", _letterImage); }
+
+protected:
+    Ref<Image> _letterImage;
+};
+
+using LetterObjects = std::vector<Ref<ILetterObject>>;
+} // namespace VELKO::Words
