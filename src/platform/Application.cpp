@@ -84,12 +84,22 @@ void Application::SetInBackground(bool inBackground)
 
 void Application::ReceiveLink(std::string link)
 {
-    _platform->deepLinks.Receive(std::move(link));
+    _waitingLinks.push_back(std::move(link));
+    DeliverLinks();
+}
+
+void Application::DeliverLinks()
+{
+    if (const Scene* scene = SceneManager::ActiveScene(); scene && scene->Name() == FirstScene)
+        return;
+    for (std::string& link : std::exchange(_waitingLinks, {}))
+        _platform->deepLinks.Receive(std::move(link));
 }
 
 void Application::OnFrameStarted(float seconds)
 {
     _platform->Update(seconds);
+    DeliverLinks();
     _adPlaceholders->Refresh();
 }
 

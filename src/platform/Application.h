@@ -36,15 +36,18 @@ public:
     bool IsInBackground() const { return _isInBackground; }
     void SetInBackground(bool inBackground);
 
+    /// A link waits while the game is still loading: what it opens belongs to the menu.
     void ReceiveLink(std::string link);
 
 private:
     void OnFrameStarted(float seconds);
     void OnFrameEnded();
     void UpdatePause();
+    void DeliverLinks();
 
     std::unique_ptr<LocalPlatform> _platform;
     std::unique_ptr<AdPlaceholders> _adPlaceholders;
+    std::vector<std::string> _waitingLinks;
     bool _isInBackground = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "foundation/helpers/OrderedMap.h"
 #include "foundation/singletons/AutoSingleton.h"
 
 namespace VELKO::App
@@ -14,7 +15,7 @@ class NotificationManager : public AutoSingleton<NotificationManager>
 {
 public:
     /// Unsolved words with their letter states, in which "*" is a closed letter.
-    using WordsStatus = std::vector<std::pair<std::u16string, std::u16string>>;
+    using WordsStatus = OrderedMap<std::u16string, std::u16string>;
 
     static bool IsAllowed();
     /// Whether the service was ever initialised on this device.

@@ -10,5 +10,6 @@ class DebugMethods
 public:
     static void ClearLastLevelData();
     static void ClearDataPath();
+    static void CompleteNextLevels(int count);
 };
 } // namespace VELKO::DevTools

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace VELKO::Modes
+{
+class SpecialParisModeController
+{
+public:
+    static bool IsAvailable();
+};
+} // namespace VELKO::Modes

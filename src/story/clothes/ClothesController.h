@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "foundation/singletons/AutoSingleton.h"
+
+namespace VELKO::Story
+{
+class ClothesController : public AutoSingleton<ClothesController>
+{
+public:
+    bool IsEnable() const { return false; }
+    bool HasClothesForSelector() const;
+    bool IsComplete() const;
+    DateTime CurrentDateTime() const;
+};
+} // namespace VELKO::Story
