@@ -9,7 +9,14 @@ namespace VELKO::Rewards
 class BalanceConfigs : public Object
 {
 public:
-    static Ref<BalanceConfigs> Instance();
-    std::shared_ptr<RewardModel> GetReward(const std::string& text, bool byUID, bool onlyActives);
+    static Ref<BalanceConfigs> Instance()
+    {
+        static BalanceConfigs configs;
+        return &configs;
+    }
+    std::shared_ptr<RewardModel> GetReward(const std::string& /*text*/, bool /*byUID*/, bool /*onlyActives*/)
+    {
+        return nullptr;
+    }
 };
 } // namespace VELKO::Rewards

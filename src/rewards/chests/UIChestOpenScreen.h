@@ -7,11 +7,12 @@
 
 namespace VELKO::Rewards
 {
-class UIChestOpenScreen : public IResourcesPopupScreen<UIChestOpenScreen>
+class UIChestOpenScreen : public Screens::IResourcesPopupScreen<UIChestOpenScreen>
 {
 public:
     using IResourcesPopupScreen::Show;
-    void Show(const std::shared_ptr<RewardModel>& rewardModel, ERewardsReason rewardsReason, bool animated = true, bool force = false);
+    void Show(const std::shared_ptr<RewardModel>& rewardModel, ERewardsReason rewardsReason, bool animated = true,
+              bool force = false);
     void OnChestOpen(Action callback);
     void OnOpenFinish(Action callback);
 };

@@ -43,7 +43,8 @@ void UILeaderboardScreen::Start()
 {
     IResourcesPopupScreen::Start();
     _claimRewardButton->onClick.Add(this, &UILeaderboardScreen::OnClaimRewardButtonClick);
-    _claimRewardButtonAnimatorEventReceiver->onEvent.Add(this, &UILeaderboardScreen::OnClaimButtonAnimationEventHandler);
+    _claimRewardButtonAnimatorEventReceiver->onEvent.Add(this,
+                                                         &UILeaderboardScreen::OnClaimButtonAnimationEventHandler);
 }
 
 void UILeaderboardScreen::OnBeforeShow()
@@ -68,7 +69,8 @@ void UILeaderboardScreen::CheckRewardItem(int position, int score, int version)
     _rewardClaim = false;
     _currentRewardItem = nullptr;
     if (!PlayFabController::IsRewardClaimed(version))
-        _currentRewardItem = BalanceConfigs::Instance()->GetReward(PlayFabController::GetLeaderboardReward(position, score), false, true);
+        _currentRewardItem = BalanceConfigs::Instance()->GetReward(
+            PlayFabController::GetLeaderboardReward(position, score), false, true);
 }
 
 void UILeaderboardScreen::ShowOffer()
@@ -96,11 +98,12 @@ void UILeaderboardScreen::OnClaimRewardButtonClick()
     SwapClaimForOk();
     ButtonFeedback::Light();
     TryAddReward(false);
-    OpenChest(_currentRewardItem, []
-    {
-        const auto player = App::ApplicationController::PlayerDataManager();
-        player->onChangeCoins(player->CoinsCount(), false);
-    });
+    OpenChest(_currentRewardItem,
+              []
+              {
+                  const auto player = App::ApplicationController::PlayerDataManager();
+                  player->onChangeCoins(player->CoinsCount(), false);
+              });
 }
 
 void UILeaderboardScreen::SwapClaimForOk()
@@ -116,7 +119,10 @@ void UILeaderboardScreen::SwapClaimForOk()
 
     _claimRewardButton->SetInteractable(false);
     ok->SetLocalScale(0);
-    _buttonSwap = Sequence(this).Append(Tweens::Scale(claim, 0, ButtonSwapSeconds)).AppendCallback(exchange).Append(Tweens::Scale(ok, 1, ButtonSwapSeconds));
+    _buttonSwap = Sequence(this)
+                      .Append(Tweens::Scale(claim, 0, ButtonSwapSeconds))
+                      .AppendCallback(exchange)
+                      .Append(Tweens::Scale(ok, 1, ButtonSwapSeconds));
 }
 
 void UILeaderboardScreen::TryAddReward(bool update)
@@ -147,7 +153,7 @@ void UILeaderboardScreen::OnClaimButtonAnimationEventHandler(const std::string& 
 
 void UILeaderboardScreen::OnCloseClick()
 {
-    if (ScreenState() != EScreenState::OPEN)
+    if (ScreenState() != Screens::EScreenState::OPEN)
         return;
 
     if (_currentRewardItem && !_rewardClaim)

@@ -19,7 +19,7 @@ namespace VELKO::Services
 class UILeaderboardPage;
 
 /// Shows how the previous period ended and grants its reward once: by the claim button, or else on closing.
-class UILeaderboardScreen : public IResourcesPopupScreen<UILeaderboardScreen>
+class UILeaderboardScreen : public Screens::IResourcesPopupScreen<UILeaderboardScreen>
 {
 public:
     void Start() override;

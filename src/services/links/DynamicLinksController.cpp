@@ -1,8 +1,8 @@
 #include "services/links/DynamicLinksController.h"
 
+#include "app/root/AppDataManager.h"
 #include "app/root/ApplicationController.h"
 #include "app/scenes/ScenesController.h"
-#include "app/sharing/AppDataManager.h"
 #include "devtools/actions/DebugMethods.h"
 #include "devtools/logger/DebugLogger.h"
 #include "devtools/mode/DevUI.h"
@@ -39,7 +39,8 @@ EFirebaseDynamicLinksType ParseType(const std::string& text)
     // A number beyond the enumeration's range must not wrap around to a member.
     const EnumTable& types = EnumTable::Of<EFirebaseDynamicLinksType>();
     const auto number = types.Parse(text, false);
-    return number && types.IsDefined(*number) ? static_cast<EFirebaseDynamicLinksType>(*number) : EFirebaseDynamicLinksType::NONE;
+    return number && types.IsDefined(*number) ? static_cast<EFirebaseDynamicLinksType>(*number)
+                                              : EFirebaseDynamicLinksType::NONE;
 }
 
 void OnReceiveOpenLocation(const std::string& value)
@@ -71,7 +72,10 @@ void OnReceiveContactUs(const std::string& value)
         Screens::UISettingsScreen::SendEmail(value == "true");
 }
 
-void OnSetCampaign(const std::string& value) { AnalyticsController::TrackCampaign(ToLower(value)); }
+void OnSetCampaign(const std::string& value)
+{
+    AnalyticsController::TrackCampaign(ToLower(value));
+}
 
 void OnSetLocationsBalance(const std::string& value)
 {
@@ -108,8 +112,10 @@ void OnDevModeHandler(const std::string& value)
 using Type = EFirebaseDynamicLinksType;
 
 const std::map<Type, void (*)(const std::string&)> ValueHandlers = {
-    {Type::OPEN_LOCATION, OnReceiveOpenLocation}, {Type::MAIL_SUPPORT, OnReceiveContactUs}, {Type::SET_CAMPAIGN, OnSetCampaign}, {Type::SET_BALANCE, OnSetLocationsBalance}, {Type::CLEAR_DATA, OnClearDataHandler}, {Type::DEV, OnDevModeHandler}};
-}
+    {Type::OPEN_LOCATION, OnReceiveOpenLocation}, {Type::MAIL_SUPPORT, OnReceiveContactUs},
+    {Type::SET_CAMPAIGN, OnSetCampaign},          {Type::SET_BALANCE, OnSetLocationsBalance},
+    {Type::CLEAR_DATA, OnClearDataHandler},       {Type::DEV, OnDevModeHandler}};
+} // namespace
 
 void DynamicLinksController::OnCreate()
 {
@@ -118,7 +124,10 @@ void DynamicLinksController::OnCreate()
         SetDontDestroy();
 }
 
-void DynamicLinksController::Initialize() { FirebaseDynamicLinksController::onReceiveDynamicLink.Add(this, &DynamicLinksController::OnReceiveDynamicLink); }
+void DynamicLinksController::Initialize()
+{
+    FirebaseDynamicLinksController::onReceiveDynamicLink.Add(this, &DynamicLinksController::OnReceiveDynamicLink);
+}
 
 void DynamicLinksController::OnReceiveDynamicLink(const NameValueCollection& collection)
 {
