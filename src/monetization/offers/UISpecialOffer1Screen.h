@@ -1,0 +1,34 @@
+#pragma once
+
+#include "monetization/offers/UIBaseSpecialOfferScreen.h"
+
+namespace VELKO::Shop
+{
+/// An offer that stays active for some hours after it was first shown. Its times are local.
+class UISpecialOffer1Screen : public UIBaseSpecialOfferScreen<UISpecialOffer1Screen>
+{
+public:
+    /// Of the last activation.
+    static DateTime LastTime();
+    static void SetLastTime(DateTime time);
+    /// When the present or last window began. A new player starts with the window and the rest after it just over.
+    static DateTime ActiveTime();
+    static void SetActiveTime(DateTime time);
+    /// When that window ends.
+    static DateTime PauseTime();
+    static bool IsActive();
+    static bool IsActivated() { return ActiveTime() > DateTime::MinValue(); }
+    static void Activate();
+
+    /// Shows the item that the remote configuration names.
+    void Show(bool animated = true, bool force = false) override;
+    void Show(EInAppPurchaseItem itemId);
+
+protected:
+    void OnBeforeShow() override;
+
+private:
+    static inline DateTime _lastTime;
+    static inline DateTime _activeTime;
+};
+} // namespace VELKO::Shop
