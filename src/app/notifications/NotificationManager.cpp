@@ -131,8 +131,9 @@ void NotificationManager::GenerateNotifications()
 {
     if (CanInitializeLocalNotification())
     {
-        const auto level = Words::SelectorLettersController::Instance();
-        if (!level || !ScheduleHintWord(level->GetNonCompletedWordsStatus(), ENotificationId::HintWord, DeliveryTimes()))
+        using Level = Words::SelectorLettersController;
+const WordsStatus words = Level::HasInstance() ? Level::Instance()->GetNonCompletedWordsStatus() : WordsStatus();
+if (!ScheduleHintWord(words, ENotificationId::HintWord, DeliveryTimes()))
             ScheduleRetention(ENotificationId::SecondDay, DeliveryTimes());
         ScheduleLeaderboardNotifications();
         ScheduleClothesNotification();

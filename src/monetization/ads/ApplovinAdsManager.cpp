@@ -78,7 +78,7 @@ bool ApplovinAdsManager::ShowShowAd(EAdsType type, AdsCallback callback)
 
 void ApplovinAdsManager::CheckCallback(EAdsType type, EAdsShownResult result)
 {
-    if (const auto pending = _callbacks.extract(type))
+    if (const auto pending = _callbacks.extract(type); pending && CoroutineExecutor::Instance())
         CoroutineExecutor::RunOnMainThread([callback = pending.mapped(), result] { callback(result); });
 }
 

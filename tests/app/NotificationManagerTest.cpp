@@ -1,0 +1,76 @@
+#include "app/notifications/NotificationManager.h"
+
+#include "app/remote_config/RemoteConfigController.h"
+#include "services/backend/PlayFabController.h"
+#include "support/PlatformTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VELKO::App
+{
+using testing::ElementsAre;
+
+class Reminders : public PlatformTest
+{
+protected:
+    Reminders()
+    {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        Clock::Set({2027, 1, 4, 12});
+        RemoteConfigController::SetValue("notifications_days", "[1, 3]");
+    }
+
+    /// Goes to the background and returns; gives what was scheduled meanwhile as "id day-and-time".
+    std::vector<std::string> LeaveAndReturn()
+    {
+        const int before = home.CallCount("notifications", "schedule");
+        application->SetInBackground(true);
+        application->SetInBackground(false);
+
+        std::vector<std::string> scheduled;
+        const std::vector<Json> calls = home.Calls("notifications", "schedule");
+        for (const Json& call : std::span(calls).subspan(before))
+            scheduled.push_back(call["id"].dump() + " " + call["time"].get<std::string>().substr(8, 8));
+        return scheduled;
+    }
+
+    Ref<NotificationManager> manager = NotificationManager::Instance();
+};
+
+TEST_F(Reminders, APauseSchedulesThemOnceAllowedAndTheReturnTakesThemBack)
+{
+    home.SetBehaviour(R"({"notifications": {"ask": true}})");
+    manager->InitializeIfAllowed();
+    EXPECT_THAT(LeaveAndReturn(), testing::IsEmpty());
+
+    manager->InitializeAndAllowNext();
+    EXPECT_TRUE(NotificationManager::IsAllowed());
+    EXPECT_THAT(LeaveAndReturn(), ElementsAre("100 05T12:00", "101 07T12:00"));
+    EXPECT_EQ(home.Calls("notifications", "cancel_all").back()["cancelled"], 2);
+}
+
+TEST_F(Reminders, ThoseOfTheLeaderboardKeepToWakingHoursAndNeedAReason)
+{
+    RemoteConfigController::SetValue("notifications_days", "[]");
+    manager->Initialize();
+    const auto backend = Services::PlayFabController::Instance();
+    backend->Initialize();
+    Step(3);
+    EXPECT_THAT(LeaveAndReturn(), ElementsAre("300 10T09:00"));
+
+    backend->AddLeaderboardScore(10, true);
+    backend->LoadCurrentPlayerStats();
+    Step();
+    Clock::Set({2027, 1, 10, 8, 30});
+    EXPECT_THAT(LeaveAndReturn(), ElementsAre("350 13T09:00"));
+    EXPECT_EQ(NotificationManager::ClampSilentTime({2027, 1, 4, 23, 30}), DateTime(2027, 1, 4, 21, 30));
+}
+
+TEST_F(Reminders, TheHintIsTheFirstOfTheWordsWithTheMostClosedLetters)
+{
+    manager->Initialize();
+    manager->ScheduleHintWordNotification({{u"CAT", u"C**"}, {u"DOG", u"***"}, {u"GOAT", u"G***"}}, ENotificationId::HintWord, Clock::Now().AddDays(1));
+    EXPECT_THAT(home.Calls("notifications", "schedule").at(0)["body"].get<std::string>(), testing::HasSubstr("DOG"));
+}
+}
