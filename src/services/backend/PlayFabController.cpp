@@ -5,10 +5,12 @@
 #include "app/root/ApplicationController.h"
 #include "foundation/events/GameEventsManager.h"
 #include "levels/managers/LevelsManager.h"
+#include "services/analytics/AnalyticsController.h"
 #include "services/backend/PlayFabAuthController.h"
 #include "services/backend/PlayFabLeaderboardController.h"
 #include "services/social/FBUserInfo.h"
 #include "services/social/FacebookController.h"
+#include "story/narrative/NarrativeController.h"
 
 namespace VELKO::Services
 {
@@ -28,14 +30,38 @@ constexpr int FirstScoresInfoScore = 75;
 constexpr int TestScore = 400;
 constexpr int EventLocationFactor = 3;
 
-const std::map<EGameAction, int> Scores = {{EGameAction::Word_Solve, 1}, {EGameAction::LevelRewarded, 5}, {EGameAction::Hint_LetterNext, 1}, {EGameAction::Hint_LetterSelect, 1}, {EGameAction::Hint_WordRandom, 1}, {EGameAction::Hint_WordSelect, 1}, {EGameAction::Hint_LettersOfWords, 1}, {EGameAction::LocationUpgrade, 5}, {EGameAction::WeeklyPhrase_LetterCollect, 1}, {EGameAction::AddCoinsByHintReward, 1}};
+const std::map<EGameAction, int> Scores = {{EGameAction::Word_Solve, 1},
+                                           {EGameAction::LevelRewarded, 5},
+                                           {EGameAction::Hint_LetterNext, 1},
+                                           {EGameAction::Hint_LetterSelect, 1},
+                                           {EGameAction::Hint_WordRandom, 1},
+                                           {EGameAction::Hint_WordSelect, 1},
+                                           {EGameAction::Hint_LettersOfWords, 1},
+                                           {EGameAction::LocationUpgrade, 5},
+                                           {EGameAction::WeeklyPhrase_LetterCollect, 1},
+                                           {EGameAction::AddCoinsByHintReward, 1}};
 
-ELocationType LocationTypeOf(const LevelItem* level) { return level && level->LevelLocation() ? level->LevelLocation()->LocationType() : ELocationType::None; }
-
-bool IsOrdinary(ELocationType type) { return type == ELocationType::Simple || type == ELocationType::FreeGame; }
-
-bool IsEvent(ELocationType type) { return type >= ELocationType::Special_Paris && type <= ELocationType::Special_Clinic; }
+const LevelItem* CurrentLevel()
+{
+    const auto levels = ApplicationController::CurrentLevelsManager();
+    return levels ? levels->CurrentLevel() : nullptr;
 }
+
+ELocationType LocationTypeOf(const LevelItem* level)
+{
+    return level && level->LevelLocation() ? level->LevelLocation()->LocationType() : ELocationType::None;
+}
+
+bool IsOrdinary(ELocationType type)
+{
+    return type == ELocationType::Simple || type == ELocationType::FreeGame;
+}
+
+bool IsEvent(ELocationType type)
+{
+    return type >= ELocationType::Special_Paris && type <= ELocationType::Special_Clinic;
+}
+} // namespace
 
 void PlayFabController::OnCreate()
 {
@@ -56,12 +82,18 @@ void PlayFabController::SetIsEnable(bool isEnable)
     PlayerPrefsManager::SetBool(Key::playfab_enable, isEnable, Global);
 }
 
-bool PlayFabController::IsAvailable() { return _isEnable && PlayFabAuthController::IsLogin(); }
+bool PlayFabController::IsAvailable()
+{
+    return _isEnable && PlayFabAuthController::IsLogin();
+}
 
 bool PlayFabController::CanInitialize(const LevelItem* levelItem, bool canAskAgain)
 {
     using Levels::LevelItemExtensions::CompareTo;
-    return levelItem && !_isEnable && RemoteConfigValues::leaderboard_enable() && CompareTo(levelItem, RemoteConfigValues::leaderboard_enable_level()) >= 0 && CompareTo(levelItem, RemoteConfigValues::first_level_with_achievements()) >= 0 && (canAskAgain || !PlayerPrefsManager::HasKey(Key::playfab_ask_for_enable, Global));
+    return levelItem && !_isEnable && RemoteConfigValues::leaderboard_enable() &&
+           CompareTo(levelItem, RemoteConfigValues::leaderboard_enable_level()) >= 0 &&
+           CompareTo(levelItem, RemoteConfigValues::first_level_with_achievements()) >= 0 &&
+           (canAskAgain || !PlayerPrefsManager::HasKey(Key::playfab_ask_for_enable, Global));
 }
 
 bool PlayFabController::CheckInitialize(const LevelItem* levelItem, bool canAskAgain)
@@ -83,6 +115,22 @@ void PlayFabController::InitializeIfEnable()
     _isEnable = PlayerPrefsManager::GetBool(Key::playfab_enable, false, Global);
     if (_isEnable)
         Initialize();
+}
+
+void PlayFabController::ShowRequest()
+{
+    using namespace Story;
+    const auto answered = [this](ENarrativeAnswer answer)
+    {
+        if (answer == ENarrativeAnswer::YES)
+            Initialize();
+        AnalyticsController::TrackPlayFabActivateAnswer(answer);
+    };
+    PlayerPrefsManager::SetBool(Key::playfab_ask_for_enable, true, Global);
+    NarrativeController::Instance()->ShowLocationQuestionNarrative(
+        ENarrativeType::Dog_Sport, ENarrativeCharacter::Mars, ELocalizationItem::Narrative_Leaderboard_Activate, 0,
+        false, true, ELocalizationItem::Yes, ELocalizationItem::No, Guarded(this, answered),
+        ENarrativeShowSide::FROM_LEFT);
 }
 
 void PlayFabController::Login()
@@ -154,11 +202,12 @@ void PlayFabController::LinkDeviceId(bool force)
 
 void PlayFabController::LinkFacebook(bool force)
 {
-    const auto unlinked = Guarded(this, [this](bool succeeded)
-    {
-        if (succeeded)
-            LinkFacebook(false);
-    });
+    const auto unlinked = Guarded(this,
+                                  [this](bool succeeded)
+                                  {
+                                      if (succeeded)
+                                          LinkFacebook(false);
+                                  });
     const auto answered = [this, force, unlinked](bool succeeded)
     {
         if (succeeded)
@@ -181,16 +230,18 @@ void PlayFabController::SetFacebookUserInfo()
     if (!PlayFabAuthController::IsLogin() || !FacebookController::IsLogin())
         return;
 
-    const auto stored = Guarded(this, [this](bool succeeded)
-    {
-        if (succeeded)
-            onSetPlayerInfo();
-    });
-    FacebookController::GetUserInfo([stored](const FBUserInfo* user)
-    {
-        if (user)
-            PlayFabAuthController::SetAccountInfo(user->Name, user->Picture.Data.Url, stored);
-    });
+    const auto stored = Guarded(this,
+                                [this](bool succeeded)
+                                {
+                                    if (succeeded)
+                                        onSetPlayerInfo();
+                                });
+    FacebookController::GetUserInfo(
+        [stored](const FBUserInfo* user)
+        {
+            if (user)
+                PlayFabAuthController::SetAccountInfo(user->Name, user->Picture.Data.Url, stored);
+        });
 }
 
 void PlayFabController::OnFacebookInitialize()
@@ -211,8 +262,8 @@ void PlayFabController::OnGameEventHandler(EGameAction action, const ActionData&
 {
     if (!_isEnable)
     {
-        if (action == EGameAction::LevelStart)
-            CheckInitialize(data.As<LevelItem*>().value_or(nullptr));
+        if (action == EGameAction::LevelStart && data.HasValue())
+            CheckInitialize(CurrentLevel());
         return;
     }
     if (action == EGameAction::ClearData)
@@ -264,8 +315,7 @@ void PlayFabController::SetTempScores(int scores)
 
 bool PlayFabController::TryGetLeaderboardScore(EGameAction action, int& score)
 {
-    const auto levels = ApplicationController::CurrentLevelsManager();
-    return TryGetLeaderboardScore(levels ? levels->CurrentLevel() : nullptr, action, score);
+    return TryGetLeaderboardScore(CurrentLevel(), action, score);
 }
 
 bool PlayFabController::TryGetLeaderboardScore(const LevelItem* levelItem, EGameAction action, int& score)
@@ -297,16 +347,17 @@ void PlayFabController::UploadLeaderboardTempScore(Action callback)
 
     SetTempScores(0);
     SetGetScores(GetScores() + sent);
-    UploadLeaderboardScore(sent, [sent, callback = std::move(callback)](bool succeeded)
-    {
-        if (!succeeded)
-        {
-            // A total that was read from the backend meanwhile never held these points.
-            SetGetScores(std::max(0, GetScores() - sent));
-            SetTempScores(TempScores() + sent);
-        }
-        Invoke(callback);
-    });
+    UploadLeaderboardScore(sent,
+                           [sent, callback = std::move(callback)](bool succeeded)
+                           {
+                               if (!succeeded)
+                               {
+                                   // A total that was read from the backend meanwhile never held these points.
+                                   SetGetScores(std::max(0, GetScores() - sent));
+                                   SetTempScores(TempScores() + sent);
+                               }
+                               Invoke(callback);
+                           });
 }
 
 void PlayFabController::UploadLeaderboardScore(int value, Callback callback)
@@ -326,7 +377,12 @@ void PlayFabController::LoadCurrentPlayerStats()
     {
         if (!Owner()->ActiveInHierarchy() || !data || !data->Stats || !data->PlayerProfile)
             return;
-        const auto row = [&data](std::size_t period) { return period < data->Stats->size() ? std::optional(LeaderboardItemData::FromStats(*data, (*data->Stats)[period])) : std::nullopt; };
+        const auto row = [&data](std::size_t period)
+        {
+            return period < data->Stats->size()
+                       ? std::optional(LeaderboardItemData::FromStats(*data, (*data->Stats)[period]))
+                       : std::nullopt;
+        };
         _currentStats = row(0);
         _previousStats = row(1);
         if (_currentStats)
@@ -343,7 +399,8 @@ void PlayFabController::ClearCurrentPlayerStats(Callback callback)
 
 bool PlayFabController::CheckFirstScoresInfo(bool setAsShown)
 {
-    if (!IsAvailable() || PlayerPrefsManager::HasKey(Key::playfab_first_scores_info, Global) || GetScores() < FirstScoresInfoScore)
+    if (!IsAvailable() || PlayerPrefsManager::HasKey(Key::playfab_first_scores_info, Global) ||
+        GetScores() < FirstScoresInfoScore)
         return false;
     if (setAsShown)
         PlayerPrefsManager::SetBool(Key::playfab_first_scores_info, true, Global);
@@ -369,9 +426,15 @@ std::string PlayFabController::GetLeaderboardReward(int position, int score)
     return reward == rewards->end() ? std::string() : reward->second;
 }
 
-bool PlayFabController::IsRewardClaimed(int version) { return PlayerPrefsManager::GetBool(Key::leaderboard_claim_reward, std::to_string(version), false, Global); }
+bool PlayFabController::IsRewardClaimed(int version)
+{
+    return PlayerPrefsManager::GetBool(Key::leaderboard_claim_reward, std::to_string(version), false, Global);
+}
 
-void PlayFabController::SetRewardClaimed(int version, bool claimed) { PlayerPrefsManager::SetBool(Key::leaderboard_claim_reward, std::to_string(version), claimed, Global); }
+void PlayFabController::SetRewardClaimed(int version, bool claimed)
+{
+    PlayerPrefsManager::SetBool(Key::leaderboard_claim_reward, std::to_string(version), claimed, Global);
+}
 
 bool PlayFabController::CheckRewardForLeaderboard()
 {
@@ -382,12 +445,19 @@ bool PlayFabController::CheckRewardForLeaderboard()
         LoadCurrentPlayerStats();
         return false;
     }
-    return !IsRewardClaimed(_previousStats->Version) && !GetLeaderboardReward(_previousStats->Position, _previousStats->Score).empty();
+    return !IsRewardClaimed(_previousStats->Version) &&
+           !GetLeaderboardReward(_previousStats->Position, _previousStats->Score).empty();
 }
 
-bool PlayFabController::NeedShowRewardScreen() { return CheckRewardForLeaderboard() || (_previousStats && _useTestPositionAndShowRewardScreen != NoTestPosition); }
+bool PlayFabController::NeedShowRewardScreen()
+{
+    return CheckRewardForLeaderboard() || (_previousStats && _useTestPositionAndShowRewardScreen != NoTestPosition);
+}
 
-std::string PlayFabController::GetLeaderboardWeeklyName() { return UseTestLeaderboard() ? "Weekly_Dev" : "Weekly_Android"; }
+std::string PlayFabController::GetLeaderboardWeeklyName()
+{
+    return UseTestLeaderboard() ? "Weekly_Dev" : "Weekly_Android";
+}
 
 bool PlayFabController::UseTestLeaderboard()
 {
