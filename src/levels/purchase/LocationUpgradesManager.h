@@ -1,0 +1,45 @@
+#pragma once
+
+#include "foundation/singletons/SceneSingleton.h"
+#include "levels/model/LevelEnums.h"
+
+namespace VELKO::Levels
+{
+class LevelItem;
+class LocationItem;
+class LocationUpgradesViewController;
+
+/// Buys upgrades and plays what follows a purchase. It also holds the rules for the end of a location.
+class LocationUpgradesManager : public SceneSingleton<LocationUpgradesManager>
+{
+public:
+    /// Raises one item by one tier, charges the stars and stores both; or changes nothing.
+    static bool BuyUpgrade(LocationItem* location, EUpgradeItem item);
+    static bool CanUpgrade(const LocationItem* location);
+    static bool CanUpgrade(const LocationItem* location, int score);
+    static void PlayUpgradeSound(EUpgradeItem item, EUpgradeState state);
+    static void CheckStartSpecialMode(LocationItem* location);
+
+    /// After a location's last level the player holds exactly the stars that its remaining upgrades cost.
+    static void FixStarsForEndLocation(const LocationItem* location, const LevelItem* level);
+    /// True for a fully renovated location that is not yet marked completed. Any such location unlocks the next level.
+    static bool CheckLocationComplete(const LocationItem* location);
+    static void LoadNextLocation(LocationItem* location);
+    static void ShowEndLocations(const LocationItem* location);
+
+    Ref<LocationUpgradesViewController> UpgradesViewController() const;
+    void SetLocationUpgradesView(LocationUpgradesViewController* view);
+    void OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeState state);
+    /// Buys the first upgrade that the player can afford.
+    void BuyRandomUpgrade();
+
+    Event<LocationItem*, EUpgradeItem, EUpgradeState> onBuyUpgrade;
+    Event<> onCompleteUpgradeAnimation;
+
+private:
+    void PlayUpgrade(const LevelItem* level, EUpgradeItem item, EUpgradeState state);
+    static void OnAfterNarrative(LocationItem* location);
+
+    Ref<LocationUpgradesViewController> _upgradesViewController;
+};
+} // namespace VELKO::Levels
