@@ -1,0 +1,103 @@
+#include "story/narrative/NarrativeController.h"
+
+#include "app/localization/LocalizationManager.h"
+#include "story/narrative/NarrativeUI.h"
+
+namespace VELKO::Story
+{
+using namespace App;
+
+void NarrativeController::OnCreate()
+{
+    AutoSingleton::OnCreate();
+    if (const auto layer = NarrativeUI::Instance(); layer && IsInstance())
+        layer->Deactivate(false);
+}
+
+Ref<NarrativeUI> NarrativeController::Layer()
+{
+    // Creating the controller switches the layer off, which must not wait until a dialogue is up.
+    Instance();
+    return NarrativeUI::Instance();
+}
+
+std::string NarrativeController::TextOf(ELocalizationItem item)
+{
+    return LocalizationManager::GetLocalization(item, ELocalizationGroup::Narrative);
+}
+
+void NarrativeController::ShowLocationNarrative(ENarrativeType type, ENarrativeCharacter character,
+                                                ELocalizationItem localizeKey, int locationIndex,
+                                                bool waitHideCharacter, bool fullHideCharacter, Action callback,
+                                                ENarrativeShowSide showSide)
+{
+    ShowLocationNarrative(type, character, TextOf(localizeKey), locationIndex, waitHideCharacter, fullHideCharacter,
+                          std::move(callback), showSide);
+}
+
+void NarrativeController::ShowLocationNarrative(ENarrativeType type, ENarrativeCharacter character,
+                                                const std::string& text, int locationIndex, bool waitHideCharacter,
+                                                bool fullHideCharacter, Action callback, ENarrativeShowSide showSide)
+{
+    const auto finished = [=] { Finish(waitHideCharacter, fullHideCharacter, callback); };
+    Layer()->ShowLocationNarrative(type, character, text, locationIndex, finished, true, showSide);
+}
+
+void NarrativeController::ShowLocationQuestionNarrative(ENarrativeType type, ENarrativeCharacter character,
+                                                        ELocalizationItem localizeKey, int locationIndex,
+                                                        bool waitHideCharacter, bool fullHideCharacter,
+                                                        ELocalizationItem yesAnswer, ELocalizationItem noAnswer,
+                                                        AnswerCallback callback, ENarrativeShowSide showSide)
+{
+    ShowLocationQuestionNarrative(type, character, TextOf(localizeKey), locationIndex, waitHideCharacter,
+                                  fullHideCharacter, yesAnswer, noAnswer, std::move(callback), showSide);
+}
+
+void NarrativeController::ShowLocationQuestionNarrative(ENarrativeType type, ENarrativeCharacter character,
+                                                        const std::string& text, int locationIndex,
+                                                        bool waitHideCharacter, bool fullHideCharacter,
+                                                        ELocalizationItem yesAnswer, ELocalizationItem noAnswer,
+                                                        AnswerCallback callback, ENarrativeShowSide showSide)
+{
+    const auto answered = [=](ENarrativeAnswer answer)
+    { Finish(waitHideCharacter, fullHideCharacter, [=] { Invoke(callback, answer); }); };
+    Layer()->ShowQuestionLocationNarrative(type, character, text, locationIndex, yesAnswer, noAnswer, answered, true,
+                                           showSide);
+}
+
+void NarrativeController::Finish(bool waitHideCharacter, bool fullHideCharacter, Action callback)
+{
+    const Ref<NarrativeUI> layer = Layer();
+    if (!waitHideCharacter)
+    {
+        const int request = layer->RequestNumber();
+        LogExceptions([&callback] { Invoke(std::exchange(callback, nullptr)); });
+        // The callback may have opened the next dialogue.
+        if (layer->RequestNumber() != request)
+            return;
+    }
+    if (fullHideCharacter)
+        HideNarrativeCharacter(std::move(callback), true, true);
+    else
+        layer->HideCurrentCharacter(false, std::move(callback));
+}
+
+void NarrativeController::HideNarrativeCharacter(Action callback, bool sendEvent, bool fadeOut)
+{
+    const Ref<NarrativeUI> layer = Layer();
+    const auto hidden = [=, request = layer->RequestNumber()]
+    {
+        if (layer->RequestNumber() == request)
+            HideNarrativeUI(callback, sendEvent);
+        else
+            Invoke(callback);
+    };
+    layer->HideCurrentCharacter(fadeOut, hidden);
+}
+
+void NarrativeController::HideNarrativeUI(Action callback, bool sendEvent)
+{
+    Layer()->Deactivate(sendEvent);
+    Invoke(std::move(callback));
+}
+} // namespace VELKO::Story
