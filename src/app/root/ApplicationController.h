@@ -71,6 +71,7 @@ public:
     void SetFirstLevelIfNeeded();
 
     void OnCreate() override;
+    void Start() override;
     void OnDisable() override { SaveLastSessionTime(); }
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;

@@ -8,13 +8,16 @@
 namespace VELKO
 {
 /// The payload of a game action. It keeps its exact type: an int, a std::string, a word, a letter, an enumeration
-/// value or a shared model.
+/// value, a shared model or a LevelItem*.
 class ActionData
 {
 public:
     ActionData() = default;
     template <class T>
-    requires(!std::same_as<T, ActionData> && !std::is_pointer_v<T>) ActionData(T value) : _value(std::move(value)) {}
+    requires(!std::same_as<T, ActionData> && !std::convertible_to<T, const char*>) ActionData(T value)
+        : _value(std::move(value))
+    {
+    }
 
     bool HasValue() const { return _value.has_value(); }
     /// Nothing when the payload is absent or of another type.

@@ -1,12 +1,21 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "foundation/singletons/AutoSingleton.h"
+
+namespace VELKO::Levels
+{
+class LocationItem;
+}
 
 namespace VELKO::Modes
 {
-class SpecialParisModeController
+class SpecialParisModeController : public AutoSingleton<SpecialParisModeController>
 {
 public:
     static bool IsAvailable();
+    static bool AvailableOnlyUpgrades();
+    static bool CanLoadLevel();
+    static bool CheckLocationUnlocked(const Levels::LocationItem* locationItem);
 };
 } // namespace VELKO::Modes

@@ -44,7 +44,7 @@ private:
     void CheckScores();
     void CheckDictionary();
     void RunFinishSequence(bool isEndGame);
-    GameObject* TakeEndPopup(bool isEndGame);
+    void ShowEndPopup(bool isEndGame);
     void ShowContinuePanel();
     void RaiseOfferButton(Button* button);
     void ShowScoreCount();

@@ -33,7 +33,6 @@ public:
 
     /// The callback runs as the popup starts to hide, and is told whether the player accepted.
     void Show(std::function<void(bool)> callback);
-    using IResourcesPopupScreen::Show;
 
     void Start() override;
 

@@ -36,11 +36,13 @@ protected:
 
 private:
     Task Enter();
+    void CheckModes();
     void CheckScreens();
     /// These return whether they showed a popup.
     bool CheckGdprScreen();
-    bool CheckRewardsScreens();
-    bool CheckLeaderboardScreen();
+    /// A calendar that was offered in this round of checks is not offered again.
+    bool CheckRewardsScreens(bool calendarOffered = false);
+    void ShowRewardScreen(Ref<IScreen> screen, bool calendarOffered);
     void OnGameEventHandler(EGameAction action, const ActionData& data);
 
     void OnPlayClick();

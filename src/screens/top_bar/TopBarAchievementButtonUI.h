@@ -4,6 +4,11 @@
 #include "foundation/events/ActionData.h"
 #include "foundation/vocabulary/EGameAction.h"
 
+namespace VELKO
+{
+class UITutorialFingerController;
+}
+
 namespace VELKO::Screens
 {
 
@@ -20,7 +25,6 @@ public:
 
     void Bind(Fields& fields) override;
     void OnCreate() override;
-    void Start() override;
 
 private:
     void OnGameEventHandler(EGameAction action, const ActionData& data);
@@ -41,7 +45,7 @@ private:
     Ref<CanvasGroup> _leaderboardScoreCanvasGroup;
     Ref<Text> _leaderboardFullScoreText;
     Ref<Text> _leaderboardAddScoreText;
-    Ref<GameObject> _tutorialFinger;
+    Ref<UITutorialFingerController> _tutorialFinger;
 
     Tween _notificationTween;
     bool _hidden = true;

@@ -32,7 +32,7 @@ public:
     void OnCreate() override;
 
 private:
-    std::optional<Vec2> PositionOf(const GameObject* target) const;
+    Vec2 PositionOf(const GameObject* target) const;
     UILeaderboardScoreItem* TakeItem();
     Action Landing(UILeaderboardScoreItem* item, Action callback);
     void OnGameEventHandler(EGameAction action, const ActionData& data);

@@ -8,6 +8,7 @@ namespace VELKO::Story
 class ClothesController : public AutoSingleton<ClothesController>
 {
 public:
+    void Initialize() {}
     bool IsEnable() const { return false; }
     bool HasClothesForSelector() const;
     bool IsComplete() const;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "foundation/singletons/AutoSingleton.h"
+
+namespace VELKO::Rewards
+{
+
+VELKO_ENUM(EAchievementType, int, keys);
+
+/// Counts the keys that open the story's chests.
+class KeysAndChestsController : public AutoSingleton<KeysAndChestsController>
+{
+public:
+    void Initialize(EAchievementType) {}
+};
+
+} // namespace VELKO::Rewards

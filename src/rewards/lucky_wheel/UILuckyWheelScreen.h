@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "foundation/screens/IResourcesScreen.h"
+
+namespace VELKO::Levels
+{
+class LevelItem;
+}
+
+namespace VELKO::Rewards
+{
+
+/// The lucky wheel's popup.
+class UILuckyWheelScreen : public Screens::IResourcesPopupScreen<UILuckyWheelScreen>
+{
+public:
+    static bool CanShowNeeded(const Levels::LevelItem*) { return false; }
+};
+
+} // namespace VELKO::Rewards
