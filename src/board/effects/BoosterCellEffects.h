@@ -19,8 +19,6 @@ private:
     void Finish();
 
     Ref<GameObject> _visual;
-    /// The size of the cell for which the effect is drawn.
-    float _cellSize = 138;
     Ref<ParticleSystem> _particleSystem;
     Ref<Animator> _animator;
     Action _invokeCallback;

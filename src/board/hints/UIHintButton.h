@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "app/tutorial/ETutorialStep.h"
 #include "board/hints/UIBaseGameHelpButton.h"
 #include "foundation/vocabulary/EInventoryItem.h"
 
@@ -24,6 +25,9 @@ public:
     void Bind(Fields& fields) override;
 
 protected:
+    /// True the first time only; the caller then explains its hint.
+    static bool BeginTutorial(App::ETutorialStep step);
+
     virtual bool CanShowRewardForCoins() const { return false; }
     virtual void UpdateData(const Levels::LevelItem* level) = 0;
     virtual void OnPlayAdsClick();

@@ -76,6 +76,5 @@ private:
     bool _currentPointer = false;
     DateTime _lastClickTime;
     TaskHandle _zoomTask;
-    Tween _move;
 };
 } // namespace VELKO::Board

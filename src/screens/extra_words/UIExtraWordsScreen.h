@@ -56,7 +56,6 @@ private:
     void CheckWeeklyPhrase();
     bool HasNewPhraseLetter() const;
     void OpenFirstPage();
-    void OnPageChanged(int newPage, int oldPage);
     void MoveRewardPanel(Vec2 position, bool animated);
     void InitializeReward(bool open);
     void OnRewardButtonClick();

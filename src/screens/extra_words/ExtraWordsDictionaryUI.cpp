@@ -1,0 +1,36 @@
+#include "screens/extra_words/ExtraWordsDictionaryUI.h"
+
+#include "puzzle/dictionary/WordsDictionaryConfigs.h"
+
+namespace VELKO::Screens
+{
+REGISTER_COMPONENT(ExtraWordsDictionaryItemUI);
+REGISTER_COMPONENT(ExtraWordsDictionaryUI);
+
+void ExtraWordsDictionaryItemUI::SetWordItem(const std::u16string& word, const std::string& description)
+{
+    GetComponent<Text>()->SetText(fmt::format("<b>{}</b>\n{}\n", ToUtf8(word), description));
+}
+
+bool ExtraWordsDictionaryUI::SetWords(ELanguage language, const std::vector<std::u16string>& words)
+{
+    _pool.ClearUsedObjects(false);
+    for (const std::u16string& word : words)
+    {
+        const auto description = Words::WordsDictionaryConfigs::Instance()->GetDescription(language, word);
+        if (description && !description->empty())
+            _pool.GetObject()->SetWordItem(word, *description);
+    }
+    _pool.DisableCreatedObjects();
+    return !_pool.UsedItems().empty();
+}
+
+void ExtraWordsDictionaryUI::Bind(Fields& fields)
+{
+    Ref<GameObject> rootItems;
+    Prefab<ExtraWordsDictionaryItemUI> baseItem;
+    fields.Required("rootItems", rootItems);
+    fields.Required("baseItem", baseItem);
+    _pool = {baseItem, rootItems};
+}
+} // namespace VELKO::Screens
