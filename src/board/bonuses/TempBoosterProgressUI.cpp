@@ -14,7 +14,7 @@ void TempBoosterProgressUI::SetState(bool state, float progress)
 
 void TempBoosterProgressUI::StartProgress(float seconds, int total)
 {
-    const int number = static_cast<int>(std::nearbyint(seconds));
+    const int number = RoundToInt(seconds);
     _progressTimeSequence.Kill();
     if (_timeBar.IsRunning() || !_enableProgressBar)
         return CrossFadeTo(number);

@@ -70,7 +70,7 @@ void BaseBoosterWordEffect::RestartTrails()
 bool BaseBoosterWordEffect::HasReachedNextCell() const
 {
     return HasIndex(_route.cells, _nextCell) &&
-           glm::dot(_route.cells[_nextCell] - Owner()->LocalPosition(), _route.heading) <= _route.cellSize.x;
+           Dot(_route.cells[_nextCell] - Owner()->LocalPosition(), _route.heading) <= _route.cellSize.x;
 }
 
 void BaseBoosterWordEffect::Bind(Fields& fields)

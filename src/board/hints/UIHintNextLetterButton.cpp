@@ -59,7 +59,7 @@ int UIHintNextLetterButton::GetCoinsPrice() const
 {
     const int price = UIHintWithPriceButton::GetCoinsPrice();
     const bool isDiscounted = _discountValue > 0 && _discountValue < 1;
-    return isDiscounted ? static_cast<int>(std::nearbyint(static_cast<float>(price) * _discountValue)) : price;
+    return isDiscounted ? RoundToInt(static_cast<float>(price) * _discountValue) : price;
 }
 
 void UIHintNextLetterButton::CheckInteractive()

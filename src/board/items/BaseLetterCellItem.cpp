@@ -44,7 +44,7 @@ void BaseLetterCellItem::ResetSize(bool fit)
     if (fit)
         return item->Stretch();
     const Vec2 position = item->LocalPosition();
-    const Vec2 size = item->Size() * glm::abs(item->LocalScale());
+    const Vec2 size = item->Size() * item->LocalScale();
     item->SetAnchors(Vec2(0.5f), Vec2(0.5f));
     item->SetLocalScale(1);
     item->SetSizeDelta(size);
@@ -87,7 +87,7 @@ void BaseLetterCellItem::FlyToLocal(Vec2 targetPosition, float time, Callback ca
     const auto step = [this, start = Owner()->LocalPosition(), targetPosition](float progress)
     {
         const Vec2 lift(0, JumpHeight * 4 * progress * (1 - progress));
-        Owner()->SetLocalPosition(glm::mix(start, targetPosition, progress) + lift);
+        Owner()->SetLocalPosition(Lerp(start, targetPosition, progress) + lift);
     };
     Fly(Tweens::Number(this, 0, 1, time, step), std::move(callback));
 }

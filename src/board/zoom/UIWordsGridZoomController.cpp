@@ -69,7 +69,7 @@ Task UIWordsGridZoomController::TranslateByFrames(Vec2 target, float time, Actio
     const Vec2 end = ViewCenter() + start - target;
     for (float elapsed = 0; elapsed < time; elapsed += Time::DeltaTime())
     {
-        _gridTransform->SetPosition(glm::mix(start, end, elapsed / time));
+        _gridTransform->SetPosition(Lerp(start, end, elapsed / time));
         co_await NextFrame();
     }
     _gridTransform->SetPosition(end);
@@ -108,7 +108,7 @@ Task UIWordsGridZoomController::ZoomByFrames(Vec2 target, float zoom, float time
     for (float progress = 0; progress < 1;)
     {
         progress = std::min(progress + Time::DeltaTime() / time, 1.f);
-        Place(glm::mix(from, to, progress), ViewCenter(), std::lerp(startZoom, zoom, progress));
+        Place(Lerp(from, to, progress), ViewCenter(), std::lerp(startZoom, zoom, progress));
         co_await NextFrame();
     }
     _zoomTask = {};
@@ -200,7 +200,7 @@ void UIWordsGridZoomController::CheckPinch()
     const auto touches = Input::Touches();
     if (touches.size() != 2)
         return;
-    const float distance = glm::distance(touches[0].position, touches[1].position);
+    const float distance = Distance(touches[0].position, touches[1].position);
     if (_lastDistance)
         SetZoom(distance - *_lastDistance, _zoomTouchSpeed);
     _lastDistance = distance;
@@ -224,13 +224,14 @@ void UIWordsGridZoomController::CheckTranslate(float speed)
     const Vec2 position = Input::PointerPosition();
     const Vec2 scale = _gridTransform->LocalScale();
     if (_lastPosition && *_lastPosition != position)
-        SetOffset((*_lastPosition - position) * (speed * CurrentZoom() / _minZoom / glm::dot(scale, scale)));
+        SetOffset((*_lastPosition - position) * (speed * CurrentZoom() / _minZoom / Dot(scale, scale)));
     _lastPosition = position;
 }
 
 void UIWordsGridZoomController::SetOffset(Vec2 offset)
 {
-    _scrollRect->SetNormalizedPosition(glm::clamp(_scrollRect->NormalizedPosition() + offset, 0.f, 1.f));
+    const Vec2 position = _scrollRect->NormalizedPosition() + offset;
+    _scrollRect->SetNormalizedPosition({Clamp01(position.x), Clamp01(position.y)});
 }
 
 void UIWordsGridZoomController::Bind(Fields& fields)
