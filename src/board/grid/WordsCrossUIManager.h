@@ -6,7 +6,7 @@ namespace VELKO::Board
 {
 class UIWordsGridZoomController;
 
-/// The crossword. Further fields: cellsRootRectTransform, a square; zoomController.
+/// The crossword. Further fields: cellsRootRectTransform, the square of the cells; maxCellSize; zoomController.
 class WordsCrossUIManager : public UIBaseWordsGrid
 {
 public:
@@ -23,12 +23,15 @@ public:
 
     void Bind(Fields& fields) override;
     void OnCreate() override;
+    void Update() override { FitCellsRoot(); }
 
 protected:
     bool GenerateField(Levels::LevelItem* level, const Words::WordList& words) override;
 
 private:
     void CalculateCellsCount();
+    /// Sizes the square so that the crossword in its middle just fits the grid's rectangle.
+    void FitCellsRoot();
     void DrawCells();
     UILetterCell* GetCell(Words::GridPoint position, float side);
     void InitializeZooming();
@@ -37,6 +40,7 @@ private:
     void OnWordsSolved();
 
     Ref<GameObject> _cellsRootRectTransform;
+    float _maxCellSize = 170;
     Ref<UIWordsGridZoomController> _zoomController;
     Words::CrossWordModel _crossWord;
     std::map<Words::GridPoint, Ref<UILetterCell>> _currentCells;

@@ -34,7 +34,7 @@ protected:
 private:
     GameObject* AddRow(ColumnLayout& column);
     void ArrangeColumns();
-    void FreezeLayoutsNextFrame();
+    void FreezeLayouts();
 
     Prefab<RowLayout> _baseRow;
 };

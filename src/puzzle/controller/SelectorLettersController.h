@@ -177,12 +177,13 @@ private:
     void CalculateMinWordLength(const Levels::LevelItem* levelItem);
     void LoadProgress(Levels::LevelItem* levelItem);
     void SaveCurrentLevel(Levels::LevelItem* levelItem);
+    void ResumeAfterAnimation();
     void StartShuffle();
     Task ShufflePos();
 
     void OnLineStartSelected();
     void OnNewLetterSelected(const LetterObjects& letters);
-    void OnLetterRemoved(const LetterObjects& letters);
+    void ShowPath(const LetterObjects& letters);
     void OnLineEndSelected(const LetterObjects& letters);
 
     bool CheckSmallWord(const std::u16string& word, const Action& callback);
@@ -207,11 +208,14 @@ private:
 
     bool IsHintAllowed(const std::u16string& word, EInventoryItem item) const;
     bool IsHintAllowed(const std::u16string& word, int letterIndex, EInventoryItem item) const;
-    bool IsCellClosed(const std::u16string& word, int letterIndex) const;
+    /// Neither on show nor on its way there.
+    bool IsLetterHidden(const std::u16string& word, int letterIndex) const;
     std::vector<WordState*> WordStatesInOrder(EHintExecuteType executeType) const;
     bool TakeHintedLetter(const WordState& state, int index, std::optional<char16_t> letter, EInventoryItem item,
                           const LetterCallback& callback);
     void RaiseIfSolved(const std::u16string& word, EInventoryItem item);
+    /// Opens the cells of the letters that it is given, and catches up with the grid without waiting for them.
+    LettersCallback CellsOpener(EInventoryItem item, bool checkCompleted, CellsCallback callback);
     /// Wraps a callback so that it first catches up with the grid and, when asked, saves and checks for the end.
     template <class Opened>
     std::function<void(Opened)> AfterSync(bool checkCompleted, std::function<void(Opened)> callback);

@@ -9,6 +9,8 @@ class ILetterObject : public Component
 {
 public:
     virtual char16_t Letter() const = 0;
+    /// Shows whether it is part of the word being dragged.
+    virtual void SetSelected(bool) {}
     Sprite GetSprite() const { return _letterImage->GetSprite(); }
     Vec2 WorldPosition() const { return Owner()->Position(); }
     GameObject* RectTransform() const { return Owner(); }

@@ -17,7 +17,7 @@ public:
 
     void SetAppearAnimation(bool appear);
     void SetMatchAnimation(bool match);
-    void SetSelected(bool selected);
+    void SetSelected(bool selected) override;
 
     Event<ILetterObject*> onPointerEnterEvent;
     Event<ILetterObject*> onPointerDownEvent;
@@ -41,6 +41,5 @@ private:
     Ref<GameObject> _radiusMarker;
     float _raycastRadius = 0;
     char16_t _letter = 0;
-    bool _isSelected = false;
 };
 } // namespace VELKO::Words

@@ -25,7 +25,7 @@ public:
     /// Animates, and gives, every cell whose letter is in the word.
     const LetterObjects& SetAnimForCurrentLetters(const std::u16string& currentWord, bool match);
 
-    /// Moves the letters out to where their entrance starts; gives the world positions that they had.
+    /// Moves the letters out to where their entrance starts; gives the slots that they left.
     std::vector<Vec2> SetLettersStartPositionsForAnimate();
     Task AnimateTableCoroutine();
     Task ShufflePos();
@@ -34,6 +34,7 @@ public:
 
 private:
     SelectableLetterUICell* GetLetter();
+    /// In the wheel's own space, so that they stay right when the window changes meanwhile.
     std::vector<Vec2> LetterPositions() const;
     void ClearAppearAnimations();
 
@@ -45,7 +46,6 @@ private:
     std::deque<Ref<SelectableLetterUICell>> _createdLetters;
     std::u16string _letters;
     LetterObjects _currentLetters;
-    /// In the wheel's own space, so that they stay right when the window changes meanwhile.
     std::vector<Vec2> _startLettersPositions;
 };
 } // namespace VELKO::Words

@@ -1,0 +1,297 @@
+// The screen's life, the start of its level and the level's clock.
+
+#include "board/gameplay/GameplayUIManager.h"
+
+#include "app/player/PlayerDataManager.h"
+#include "app/preferences/PlayerPrefsManager.h"
+#include "app/remote_config/RemoteConfigValues.h"
+#include "app/root/ApplicationController.h"
+#include "app/scenes/CrossSceneController.h"
+#include "app/scenes/ScenesController.h"
+#include "app/tutorial/TutorialData.h"
+#include "board/hints/GameFreeHintController.h"
+#include "board/hints/UIHintNextLetterButton.h"
+#include "board/hints/UIShuffleButton.h"
+#include "foundation/state/GameStateController.h"
+#include "foundation/tasks/CoroutineExecutor.h"
+#include "foundation/tutorial/UITutorialFingerController.h"
+#include "levels/managers/LevelsManager.h"
+#include "levels/screen/GameScreenManager.h"
+#include "monetization/ads/AdsManager.h"
+#include "monetization/ads/MonetizationController.h"
+#include "puzzle/controller/SelectorLettersController.h"
+#include "puzzle/rules/HardGameModeController.h"
+#include "screens/top_bar/TopBarUIManager.h"
+#include "services/analytics/AnalyticsAdditionalData.h"
+#include "services/analytics/AnalyticsController.h"
+#include "story/narrative/NarrativeController.h"
+
+namespace VELKO::Board
+{
+using namespace App;
+using namespace Levels;
+using Story::NarrativeController;
+using Words::SelectorLettersController;
+
+REGISTER_COMPONENT(GameplayUIManager);
+
+namespace
+{
+constexpr int HandOverFrames = 3;
+constexpr float WordsTutorialPoll = 0.25f;
+constexpr float SpecialNarrativePoll = 0.5f;
+
+// Each tutorial belongs to exactly one level.
+constexpr std::string_view WordsTutorialLevel = "1_1";
+constexpr std::string_view FirstHintsLevel = "1_3";
+constexpr std::string_view LetterSelectLevel = "1_9";
+constexpr std::string_view WordRandomLevel = "1_16";
+
+LevelItem* CurrentLevel()
+{
+    const LevelsManager* levels = ApplicationController::CurrentLevelsManager();
+    return levels ? levels->CurrentLevel() : nullptr;
+}
+
+bool ShowShuffleTutorial(const LevelItem* level)
+{
+    if (UIShuffleButton::ClickedOnce() || UIShuffleButton::UsedForceTutorial() || !level->Equals(FirstHintsLevel))
+        return false;
+    NarrativeController::Instance()->ShowFirstShuffle();
+    UIShuffleButton::SetUsedForceTutorial(true);
+    return true;
+}
+
+bool ShowNextLetterTutorial(const LevelItem* level)
+{
+    if (UIHintNextLetterButton::ClickedOnce() || UIHintNextLetterButton::UsedForceTutorial() ||
+        !level->Equals(FirstHintsLevel))
+        return false;
+    NarrativeController::Instance()->ShowHintLetterNext([level] { ShowShuffleTutorial(level); });
+    UIHintNextLetterButton::SetUsedForceTutorial(true);
+    return true;
+}
+
+void ShowLaterHintTutorials(const LevelItem* level)
+{
+    if (level->Equals(LetterSelectLevel) && TutorialData::TakeTutorialStep(ETutorialStep::Hint_LetterSelect))
+        NarrativeController::Instance()->ShowHintLetterSelect();
+    if (level->Equals(WordRandomLevel) && TutorialData::TakeTutorialStep(ETutorialStep::Hint_WordRandom))
+        NarrativeController::Instance()->ShowHintWordRandom();
+}
+
+/// The scene may have opened on the location.
+Task WaitForGameSide(float pollSeconds)
+{
+    for (bool isShown = false; !isShown;)
+    {
+        co_await WaitForSeconds(pollSeconds);
+        const auto screens = GameScreenManager::Instance();
+        isShown = screens && screens->LevelStart();
+    }
+}
+} // namespace
+
+void GameplayUIManager::BindScreen(Fields& fields)
+{
+    fields.Optional("tutorialFingerSwipeToLocationController", _tutorialFingerSwipeToLocationController);
+    fields.Optional("helpButtons", _helpButtons);
+    fields.Optional("gameFreeHintController", _gameFreeHintController);
+}
+
+void GameplayUIManager::OnCreate()
+{
+    if (!CurrentLevel())
+        return ScenesController::LoadMenu();
+    ScreenSingleton::OnCreate();
+    Input::SetMultiTouchEnabled(true);
+    Show();
+    ShowAdsIfNeeded();
+}
+
+void GameplayUIManager::OnDestroy()
+{
+    ScreenSingleton::OnDestroy();
+    GameEventsManager::LogActionHandler(EGameAction::GamePlayDisable);
+    Input::SetMultiTouchEnabled(false);
+}
+
+void GameplayUIManager::OnAfterShow()
+{
+    ScreenSingleton::OnAfterShow();
+    GameEventsManager::LogActionHandler(EGameAction::GamePlayEnable);
+    _levelCompleted = false;
+    for (const auto& button : _helpButtons)
+        button->CheckInteractive();
+
+    LevelItem* level = CurrentLevel();
+    if (const auto topBar = Screens::TopBarUIManager::Instance())
+        topBar->Show(level, true, false, true);
+    PlayerDataManager* player = ApplicationController::PlayerDataManager();
+    player->CheckCurrentExtraWords();
+    player->UpdateExtraWordsProgress(true);
+    OnPopupHandler();
+    SubscribeEvents();
+    for (const auto& button : _helpButtons)
+        button->ResetStatus(level);
+
+    // A resumed level keeps the mode in which it was begun.
+    if (!player->IsLastSavedLevelEqualTo(level))
+        Words::HardGameModeController::Instance()->CheckEnable(level);
+    CoroutineExecutor::LocalExecute(HandOverLevel(level, CrossSceneController::ShowImmediateLocation), this);
+    SetScreenState(Screens::EScreenState::OPEN);
+}
+
+void GameplayUIManager::OnAfterHide()
+{
+    const bool wasShown = _showEvent;
+    ScreenSingleton::OnAfterHide();
+    UnsubscribeEvents();
+    if (!_levelCompleted && _currentLevelSessionTime != 0)
+        StoreLevelTime();
+    if (wasShown)
+        GameEventsManager::LogActionHandler(EGameAction::GameDisable);
+    SetScreenState(Screens::EScreenState::CLOSE);
+}
+
+void GameplayUIManager::SubscribeEvents()
+{
+    if (const auto controller = SelectorLettersController::Instance())
+        controller->onLevelEnd.Add(this, &GameplayUIManager::LevelEndHandler);
+    GameEventsManager::onHappenedAction.Add(this, &GameplayUIManager::OnGameEventHandler);
+}
+
+void GameplayUIManager::UnsubscribeEvents()
+{
+    if (SelectorLettersController::HasInstance())
+        SelectorLettersController::Instance()->onLevelEnd.Remove(this, &GameplayUIManager::LevelEndHandler);
+    GameEventsManager::onHappenedAction.Remove(this, &GameplayUIManager::OnGameEventHandler);
+}
+
+void GameplayUIManager::OnGameEventHandler(EGameAction action, const ActionData&)
+{
+    if (action == EGameAction::Popup_Enable)
+        OnPopupHandler();
+}
+
+void GameplayUIManager::OnPopupHandler()
+{
+    if (_tutorialFingerSwipeToLocationController)
+        _tutorialFingerSwipeToLocationController->HideFinger(true);
+}
+
+void GameplayUIManager::ShowAdsIfNeeded()
+{
+    const int firstDay = RemoteConfigValues::ads_interstitial_level_start_day_min();
+    const auto& statistics = Services::AnalyticsController::AdditionalData();
+    if (firstDay < 0 || statistics.SessionNumber() <= _sessionWithAds)
+        return;
+    _sessionWithAds = statistics.SessionNumber();
+    constexpr auto Placement = EAdsPlacement::interstitial_level_start;
+    if (statistics.CurrentGameDay() >= firstDay && Ads::AdsManager::IsReadyInterstitialAd(Placement))
+        Ads::AdsManager::ShowInterstitial(Placement);
+}
+
+void GameplayUIManager::CheckFirstCoins()
+{
+    if (PlayerPrefsManager::GetBool(EPlayerPrefsKey::give_first_coins, false, EPrefsScope::Global))
+        return;
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::give_first_coins, true, EPrefsScope::Global);
+    const int startCoins = RemoteConfigValues::start_coins_count();
+    ApplicationController::PlayerDataManager()->ChangeCoinsCount(startCoins, true, false,
+                                                                 ERewardsReason::APP_INITIALIZE);
+    Log::Info("GameplayUI -> CheckFirstCoins -> startCoins = {}", startCoins);
+}
+
+Task GameplayUIManager::HandOverLevel(LevelItem* level, bool showImmediateLocation)
+{
+    for (int frame = 0; frame < HandOverFrames; ++frame)
+        co_await NextFrame();
+    SelectorLettersController::Instance()->Initialize(level, showImmediateLocation);
+    WaitFadeAndDo(level, showImmediateLocation);
+    if (_gameFreeHintController)
+        _gameFreeHintController->Initialize();
+}
+
+void GameplayUIManager::WaitFadeAndDo(LevelItem* level, bool showImmediateLocation)
+{
+    StopWaitingFade();
+    if (showImmediateLocation)
+        StartWaitingFade(level, true);
+}
+
+void GameplayUIManager::StartWaitingFade(LevelItem* level, bool showImmediateLocation)
+{
+    _levelStartRoutine = CoroutineExecutor::LocalExecute(StartLevel(level, showImmediateLocation), this);
+}
+
+Task GameplayUIManager::StartLevel(LevelItem* level, bool showImmediateLocation)
+{
+    co_await NextFrame();
+    GameEventsManager::LogActionHandler(EGameAction::LevelStart, level);
+    const auto controller = SelectorLettersController::Instance();
+    if (!showImmediateLocation)
+    {
+        Greet(level);
+        co_await controller->AnimateLettersTable();
+    }
+    controller->CheckGameModeOnGameField(level);
+
+    if (level->State != ELevelState::Current)
+        SetCurrentLevelSessionTime(0);
+    _currentLevelSessionTime = 0;
+
+    if (!level->IsCompleted() && level->LocationType() == ELocationType::Simple && level->Equals(WordsTutorialLevel))
+    {
+        co_await WaitForGameSide(WordsTutorialPoll);
+        if (_gameFreeHintController)
+            co_await _gameFreeHintController->WordsTutorial(level);
+        co_return;
+    }
+    if (!level->IsCompleted() && level->IsInSpecialLocation() && level->IsTheFirstInLocation() &&
+        CheckStartSpecialNarrative(level, false))
+    {
+        co_await WaitForGameSide(SpecialNarrativePoll);
+        CheckStartSpecialNarrative(level, true);
+    }
+    ApplicationController::Instance()->InitializeAds();
+    if (_gameFreeHintController)
+        _gameFreeHintController->CheckEventHandlers(level);
+}
+
+void GameplayUIManager::Greet(LevelItem* level)
+{
+    bool isGreeted = ShowNextLetterTutorial(level) || ShowShuffleTutorial(level);
+    if (!isGreeted)
+    {
+        ShowLaterHintTutorials(level);
+        isGreeted = CheckAdviceScreen(level);
+    }
+    const bool hasCollectable = CheckClothes(level, !isGreeted) || CheckWeeklyPhrases(level, false);
+    if (!isGreeted && !hasCollectable)
+        Ads::MonetizationController::Instance()->OnLevelStart();
+}
+
+void GameplayUIManager::Update()
+{
+    if (!_levelCompleted && GameStateController::CurrentState() == EGameState::Game)
+        _currentLevelSessionTime += Time::DeltaTime();
+}
+
+int GameplayUIManager::CurrentLevelSessionTime() const
+{
+    return PlayerPrefsManager::GetInt(EPlayerPrefsKey::current_level_time, 0, EPrefsScope::Language) +
+           static_cast<int>(_currentLevelSessionTime);
+}
+
+void GameplayUIManager::SetCurrentLevelSessionTime(int seconds)
+{
+    _currentLevelSessionTime = 0;
+    PlayerPrefsManager::SetInt(EPlayerPrefsKey::current_level_time, seconds, EPrefsScope::Language);
+}
+
+void GameplayUIManager::StoreLevelTime()
+{
+    SetCurrentLevelSessionTime(CurrentLevelSessionTime());
+}
+} // namespace VELKO::Board
