@@ -25,6 +25,14 @@ void TutorialData::FinishTutorialStep(ETutorialStep step)
     onTutorComplete(step);
 }
 
+bool TutorialData::TakeTutorialStep(ETutorialStep step)
+{
+    if (IsDoneTutorialStep(step))
+        return false;
+    FinishTutorialStep(step);
+    return true;
+}
+
 ETutorialStep TutorialData::GetStepByLocation(int locationIndex, int /*levelIndex*/, bool load)
 {
     if (load && locationIndex >= 1 && locationIndex <= LastStoryLocation)

@@ -11,6 +11,8 @@ class TutorialData
 public:
     static bool IsDoneTutorialStep(ETutorialStep step);
     static void FinishTutorialStep(ETutorialStep step);
+    /// Finishes a step that is still to do, and tells whether it was.
+    static bool TakeTutorialStep(ETutorialStep step);
     /// The step of a location's first visit: story locations have theirs when they `load`, events when they don't.
     static ETutorialStep GetStepByLocation(int locationIndex, int levelIndex, bool load);
 

@@ -63,6 +63,7 @@ private:
     // Each of these tells whether it showed or placed something.
     bool CheckAdviceScreen(Levels::LevelItem* level);
     bool ShowNarrativeAfterFade(Levels::LevelItem* level);
+    static bool ShowLevelNarrativeOnce(const Levels::LevelItem* level, bool startLevel, Action callback);
     bool CheckStartLevelNarrative(Levels::LevelItem* level);
     bool CheckFirstUpgradeNarrative(Levels::LevelItem* level);
     /// Without `showNarrative` it only tells whether one is due.
@@ -75,6 +76,9 @@ private:
     static bool CheckUserDoesntWantToUpgrades(Levels::LevelItem* level);
     static bool CheckClothes(Levels::LevelItem* level, bool canShowNarrative);
     static bool CheckWeeklyPhrases(Levels::LevelItem* level, bool canShowNarrative);
+
+    /// Auto-upgrades are on offer, and the player has left half of the location's stars unspent.
+    static bool HasStarsForAutoUpgrade(const Levels::LocationItem* location);
     void FirstAwardNarrativeFinger(Levels::LevelItem* level);
     void OnTutorStepGoLocationComplete(App::ETutorialStep step);
 

@@ -33,6 +33,16 @@ std::string LevelItem::LevelIndexString() const
     return _levelIndexString;
 }
 
+ELocationType LevelItem::LocationType() const
+{
+    return _location ? _location->LocationType() : ELocationType::None;
+}
+
+bool LevelItem::IsInOrdinaryLocation() const
+{
+    return LocationType() == ELocationType::Simple || LocationType() == ELocationType::FreeGame;
+}
+
 bool LevelItem::IsTheFirstInLocation() const
 {
     return _location && _location->GetFirstLevelItem() == this;

@@ -44,6 +44,10 @@ public:
     void SetState(ELevelState state, bool saveState);
 
     LocationItem* LevelLocation() const { return _location; }
+    ELocationType LocationType() const;
+    /// In the story or in free play.
+    bool IsInOrdinaryLocation() const;
+    bool IsInSpecialLocation() const { return IsSpecialLocation(LocationType()); }
     void SetLocation(LocationItem* location) { _location = location; }
 
     /// The words to find: with the hard words if hard mode is on at the first call, and the same ever after.
