@@ -57,7 +57,7 @@ bool ShowShuffleTutorial(const LevelItem* level)
 {
     if (UIShuffleButton::ClickedOnce() || UIShuffleButton::UsedForceTutorial() || !level->Equals(FirstHintsLevel))
         return false;
-    NarrativeController::Instance()->ShowFirstShuffle();
+    NarrativeController::ShowFirstShuffle();
     UIShuffleButton::SetUsedForceTutorial(true);
     return true;
 }
@@ -67,7 +67,7 @@ bool ShowNextLetterTutorial(const LevelItem* level)
     if (UIHintNextLetterButton::ClickedOnce() || UIHintNextLetterButton::UsedForceTutorial() ||
         !level->Equals(FirstHintsLevel))
         return false;
-    NarrativeController::Instance()->ShowHintLetterNext([level] { ShowShuffleTutorial(level); });
+    NarrativeController::ShowHintLetterNext([level] { ShowShuffleTutorial(level); });
     UIHintNextLetterButton::SetUsedForceTutorial(true);
     return true;
 }
@@ -75,9 +75,9 @@ bool ShowNextLetterTutorial(const LevelItem* level)
 void ShowLaterHintTutorials(const LevelItem* level)
 {
     if (level->Equals(LetterSelectLevel) && TutorialData::TakeTutorialStep(ETutorialStep::Hint_LetterSelect))
-        NarrativeController::Instance()->ShowHintLetterSelect();
+        NarrativeController::ShowHintLetterSelect();
     if (level->Equals(WordRandomLevel) && TutorialData::TakeTutorialStep(ETutorialStep::Hint_WordRandom))
-        NarrativeController::Instance()->ShowHintWordRandom();
+        NarrativeController::ShowHintWordRandom();
 }
 
 /// The scene may have opened on the location.

@@ -14,7 +14,7 @@
 #include "modes/events/SpecialParisModeController.h"
 #include "modes/events/SpecialZooModeController.h"
 #include "monetization/ads/MonetizationController.h"
-#include "monetization/offers/SpecialOfferTrigger.h"
+#include "monetization/offers/SpecialOfferDisableBannerUI.h"
 #include "rewards/lucky_wheel/UILuckyWheelScreen.h"
 #include "rewards/weekly_phrases/WeeklyPhrasesController.h"
 #include "screens/top_bar/TopBarAchievementButtonUI.h"
@@ -32,7 +32,6 @@ using namespace App;
 using namespace Levels;
 using Services::AnalyticsController;
 using Services::PlayFabController;
-using Story::ENarrativeAnswer;
 using Story::NarrativeController;
 
 namespace
@@ -110,7 +109,7 @@ bool GameplayUIManager::CheckStartLevelNarrative(LevelItem* level)
     if (level->LevelLocation()->WithUpgrades() ||
         !TutorialData::TakeTutorialStep(ETutorialStep::Narrative_End_Locations_With_Upgrades))
         return false;
-    NarrativeController::Instance()->ShowEndLocationsWithUpgrades();
+    NarrativeController::ShowEndLocationsWithUpgrades();
     return true;
 }
 
@@ -120,7 +119,7 @@ bool GameplayUIManager::CheckFirstUpgradeNarrative(LevelItem* level)
         return false;
     if (level->LevelIndex == FirstUpgradeLevel && !TutorialData::IsDoneTutorialStep(ETutorialStep::FirstUpgradeNarrative))
     {
-        NarrativeController::Instance()->ShownL1Anna2(Guarded(this, [this, level] { FirstAwardNarrativeFinger(level); }));
+        NarrativeController::ShownL1Anna2(Guarded(this, [this, level] { FirstAwardNarrativeFinger(level); }));
         return true;
     }
     if (RemoteConfigValues::game_auto_swipe_to_location() || RemoteConfigValues::game_show_location_on_level_start() ||
@@ -145,7 +144,7 @@ void GameplayUIManager::OnTutorStepGoLocationComplete(ETutorialStep step)
     if (step != ETutorialStep::SwipeToLocation)
         return;
     TutorialData::onTutorComplete.Remove(this, &GameplayUIManager::OnTutorStepGoLocationComplete);
-    NarrativeController::Instance()->HideNarrativeCharacter(true);
+    NarrativeController::HideNarrativeCharacter();
     if (_tutorialFingerSwipeToLocationController)
         _tutorialFingerSwipeToLocationController->HideFinger(false);
     TutorialData::FinishTutorialStep(ETutorialStep::FirstUpgradeNarrative);
@@ -172,16 +171,16 @@ bool GameplayUIManager::CheckStartSpecialNarrative(LevelItem* level, bool showNa
     if (!TutorialData::TakeTutorialStep(step))
         return false;
     if (isFood)
-        NarrativeController::Instance()->Show_SpecialFood_Tutorial();
+        NarrativeController::Show_SpecialFood_Tutorial();
     else
-        NarrativeController::Instance()->Show_Special_Timer_Tutorial();
+        NarrativeController::Show_Special_Timer_Tutorial();
     return true;
 }
 
 bool GameplayUIManager::CheckSpecialOffers(LevelItem* level)
 {
     std::string reason;
-    if (!IsStory(level) || !Shop::SpecialOfferTrigger::NeedShow(reason) || level->LevelIndex % 2 != 0 ||
+    if (!IsStory(level) || !Shop::SpecialOfferDisableBannerUI::NeedShow(reason) || level->LevelIndex % 2 != 0 ||
         ApplicationController::PlayerDataManager()->CoinsCount() > MostCoinsForOffer ||
         !Ads::MonetizationController::Instance()->TryShowSpecialOffer())
         return false;
@@ -211,7 +210,7 @@ bool GameplayUIManager::CheckNotificationsNarrative(LevelItem* level)
     if (level->LocationIndex != FirstLocation)
         NotificationManager::Instance()->InitializeAndAllowNext();
     else
-        NarrativeController::Instance()->ShowNotificationRequest(
+        NarrativeController::ShowNotificationRequest(
             [](ENarrativeAnswer answer)
             {
                 AnalyticsController::TrackNotificationNarrativeResult(answer);
@@ -232,11 +231,11 @@ bool GameplayUIManager::CheckPlayFabNarratives(LevelItem*)
     if (backend->NeedShowRewardScreen())
         Services::UILeaderboardScreen::Instance()->Show();
     else if (backend->CheckFirstScoresInfo(true))
-        NarrativeController::Instance()->Show_Leaderboard_FirstScores(PointAtAchievementsButton);
+        NarrativeController::Show_Leaderboard_FirstScores(PointAtAchievementsButton);
     else if (_initPlayFabLevels == ChecksBeforeSecondLeaderboardNote)
     {
         _initPlayFabLevels = -1;
-        NarrativeController::Instance()->Show_Leaderboard_SecondInfo();
+        NarrativeController::Show_Leaderboard_SecondInfo();
     }
     else
         return false;
@@ -256,7 +255,7 @@ bool GameplayUIManager::CheckUserNotUserStars(LevelItem* level)
         return false;
 
     location->SetShownDontUseStarsForLocation(true);
-    NarrativeController::Instance()->ShowUserNotUsedStars(
+    NarrativeController::ShowUserNotUsedStars(
         [](ENarrativeAnswer answer)
         {
             if (answer == ENarrativeAnswer::YES)
@@ -280,7 +279,7 @@ bool GameplayUIManager::CheckUserDoesntWantToUpgrades(LevelItem* level)
         return false;
 
     PlayerPrefsManager::SetBool(EPlayerPrefsKey::auto_upgrades_ask, postfix, true, EPrefsScope::Global);
-    NarrativeController::Instance()->ShowUserDoesntWantToUpgrades(
+    NarrativeController::ShowUserDoesntWantToUpgrades(
         [location, postfix](ENarrativeAnswer answer)
         {
             if (answer == ENarrativeAnswer::YES)
@@ -296,7 +295,7 @@ bool GameplayUIManager::CheckClothes(LevelItem* level, bool canShowNarrative)
         !Story::ClothesGameBoxController::Instance()->CheckActivateLetterCell(level))
         return false;
     if (TutorialData::TakeTutorialStep(ETutorialStep::Clothes_Description))
-        NarrativeController::Instance()->ShowClothesDescription();
+        NarrativeController::ShowClothesDescription();
     return true;
 }
 

@@ -59,7 +59,7 @@ void ContinueAfter(const LevelItem* level)
     {
         Modes::SpecialZooModeController::CheckActive(false, false);
         if (!Modes::SpecialZooModeController::IsActive())
-            return Story::NarrativeController::Instance()->Show_Special_Zoo_End(OpenMenu);
+            return Story::NarrativeController::Show_Special_Zoo_End(OpenMenu);
     }
     OpenLevelAfter(level);
 }

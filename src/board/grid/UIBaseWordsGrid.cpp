@@ -359,7 +359,7 @@ void UIBaseWordsGrid::CheckSweetLetterOpenTutor(UILetterCell* cell)
     if (!cell->IsSweet() || !_baseTutorFingerController || TutorialData::IsDoneTutorialStep(Step))
         return;
     const auto marked = WeeklyPhrasesController::Instance()->WeeklyPhraseLetterCell();
-    if (!marked || marked->IsOpen || marked->IsSkipped || marked->IsCollected)
+    if (!marked || marked->Open || marked->Skipped || marked->Collect)
         return;
 
     cell->SetTutorFinger(_tutorFingerPoolManager.GetObject(cell->Owner(), true),

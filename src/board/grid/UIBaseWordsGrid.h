@@ -15,7 +15,7 @@ class HintWordEffectController;
 /// The board: knows the cells of each word and does all that is done to them. A subclass lays the words out.
 ///
 /// Fields: baseLetterCell, hintWordEffectController, hintCellEffectController, specialItemsRectTransform,
-/// baseTutorFingerController; a record <SpecialItem id template/> per kind of item. The style "words_grid" sets them.
+/// baseTutorFingerController; a record <SpecialItem id template/> per kind of item.
 class UIBaseWordsGrid : public Component
 {
 public:

@@ -141,7 +141,7 @@ void UILetterCell::OpenLetterCell(char16_t letter, bool appear, bool openEffect,
     const auto marked = _isSweet ? MarkedCell() : nullptr;
     if (!appear)
         PlayOpenStateAnimation();
-    else if (marked && !marked->IsOpen && !marked->IsSkipped)
+    else if (marked && !marked->Open && !marked->Skipped)
         PlayOpenExtraAnimation();
     else if (openEffect)
         PlayOpenAnimation();
@@ -328,14 +328,14 @@ void UILetterCell::OnSelectLetterCellButtonClick()
 bool UILetterCell::HasSweetLetterToCollect() const
 {
     const auto marked = _isSweet && !_isSweetLetterTaken ? MarkedCell() : nullptr;
-    return marked && !marked->IsSkipped && !marked->IsCollected;
+    return marked && !marked->Skipped && !marked->Collect;
 }
 
 void UILetterCell::CheckSweetLetterOpen()
 {
     if (!_isSweet || !WeeklyPhrasesController::Instance()->IsActive() || !MarkedCell())
         return;
-    if (!MarkedCell()->IsOpen)
+    if (!MarkedCell()->Open)
         WeeklyPhrasesController::Instance()->SetWeeklyPhraseLetterCellAsOpen(true);
     if (_sweetLetterButton && HasSweetLetterToCollect())
         _sweetLetterButton->Owner()->SetActive(true);
@@ -350,7 +350,7 @@ void UILetterCell::SetTutorFinger(UITutorialFingerController* finger, FingerCall
     if (TutorialData::IsDoneTutorialStep(ETutorialStep::WeeklyPhrases_First_Letter))
         return;
     TutorialData::FinishTutorialStep(ETutorialStep::WeeklyPhrases_First_Letter);
-    Story::NarrativeController::Instance()->ShowTutorialWeeklyPhraseFirstLetter();
+    Story::NarrativeController::ShowTutorialWeeklyPhraseFirstLetter();
 }
 
 void UILetterCell::HideTutorFinger(bool animated)

@@ -326,7 +326,7 @@ void SelectorLettersController::OnShuffleLettersClick()
         return StartShuffle();
     SoundManager::PlaySound(ESound::button_click);
     TutorialData::FinishTutorialStep(ETutorialStep::FirstShuffle);
-    Story::NarrativeController::Instance()->ShowFirstShuffle(Guarded(this, [this] { StartShuffle(); }));
+    Story::NarrativeController::ShowFirstShuffle(Guarded(this, [this] { StartShuffle(); }));
 }
 
 void SelectorLettersController::StartShuffle()

@@ -328,7 +328,7 @@ void SelectorLettersController::CompleteAndShowNewExtraWord(const std::u16string
     _wordsSessionState->CompleteExtraWord(word);
     if (ApplicationController::PlayerDataManager()->IncreaseExtraWordsProgress(word) &&
         !TutorialData::IsDoneTutorialStep(ETutorialStep::FirstExtraWord))
-        Story::NarrativeController::Instance()->ShowFirstExtraWord(
+        Story::NarrativeController::ShowFirstExtraWord(
             [] { TutorialData::FinishTutorialStep(ETutorialStep::FirstExtraWord); });
     SaveProgress();
     HighlightWords(EWordSelectState::EXTRA, HighlightTime);
