@@ -17,6 +17,7 @@ class UIBaseGameHelpButton : public Component
 public:
     bool Interactable() const { return _button->Interactable(); }
     void SetInteractable(bool interactable) { _button->SetInteractable(interactable); }
+    void OnPress() { PlayAnimState("Press"); }
     virtual void CheckInteractive() { SetInteractable(true); }
     virtual void ResetStatus(const Levels::LevelItem* level);
 
@@ -39,7 +40,6 @@ protected:
     /// Fades the icons and panels out while a timed bonus covers them.
     void FadeFace(bool hidden, float time);
 
-    void OnPress() { PlayAnimState("Press"); }
     void PlayAnimState(std::string_view state);
     void StartIdle();
     void StopIdle() { _idle.Stop(); }

@@ -10,6 +10,7 @@ namespace VELKO::Modes
 class SpecialClinicModeController : public AutoSingleton<SpecialClinicModeController>
 {
 public:
+    static bool ShowNarrativeForActivate(bool, bool) { return false; }
     static void CheckActive(bool) {}
     static bool IsActive() { return false; }
     static bool AvailableOnlyUpgrades();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "levels/model/LevelItem.h"
 #include "foundation/singletons/AutoSingleton.h"
 
 namespace VELKO::Levels
@@ -13,6 +14,7 @@ namespace VELKO::Modes
 class SpecialParisModeController : public AutoSingleton<SpecialParisModeController>
 {
 public:
+    static bool CheckActivateSpecialParisNarrative(const Levels::LevelItem*) { return false; }
     static bool IsAvailable();
     static bool AvailableOnlyUpgrades();
     static bool CanLoadLevel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "levels/model/LevelItem.h"
 #include "foundation/singletons/AutoSingleton.h"
 
 namespace VELKO::Modes
@@ -10,6 +11,8 @@ namespace VELKO::Modes
 class SpecialZooModeController : public AutoSingleton<SpecialZooModeController>
 {
 public:
+    static void CheckLevelStart(const Levels::LevelItem*) {}
+    static bool ShowNarrativeForActivate(bool, bool) { return false; }
     static void CheckActive(bool, bool) {}
     static bool IsActive() { return false; }
     static bool AvailableOnlyUpgrades();

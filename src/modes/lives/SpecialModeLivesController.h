@@ -10,6 +10,7 @@ namespace VELKO::Modes
 class SpecialModeLivesController : public AutoSingleton<SpecialModeLivesController>
 {
 public:
+    static void DecLife();
     int Lives();
     bool CanLoadLevel(bool showShop, Action buyCallback);
 

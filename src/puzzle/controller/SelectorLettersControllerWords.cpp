@@ -32,6 +32,7 @@ namespace VELKO::Words
 using namespace App;
 using namespace Board;
 using namespace Levels;
+using Screens::EMessageItem;
 
 namespace
 {

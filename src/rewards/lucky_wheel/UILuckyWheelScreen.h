@@ -15,6 +15,7 @@ namespace VELKO::Rewards
 class UILuckyWheelScreen : public Screens::IResourcesPopupScreen<UILuckyWheelScreen>
 {
 public:
+    static bool CheckNarrative(const Levels::LevelItem*) { return false; }
     static bool ShownInCurrentLevel() { return false; }
     static bool CanShowNeeded(const Levels::LevelItem*) { return false; }
 };
