@@ -1,0 +1,192 @@
+#include "app/player/PlayerDataManager.h"
+#include "app/remote_config/RemoteConfigValues.h"
+#include "app/root/ApplicationController.h"
+#include "foundation/events/GameEventsManager.h"
+#include "screens/dialogs/MessageDialogUI.h"
+#include "support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VELKO
+{
+namespace
+{
+
+using App::ApplicationController;
+
+class Shell : public Journey
+{
+protected:
+    void SkipConsent() { home.SetPref("_gdpr_accept", 1); }
+
+    std::string LastLink() const
+    {
+        const auto calls = home.Calls("links", "open");
+        return calls.empty() ? "" : calls.back()["url"].get<std::string>();
+    }
+};
+
+/// Records the actions that are raised while it lives.
+struct Heard : Object
+{
+    Heard()
+    {
+        GameEventsManager::onHappenedGlobalAction.Add(this, [this](EGameAction action, const ActionData&)
+                                                      { actions.push_back(action); });
+    }
+
+    auto Times(EGameAction action) const { return std::ranges::count(actions, action); }
+
+    std::vector<EGameAction> actions;
+};
+
+TEST_F(Shell, BootsThroughConsentToTheMenuAndAsksOnlyOnce)
+{
+    Run(
+        [&](Driver& game)
+        {
+            const Heard heard;
+            game.Wait(0.6f);
+            EXPECT_THAT(game.TextOf("Loading/Progress"), testing::MatchesRegex("(1[89]|20)%"));
+
+            game.TapWhenReady("Consent/Privacy");
+            EXPECT_EQ(LastLink(), App::RemoteConfigValues::gdpr_privacy_policy());
+            EXPECT_TRUE(ApplicationController::IsFirstSession());
+            EXPECT_FALSE(game.CanTap("Menu/Play"));
+            EXPECT_EQ(heard.Times(EGameAction::App_Start), 0);
+
+            game.TapWhenReady("Consent/Accept");
+            game.UntilGone("Consent/Accept");
+            EXPECT_EQ(heard.Times(EGameAction::App_Start), 1);
+            EXPECT_EQ(heard.Times(EGameAction::Gdpr_Accept), 1);
+        });
+    Run(
+        [](Driver& game)
+        {
+            EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("Menu/Play"); }));
+            EXPECT_FALSE(ApplicationController::IsFirstSession());
+            EXPECT_FALSE(ApplicationController::IsNewVersion());
+        });
+}
+
+TEST_F(Shell, SilentServicesOnlyDelayTheBoot)
+{
+    SkipConsent();
+    home.SetBehaviour(R"({"start_up": {"silent": true}, "ads": {"silent": true}})");
+    Run(
+        [](Driver& game)
+        {
+            game.Wait(3.4f);
+            EXPECT_TRUE(game.Sees("Loading/Progress"));
+            game.Until("Menu/Play", 2);
+        });
+}
+
+TEST_F(Shell, TheNewDayIsAnnouncedOnceThereIsARootToHearIt)
+{
+    SkipConsent();
+    Run(
+        [](Driver& game)
+        {
+            const Heard heard;
+            game.Wait(1);
+            EXPECT_EQ(heard.Times(EGameAction::App_Open), 0);
+            game.Until("Menu/Play");
+            EXPECT_EQ(heard.Times(EGameAction::OpenGameInNewDay), 1);
+
+            for (const double seconds : {60.0, -86400.0})
+            {
+                game.Pause();
+                game.MoveClock(seconds);
+                game.Resume();
+            }
+            EXPECT_EQ(heard.Times(EGameAction::App_Open), 3);
+            EXPECT_EQ(heard.Times(EGameAction::OpenGameInNewDay), 1);
+            EXPECT_EQ(heard.Times(EGameAction::OpenGameInDiffDay), 2);
+        });
+}
+
+TEST_F(Shell, SwitchesAreStoredAndLinksOpen)
+{
+    SkipConsent();
+    Run(
+        [&](Driver& game)
+        {
+            game.TapWhenReady("OpenSettings");
+            game.TapWhenReady("Settings/Sound");
+            game.TapWhenReady("Settings/Music");
+            game.TapWhenReady("Settings/Music");
+            EXPECT_FALSE(game.Sees("Settings/Menu"));
+
+            game.TapWhenReady("Settings/Contact");
+            EXPECT_THAT(LastLink(), testing::HasSubstr("?subject=Tallowfern%20feedback&body=Hello"));
+            game.TapWhenReady("Settings/Share");
+            EXPECT_EQ(home.CallCount("sharing", "share"), 1);
+        });
+    Run(
+        [](Driver& game)
+        {
+            game.TapWhenReady("OpenSettings");
+            game.Until("Settings/Music/Tick");
+            EXPECT_FALSE(game.Sees("Settings/Sound/Tick"));
+        });
+}
+
+TEST_F(Shell, ALanguageChangeAsksFirstAndKeepsAllButTheProgress)
+{
+    SkipConsent();
+    home.SetPref("_coins", 70);
+    home.SetPref("en_scores", std::string(R"({"1":4})"));
+    Run(
+        [](Driver& game)
+        {
+            game.TapWhenReady("OpenSettings");
+            game.TapWhenReady("Settings/Music");
+            game.TapWhenReady("Settings/Login");
+            game.TapWhenReady("Settings/Like");
+            game.UntilGone("Settings/Like");
+            const int coins =
+                70 + App::RemoteConfigValues::coins_for_fb_login() + App::RemoteConfigValues::coins_for_fb_like_page();
+            EXPECT_EQ(game.Pref("_coins"), coins);
+
+            game.TapWhenReady("Settings/Spanish");
+            game.TapWhenReady("LoseProgress/Cancel");
+            game.UntilGone("LoseProgress/Cancel");
+            EXPECT_FALSE(game.Pref("en_scores").is_null());
+
+            game.TapWhenReady("Settings/Spanish");
+            game.TapWhenReady("LoseProgress/Accept");
+            game.UntilGone("Settings/Close");
+            game.TapWhenReady("OpenSettings");
+            game.Until("Settings/Spanish/Check");
+
+            EXPECT_EQ(game.TextOf("Menu/Play"), "Jugar");
+            EXPECT_TRUE(game.Pref("en_scores").is_null());
+            EXPECT_EQ(game.Pref("_coins"), coins);
+            EXPECT_EQ(game.Pref("_settings_music"), 0);
+            EXPECT_FALSE(game.Sees("Settings/Like"));
+            EXPECT_FALSE(game.Sees("Settings/LoginReward"));
+        });
+}
+
+TEST_F(Shell, ADialogButtonAnswersOnceAndMayShowTheNextDialog)
+{
+    SkipConsent();
+    Run(
+        [](Driver& game)
+        {
+            using Key = App::ELocalizationItem;
+            game.Until("Menu/Play");
+            const auto dialog = Screens::MessageDialogUI::Instance();
+            int answers = 0;
+            dialog->Show(Key::GdprMessage, [&] { dialog->Show(Key::WinTitle, [&] { ++answers; }); });
+            EXPECT_FALSE(game.Sees("MessageDialog/Cancel"));
+
+            for (int tap = 0; tap < 3; ++tap)
+                game.TapWhenReady("MessageDialog/Ok");
+            EXPECT_EQ(answers, 1);
+        });
+}
+
+} // namespace
+} // namespace VELKO
