@@ -104,7 +104,8 @@ bool GameplayUIManager::CheckStartLevelNarrative(LevelItem* level)
         return true;
     if (!level->IsInOrdinaryLocation())
         return false;
-    if (CheckFirstUpgradeNarrative(level) || Modes::SpecialParisModeController::CheckActivateSpecialParisNarrative(level))
+    if (CheckFirstUpgradeNarrative(level) ||
+        Modes::SpecialParisModeController::CheckActivateSpecialParisNarrative(level))
         return true;
     if (level->LevelLocation()->WithUpgrades() ||
         !TutorialData::TakeTutorialStep(ETutorialStep::Narrative_End_Locations_With_Upgrades))
@@ -117,7 +118,8 @@ bool GameplayUIManager::CheckFirstUpgradeNarrative(LevelItem* level)
 {
     if (level->IsCompleted() || !IsPastFirstLevel(level))
         return false;
-    if (level->LevelIndex == FirstUpgradeLevel && !TutorialData::IsDoneTutorialStep(ETutorialStep::FirstUpgradeNarrative))
+    if (level->LevelIndex == FirstUpgradeLevel &&
+        !TutorialData::IsDoneTutorialStep(ETutorialStep::FirstUpgradeNarrative))
     {
         NarrativeController::ShownL1Anna2(Guarded(this, [this, level] { FirstAwardNarrativeFinger(level); }));
         return true;
@@ -196,7 +198,7 @@ bool GameplayUIManager::CheckNewSpecialLevelNarrative(LevelItem* level)
         return true;
     if (IsStory(level))
         return false;
-    Modes::SpecialZooModeController::CheckLevelStart(level);
+    Modes::SpecialZooModeController::Instance()->CheckLevelStart(level);
     return Modes::SpecialZooModeController::ShowNarrativeForActivate(true, false);
 }
 

@@ -57,7 +57,7 @@ void ContinueAfter(const LevelItem* level)
 {
     if (level->LocationType() == ELocationType::Special_Zoo)
     {
-        Modes::SpecialZooModeController::CheckActive(false, false);
+        Modes::SpecialZooModeController::Instance()->CheckActive(false, false);
         if (!Modes::SpecialZooModeController::IsActive())
             return Story::NarrativeController::Show_Special_Zoo_End(OpenMenu);
     }
@@ -77,7 +77,8 @@ void GameplayUIManager::LevelEndHandler(LevelItem* level, bool win)
     if (!win)
     {
         const bool isFood = level->TableStyle == ELevelType::SpecialFood;
-        const std::string text = isFood ? Modes::SpecialFoodGameModeController::Instance()->GetFailedDescriptionText() : "";
+        const std::string text =
+            isFood ? Modes::SpecialFoodGameModeController::Instance()->GetFailedDescriptionText() : "";
         Screens::GameFailedUI::Instance()->Show(PictureOfLevel(), text);
         return Hide(false);
     }
@@ -94,7 +95,8 @@ void GameplayUIManager::LevelEndHandler(LevelItem* level, bool win)
     CoroutineExecutor::Perform([this, level, reward] { GenerateFinishScreen(level, reward.coins, reward.stars); },
                                FinishScreenDelay, this);
     level->SetState(ELevelState::Completed, true);
-    AnalyticsController::TrackLevelComplete(level, CurrentLevelSessionTime(), Words::HardGameModeController::IsEnable());
+    AnalyticsController::TrackLevelComplete(level, CurrentLevelSessionTime(),
+                                            Words::HardGameModeController::IsEnable());
 }
 
 void GameplayUIManager::GenerateFinishScreen(LevelItem* level, int coins, int score)
@@ -126,7 +128,8 @@ void GameplayUIManager::GenerateFinishLocationScreen(LevelItem* level, int coins
     if (CheckSwipeToLocationAfterLevel(level))
         return;
     CompleteAndUnlockNext(level);
-    const auto onContinue = [level] { CurrentLevels().IsLevelTheLastInGame(level) ? OpenMenu() : OpenLevelAfter(level); };
+    const auto onContinue = [level]
+    { CurrentLevels().IsLevelTheLastInGame(level) ? OpenMenu() : OpenLevelAfter(level); };
     ShowLevelEndScreen(level, true, false, onContinue, coins, score);
 }
 
@@ -136,7 +139,8 @@ void GameplayUIManager::GenerateFinishLevelScreen(LevelItem* level, int coins, i
     // Free play starts over. This comes last, so that the restart is what stays stored.
     if (level->IsTheLastInLocation() && level->LocationType() == ELocationType::FreeGame)
         CurrentLevels().CloseAllLevels();
-    ShowLevelEndScreen(level, false, false, [level] { ContinueAfter(level); }, coins, score);
+    ShowLevelEndScreen(
+        level, false, false, [level] { ContinueAfter(level); }, coins, score);
 }
 
 void GameplayUIManager::ShowLevelEndScreen(LevelItem* level, bool isLocationEnd, bool isEndGame,

@@ -79,13 +79,13 @@ void GameFailedUI::Show(TexturePtr renderTexture, const std::string& description
 bool GameFailedUI::CanStoryModeButton()
 {
     const Levels::LevelItem* level = ApplicationController::SimpleLevelsManager()->GetFirstAvailableLevelItem();
-    return !level || Modes::SpecialParisModeController::Instance()->CheckLocationUnlocked(level->LevelLocation());
+    return !level || Modes::SpecialParisModeController::CheckLocationUnlocked(level->LevelLocation());
 }
 
 void GameFailedUI::OnBeforeShow()
 {
     IResourcesScreen::OnBeforeShow();
-    SpecialModeLivesController::Instance()->onChangeLivesCount.Add(this, &GameFailedUI::OnChangeLivesCount);
+    SpecialModeLivesController::onChangeLivesCount.Add(this, &GameFailedUI::OnChangeLivesCount);
     HideButtons(false);
 
     const bool offersStory = CanStoryModeButton();
@@ -100,7 +100,7 @@ void GameFailedUI::OnBeforeShow()
 void GameFailedUI::OnAfterShow()
 {
     SetScreenState(EScreenState::OPEN);
-    CheckLivesCount(SpecialModeLivesController::Instance()->Lives());
+    CheckLivesCount(SpecialModeLivesController::Lives());
 
     _screenAnimator->SetEnabled(true);
     _screenSequence.Kill();
@@ -122,8 +122,7 @@ void GameFailedUI::OnAfterHide()
     if (_showEvent)
         GameEventsManager::LogActionHandler(EGameAction::Popup_Disable);
     IResourcesScreen::OnAfterHide();
-    if (SpecialModeLivesController::HasInstance())
-        SpecialModeLivesController::Instance()->onChangeLivesCount.Remove(this, &GameFailedUI::OnChangeLivesCount);
+    SpecialModeLivesController::onChangeLivesCount.Remove(this, &GameFailedUI::OnChangeLivesCount);
     SetScreenState(EScreenState::CLOSE);
 
     _screenSequence.Kill();
@@ -166,7 +165,7 @@ void GameFailedUI::HideButtons(bool animated, Action callback)
 
 void GameFailedUI::ShowCurrentButton(bool animated)
 {
-    const bool hasLife = SpecialModeLivesController::Instance()->Lives() > 0;
+    const bool hasLife = SpecialModeLivesController::Lives() > 0;
     (hasLife ? _getLiveButton : _restartButton)->Owner()->SetActive(false);
 
     const auto& button = hasLife ? _restartButton : _getLiveButton;

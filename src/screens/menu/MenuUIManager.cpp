@@ -71,18 +71,18 @@ void PlayEventLevel(ELocationType type, bool (*isOpen)())
         return;
     }
 
-    SpecialGameModeController::Instance()->UpdateLiveTime();
+    SpecialGameModeController::UpdateLiveTime();
     TrackClick(EButtonId::PlaySpecial);
 
     LevelItem* level = manager->GetFirstAvailableLevelItem();
-    if (!level || level->IsCompleted() || EventController::Instance()->AvailableOnlyUpgrades())
+    if (!level || level->IsCompleted() || EventController::AvailableOnlyUpgrades())
         return MenuUIManager::LoadLevel(manager->GetFirstGameLevelItem(), true);
-    if (!EventController::Instance()->CanLoadLevel())
+    if (!EventController::CanLoadLevel())
         return;
 
     // Without a life the shop opens instead, and the level follows a purchase.
     const auto load = [level] { MenuUIManager::LoadLevel(level, false); };
-    if (SpecialModeLivesController::Instance()->CanLoadLevel(true, load))
+    if (SpecialModeLivesController::CanLoadLevel(true, load))
         load();
 }
 
@@ -129,22 +129,19 @@ void MenuUIManager::PlayFreeGameLevel()
 
 void MenuUIManager::PlaySpecialParisLevel()
 {
-    PlayEventLevel<SpecialParisModeController>(ELocationType::Special_Paris,
-                                               [] { return SpecialParisModeController::Instance()->IsAvailable(); });
+    PlayEventLevel<SpecialParisModeController>(ELocationType::Special_Paris, SpecialParisModeController::IsAvailable);
 }
 
 void MenuUIManager::PlaySpecialZooLevel()
 {
     PlayerPrefsManager::SetBool(EPlayerPrefsKey::special_zoo_activate, true, EPrefsScope::Global);
-    PlayEventLevel<SpecialZooModeController>(ELocationType::Special_Zoo,
-                                             [] { return SpecialZooModeController::Instance()->IsActive(); });
+    PlayEventLevel<SpecialZooModeController>(ELocationType::Special_Zoo, SpecialZooModeController::IsActive);
 }
 
 void MenuUIManager::PlaySpecialClinicLevel()
 {
     PlayerPrefsManager::SetBool(EPlayerPrefsKey::special_clinic_activate, true, EPrefsScope::Global);
-    PlayEventLevel<SpecialClinicModeController>(ELocationType::Special_Clinic,
-                                                [] { return SpecialClinicModeController::Instance()->IsActive(); });
+    PlayEventLevel<SpecialClinicModeController>(ELocationType::Special_Clinic, SpecialClinicModeController::IsActive);
 }
 
 void MenuUIManager::BindScreen(Fields& fields)
