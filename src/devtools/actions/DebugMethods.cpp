@@ -58,7 +58,7 @@ DateTime TestDeliveryTime()
 void DebugMethods::ReloadApp(bool force)
 {
     if (force)
-        SceneManager::Load(ScenesController::GetSceneName(EScene::LOADING));
+        SceneManager::LoadScene(ScenesController::GetSceneName(EScene::LOADING));
     else
         ScenesController::LoadLoading();
 }
