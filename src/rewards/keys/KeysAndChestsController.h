@@ -13,6 +13,7 @@ class KeysAndChestsController : public AutoSingleton<KeysAndChestsController>
 {
 public:
     void Initialize(EAchievementType) {}
+    static void AddKeys(int count);
 };
 
 } // namespace VELKO::Rewards
