@@ -53,7 +53,7 @@ DateTime TestDeliveryTime()
     constexpr int DelaySeconds = 5;
     return Clock::Now() + TimeSpan::FromSeconds(DelaySeconds);
 }
-}
+} // namespace
 
 void DebugMethods::ReloadApp(bool force)
 {
@@ -169,7 +169,8 @@ void DebugMethods::ResetLocation(LocationItem* location)
     if (!location)
         return;
     Manager()->SetCurrentLevel(location->GetFirstLevelItem());
-    PlayerPrefsManager::DeleteKey(EPlayerPrefsKey::loc, std::to_string(location->LocationIndex()), EPrefsScope::Language);
+    PlayerPrefsManager::DeleteKey(EPlayerPrefsKey::loc, std::to_string(location->LocationIndex()),
+                                  EPrefsScope::Language);
     ReinitializeAndReload();
 }
 
@@ -209,7 +210,8 @@ void DebugMethods::SetLocation(const LocationItem* location)
 {
     if (!location || location->Levels().empty())
         return;
-    const auto isAhead = [](const LevelItem* level) { return level->State == ELevelState::Locked || level->State == ELevelState::Current; };
+    const auto isAhead = [](const LevelItem* level)
+    { return level->State == ELevelState::Locked || level->State == ELevelState::Current; };
     const auto ahead = std::ranges::find_if(location->Levels(), isAhead);
     OpenLevel(ahead != location->Levels().end() ? *ahead : location->GetLastLevelItem());
 }
@@ -230,21 +232,24 @@ void DebugMethods::RequestNotificationPermission()
 
 void DebugMethods::RequestNarrativeNotificationPermission()
 {
-    Story::NarrativeController::ShowNotificationRequest([](Story::ENarrativeAnswer answer)
-    {
-        if (answer == Story::ENarrativeAnswer::YES)
-            RequestNotificationPermission();
-    });
+    Story::NarrativeController::ShowNotificationRequest(
+        [](ENarrativeAnswer answer)
+        {
+            if (answer == ENarrativeAnswer::YES)
+                RequestNotificationPermission();
+        });
 }
 
 void DebugMethods::Schedule1DayRetentionNotification()
 {
-    NotificationManager::Instance()->Schedule1DayRetentionNotification(ENotificationId::TestNotification, TestDeliveryTime());
+    NotificationManager::Instance()->Schedule1DayRetentionNotification(ENotificationId::TestNotification,
+                                                                       TestDeliveryTime());
 }
 
 void DebugMethods::ScheduleHintWordNotification()
 {
     if (const auto controller = Words::SelectorLettersController::Instance())
-        NotificationManager::Instance()->ScheduleHintWordNotification(controller->GetNonCompletedWordsStatus(), ENotificationId::TestNotification, TestDeliveryTime());
+        NotificationManager::Instance()->ScheduleHintWordNotification(
+            controller->GetNonCompletedWordsStatus(), ENotificationId::TestNotification, TestDeliveryTime());
 }
 } // namespace VELKO::DevTools

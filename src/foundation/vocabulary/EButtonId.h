@@ -10,5 +10,5 @@ VELKO_ENUM(EButtonId, int, None, Play, Start, Continue, Restart, Menu, Settings,
            Hint = 20, LetterSelect = 21, Rotate, ClaimReward = 23, ClothesActivate, ClothesClaimReward, ClothesCard,
            StickerCard, Sounds, Musics, Vibration, Share = 31, RateUs, ContactUs, FbLike, FbLogin, Language, Info, Buy,
            Close = 39, Left, Right, Back, Skip, Next, No = 45, Yes = 46, Ads = 47, AutoZoom, Shuffle, Notifications,
-           Leaderboard, PlaySpecial);
+           Leaderboard, PlaySpecial, Upgrades, UpgradeItem);
 } // namespace VELKO

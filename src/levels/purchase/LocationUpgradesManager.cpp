@@ -40,13 +40,13 @@ int CoinsByUpgrade(ELocationType type)
     return type == ELocationType::Special_Clinic ? Modes::SpecialClinicModeController::CoinsByUpgrade() : 0;
 }
 
-void OnEndGameAnswer(Story::ENarrativeAnswer answer)
+void OnEndGameAnswer(ENarrativeAnswer answer)
 {
-    if (answer == Story::ENarrativeAnswer::YES)
+    if (answer == ENarrativeAnswer::YES)
         ApplicationController::RateUs(EScreenId::Location);
     ScenesController::LoadMenu();
 }
-}
+} // namespace
 
 bool LocationUpgradesManager::BuyUpgrade(LocationItem* location, EUpgradeItem item)
 {
@@ -93,7 +93,8 @@ void LocationUpgradesManager::OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeSta
 {
     const LevelItem* level = CurrentPlay::Level();
     LocationItem* location = level->LevelLocation();
-    const auto narrative = Story::LocationsNarrativesManager::GetUpgradeNarrative(location->LocationIndex(), item, location->UpgradesItem());
+    const auto narrative = Story::LocationsNarrativesManager::GetUpgradeNarrative(location->LocationIndex(), item,
+                                                                                  location->UpgradesItem());
     onBuyUpgrade(location, item, state);
 
     const auto onAnimated = [this, location, narrative]
@@ -103,7 +104,8 @@ void LocationUpgradesManager::OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeSta
         {
             if (narrative)
                 return narrative(Guarded(this, [location] { OnAfterNarrative(location); }));
-            if (location->LocationType() == ELocationType::Simple && Modes::SpecialZooModeController::ShowNarrativeForActivate(true, false))
+            if (location->LocationType() == ELocationType::Simple &&
+                Modes::SpecialZooModeController::ShowNarrativeForActivate(true, false))
                 return;
         }
         OnAfterNarrative(location);
@@ -131,7 +133,8 @@ void LocationUpgradesManager::PlayUpgradeSound(EUpgradeItem item, EUpgradeState 
     if (item == EUpgradeItem::Environment)
         SoundManager::PlaySound(ESound::location_repair);
     else
-        SoundManager::PlaySound(state == EUpgradeState::First ? ESound::location_upgrade_appear : ESound::location_upgrade);
+        SoundManager::PlaySound(state == EUpgradeState::First ? ESound::location_upgrade_appear
+                                                              : ESound::location_upgrade);
 }
 
 void LocationUpgradesManager::OnAfterNarrative(LocationItem* location)
@@ -140,7 +143,8 @@ void LocationUpgradesManager::OnAfterNarrative(LocationItem* location)
     if (type == ELocationType::Special_Paris)
         CheckStartSpecialMode(location);
     else if (type == ELocationType::Simple)
-        if (auto* panel = dynamic_cast<Rewards::KeysAndChestsPanelUI*>(Rewards::BaseKeysAndChestsPanelUI::Instance().Get()))
+        if (auto* panel =
+                dynamic_cast<Rewards::KeysAndChestsPanelUI*>(Rewards::BaseKeysAndChestsPanelUI::Instance().Get()))
             panel->CheckTutorial();
 }
 
@@ -160,7 +164,8 @@ void LocationUpgradesManager::BuyRandomUpgrade()
 
 void LocationUpgradesManager::FixStarsForEndLocation(const LocationItem* location, const LevelItem* level)
 {
-    if (!level->IsCompleted() || !location->WithUpgrades() || !level->IsTheLastInLocation() || location->UpgradesItem()->AllUpgradesAreDone())
+    if (!level->IsCompleted() || !location->WithUpgrades() || !level->IsTheLastInLocation() ||
+        location->UpgradesItem()->AllUpgradesAreDone())
         return;
     if (const int missing = location->UpgradesItem()->NeedScoreForAllUpdated() - CurrentPlay::Stars(); missing != 0)
         ApplicationController::PlayerDataManager()->ChangeScoreCount(missing, true);
@@ -187,16 +192,12 @@ void LocationUpgradesManager::ShowEndLocations(const LocationItem* location)
     const auto loadMenu = [] { ScenesController::LoadMenu(); };
     switch (location->LocationType())
     {
-    case ELocationType::Simple:
-        return NarrativeController::ShowEndGame(OnEndGameAnswer);
+    case ELocationType::Simple: return NarrativeController::ShowEndGame(OnEndGameAnswer);
     case ELocationType::Special_Paris:
         return NarrativeController::Show_Special_Paris_Complete([] { Screens::MenuUIManager::PlaySimpleLevel(); });
-    case ELocationType::Special_Zoo:
-        return NarrativeController::Show_Special_Zoo_Complete(loadMenu);
-    case ELocationType::Special_Clinic:
-        return NarrativeController::Show_Special_Clinic_Complete(loadMenu);
-    default:
-        return loadMenu();
+    case ELocationType::Special_Zoo: return NarrativeController::Show_Special_Zoo_Complete(loadMenu);
+    case ELocationType::Special_Clinic: return NarrativeController::Show_Special_Clinic_Complete(loadMenu);
+    default: return loadMenu();
     }
 }
 } // namespace VELKO::Levels

@@ -57,12 +57,14 @@ bool IsEventPlayable(ELocationType type)
         return Modes::SpecialZooModeController::CanLoadLevel();
     return Modes::SpecialParisModeController::CanLoadLevel(true, true);
 }
-}
+} // namespace
 
 bool GameScreenManager::CanSwipe()
 {
     const EGameState state = GameStateController::CurrentState();
-    return SelectorLettersController::Instance() && !DevTools::DevUI::IsPanelOpen() && ApplicationController::CurrentLevelsManager() && (state == EGameState::Location || state == EGameState::Game);
+    return SelectorLettersController::Instance() && !DevTools::DevUI::IsPanelOpen() &&
+           ApplicationController::CurrentLevelsManager() &&
+           (state == EGameState::Location || state == EGameState::Game);
 }
 
 bool GameScreenManager::CanSwipeToGame(bool checkMain)
@@ -136,7 +138,8 @@ void GameScreenManager::SwitchToLocationScreen(bool animated, bool canOpenUpgrad
         _isSwitchingScreen = false;
         Invoke(callback);
     };
-    LocationScreenManager::Instance()->SwitchToLocationScreen(animated, canOpenUpgrades, async, Guarded(this, [this] { TurnOnObjects(false); }), Guarded(this, onArrived));
+    LocationScreenManager::Instance()->SwitchToLocationScreen(
+        animated, canOpenUpgrades, async, Guarded(this, [this] { TurnOnObjects(false); }), Guarded(this, onArrived));
 }
 
 void GameScreenManager::SwitchToGameScreen(bool animated, bool check)
@@ -177,6 +180,8 @@ void GameScreenManager::TurnOnObjects(bool gameScreen)
 
 void GameScreenManager::ShowLinesIfCanUpgrade(const LocationItem* location, int stars)
 {
+    if (!_swipeToLocationButton)
+        return;
     if (!location || !location->WithUpgrades())
         _swipeToLocationButton->SetActive(false);
     else if (LocationUpgradesManager::CanUpgrade(location, stars))
@@ -221,7 +226,7 @@ void GameScreenManager::RefreshBadge()
 
 void GameScreenManager::Bind(Fields& fields)
 {
-    fields.Required("swipeToLocationButton", _swipeToLocationButton);
+    fields.Optional("swipeToLocationButton", _swipeToLocationButton);
     fields.Required("gameplayCanvas", _gameplayCanvas);
     fields.Required("letterConnection", _letterConnection);
 }
@@ -229,7 +234,7 @@ void GameScreenManager::Bind(Fields& fields)
 void GameScreenManager::OnCreate()
 {
     SceneSingleton::OnCreate();
-    if (IsInstance())
+    if (IsInstance() && _swipeToLocationButton)
         _swipeToLocationButton->SetAction(Guarded(this, [this] { OnGoToLocationClick(); }));
 }
 

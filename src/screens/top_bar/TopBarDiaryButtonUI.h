@@ -11,13 +11,12 @@ class TopBarDiaryButtonUI : public Component
 public:
     GameObject* TargetTransform() const { return _targetTransform; }
     void PlayBookIn();
+    void OnButtonClick();
 
     void Bind(Fields& fields) override;
     void OnCreate() override;
 
 private:
-    void OnButtonClick();
-
     Ref<Button> _button;
     Ref<GameObject> _targetTransform;
     Ref<Animator> _animator;
