@@ -38,7 +38,7 @@ void UIWordsGridZoomController::ResetStatus(bool force)
     _lastDistance.reset();
     _lastTouchesCount = 0;
     if (force)
-        _gridTransform->SetLocalScale(1);
+        SetScale(1);
 }
 
 void UIWordsGridZoomController::TranslateToTarget(const GameObject* target, bool animated, Action callback)
@@ -115,9 +115,16 @@ Task UIWordsGridZoomController::ZoomByFrames(Vec2 target, float zoom, float time
     Invoke(callback);
 }
 
-void UIWordsGridZoomController::Place(Vec2 local, Vec2 world, float zoom)
+void UIWordsGridZoomController::SetScale(float zoom)
 {
     _gridTransform->SetLocalScale(zoom);
+    // A grid that fits needs no clipping, which would cut off its cells' sparks and whatever flies in.
+    _mask->SetEnabled(zoom > 1);
+}
+
+void UIWordsGridZoomController::Place(Vec2 local, Vec2 world, float zoom)
+{
+    SetScale(zoom);
     _gridTransform->SetPosition(_gridTransform->Position() + world - _gridTransform->TransformPoint(local));
 }
 
@@ -142,7 +149,7 @@ void UIWordsGridZoomController::OnPointerDown(const PointerEvent&)
             OnDoubleTap();
     }
     _onPointer = true;
-    _lastPosition = Input::PointerPosition();
+    _lastPosition = Canvas::ScreenToLocal(Owner(), Input::PointerPosition());
 }
 
 void UIWordsGridZoomController::OnDoubleTap()
@@ -221,7 +228,10 @@ void UIWordsGridZoomController::SetZoom(float delta, float speed)
 
 void UIWordsGridZoomController::CheckTranslate(float speed)
 {
-    const Vec2 position = Input::PointerPosition();
+    if (CurrentZoom() > _minZoom)
+        _panningUntilFrame = Time::FrameCount() + 1;
+    // In canvas units, so that the pace does not depend on the window's size.
+    const Vec2 position = Canvas::ScreenToLocal(Owner(), Input::PointerPosition());
     const Vec2 scale = _gridTransform->LocalScale();
     if (_lastPosition && *_lastPosition != position)
         SetOffset((*_lastPosition - position) * (speed * CurrentZoom() / _minZoom / Dot(scale, scale)));
@@ -237,6 +247,7 @@ void UIWordsGridZoomController::SetOffset(Vec2 offset)
 void UIWordsGridZoomController::Bind(Fields& fields)
 {
     fields.Required("scrollRect", _scrollRect);
+    fields.Required("mask", _mask);
     fields.Required("grid", _gridTransform);
     fields.Optional("minZoom", _minZoom);
     fields.Optional("maxZoom", _maxZoom);

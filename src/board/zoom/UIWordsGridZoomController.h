@@ -6,13 +6,16 @@ namespace VELKO::Board
 {
 /// Zooms a large crossword by pinch, mouse wheel or double tap, pans it by dragging, and brings a point of it to the
 /// middle of the view. Points are in world space.
-class UIWordsGridZoomController : public Component, public IPointerHandler
+class UIWordsGridZoomController : public Component, public IPointerHandler, public IDragHandler
 {
 public:
     static bool EnableAutoZoom();
     static void SetEnableAutoZoom(bool enable);
     static bool TurnedOffOnFirstZoom();
     static void SetTurnedOffOnFirstZoom(bool turnedOff);
+
+    /// True while a zoomed grid is dragged, up to the release: such a stroke is no swipe.
+    static bool IsPanning() { return Time::FrameCount() <= _panningUntilFrame; }
 
     float CurrentZoom() const { return _gridTransform->LocalScale().x; }
     void SetMinMax(float minZoom, float maxZoom);
@@ -40,6 +43,8 @@ public:
     void OnApplicationPause(bool) override { ResetStatus(false); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+    /// Keeps drags from the scroll view above, which only holds the grid within its limits.
+    void OnDrag(const PointerEvent&) override {}
 
 private:
     static bool CanTouch();
@@ -53,11 +58,15 @@ private:
     void SetOffset(Vec2 offset);
     Vec2 PointerInWorld() const;
     Vec2 ViewCenter() const;
+    void SetScale(float zoom);
     /// Scales the grid and moves it so that its point `local` lies at `world`.
     void Place(Vec2 local, Vec2 world, float zoom);
     Task ZoomByFrames(Vec2 target, float zoom, float time, Action callback);
 
+    static inline std::int64_t _panningUntilFrame = -1;
+
     Ref<ScrollRect> _scrollRect;
+    Ref<RectMask> _mask;
     Ref<GameObject> _gridTransform;
     float _minZoom = 1;
     float _maxZoom = 5;

@@ -7,6 +7,7 @@
 #include "app/tutorial/TutorialData.h"
 #include "board/gameplay/GameplayUIManager.h"
 #include "board/hints/UISwipeToLocationButton.h"
+#include "board/zoom/UIWordsGridZoomController.h"
 #include "devtools/mode/DevUI.h"
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/scaling/CamerasController.h"
@@ -207,7 +208,7 @@ void GameScreenManager::OnSwipe(ESwipeDirection direction)
 
     if (direction == ESwipeDirection::Down && !_isGameScreen && CanSwipeToGame(false))
         SwitchToGameScreen(true, true);
-    else if (direction == ESwipeDirection::Up && _isGameScreen && CanSwipeToLocation(false))
+    else if (direction == ESwipeDirection::Up && _isGameScreen && CanSwipeToLocation(false) && !Board::UIWordsGridZoomController::IsPanning())
         SwitchToLocationScreen(true);
     else
         return;
