@@ -1,0 +1,407 @@
+#include "app/player/PlayerDataManager.h"
+#include "app/preferences/PlayerPrefsManager.h"
+#include "app/root/ApplicationController.h"
+#include "app/tutorial/TutorialData.h"
+#include "board/bonuses/TemporaryBonusesController.h"
+#include "board/grid/UIBaseWordsGrid.h"
+#include "board/hints/CasperHintManager.h"
+#include "board/inventory/InventoryController.h"
+#include "board/inventory/InventoryItemsExecutor.h"
+#include "board/zoom/UIWordsGridZoomController.h"
+#include "driver/Command.h"
+#include "driver/LevelPlay.h"
+#include "driver/Sight.h"
+#include "foundation/state/GameStateController.h"
+#include "levels/managers/LevelsManager.h"
+#include "puzzle/controller/SelectorLettersController.h"
+#include "rewards/lucky_wheel/UILuckyWheelScreen.h"
+#include "support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VELKO
+{
+namespace
+{
+using namespace App;
+using namespace Board;
+using enum EInventoryItem;
+using Words::WordList;
+
+const WordList MainWords{u"CAR", u"HAT", u"CAT", u"ARCH", u"CHART"};
+const WordList ExtraWords{u"RAT", u"ART", u"TAR", u"ACT", u"ARC", u"CART"};
+
+class Hints : public Journey
+{
+protected:
+    Hints() { Configure(); }
+
+    void Configure(const Json& values = Json::object())
+    {
+        Json config = {{"start_coins_count", "0"}, {"coins_for_multi_completed_words", "0"}};
+        config.update(values);
+        home.SetRemoteConfig(config.dump());
+    }
+
+    /// Opens a level past the first tutorials, rewritten to known words, with this many coins.
+    static void EnterLevel(Driver& game, int coins = 0, const std::function<void(Levels::LevelItem&)>& change = {})
+    {
+        ASSERT_TRUE(game.StepUntil([] { return ApplicationController::SimpleLevelsManager() != nullptr; }));
+        for (const ETutorialStep step : EnumValues<ETutorialStep>())
+            TutorialData::FinishTutorialStep(step);
+        Levels::LevelsManager& story = *ApplicationController::SimpleLevelsManager();
+        story.OpenLevels(1, 5, true, true);
+        Levels::LevelItem& level = *story.CurrentLevel();
+        level.Letters = u"ACHRT";
+        level.Words = MainWords;
+        level.ExtraWords = ExtraWords;
+        level.SplashWords = {u"CHAR"};
+        level.Seed.reset();
+        Invoke(change, level);
+        const Json answer = Command::Run(game, "enter");
+        if (answer["ok"] != true)
+            throw DriverError(answer.dump());
+        Player().ChangeCoinsCount(coins - Coins(), true, false, ERewardsReason::NONE);
+    }
+
+    static PlayerDataManager& Player() { return *ApplicationController::PlayerDataManager(); }
+    static int Coins() { return Player().CoinsCount(); }
+    static InventoryController& Inventory() { return *InventoryController::Instance(); }
+    static Words::SelectorLettersController& Level() { return *Words::SelectorLettersController::Instance(); }
+    static int UnsolvedWords() { return std::ssize(LevelPlay::UnsolvedWords()); }
+
+    static int OpenCells()
+    {
+        const auto cells = Level().CurrentWordsGrid()->Owner()->GetComponentsInChildren<UILetterCell>();
+        return std::ranges::count(cells, true, &UILetterCell::IsOpened);
+    }
+
+    static void Use(Driver& game, const std::string& button)
+    {
+        game.TapWhenReady(button + "/Button");
+        game.Wait(2.5f);
+    }
+
+    static void Spell(Driver& game, const WordList& words)
+    {
+        for (const std::u16string& word : words)
+        {
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            LevelPlay::Spell(game, word);
+            game.Wait(1.5f);
+        }
+    }
+
+    static void Pick(Driver& game, const std::u16string& word, int index)
+    {
+        game.Tap(Level().GetLetterCell(word, index)->Owner()->Find("Pick"));
+        game.Wait(2);
+    }
+};
+} // namespace
+
+TEST_F(Hints, NextLetterTakesAHeldItemThenCoinsThenNothing)
+{
+    home.SetBehaviour(R"({"ads": {"no_ad": true}})");
+    Run([](Driver& game)
+    {
+        EnterLevel(game, 30);
+        Inventory().Increment(LETTER_NEXT);
+        Use(game, "NextLetter");
+        EXPECT_TRUE(Level().GetLetterCell(Level().GetSortedWords().front(), 0)->IsOpened());
+        EXPECT_EQ(std::tuple(OpenCells(), Inventory().GetCount(LETTER_NEXT), Coins()), std::tuple(1, 0, 30));
+
+        Use(game, "NextLetter");
+        EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(2, 5));
+
+        Use(game, "NextLetter");
+        EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(2, 5));
+        EXPECT_TRUE(GameStateController::Instance()->InPopups) << "the shop opens instead";
+    });
+}
+
+TEST_F(Hints, APlayerShortOfCoinsGetsOneVideoAndThenHasToWait)
+{
+    Run([](Driver& game)
+    {
+        EnterLevel(game);
+        ASSERT_TRUE(game.StepUntil([&] { return game.TextOf("NextLetter/Price") == "+30"; }));
+        Use(game, "NextLetter");
+        ASSERT_TRUE(game.StepUntil([] { return Coins() == 30; }));
+        Use(game, "NextLetter");
+        EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(1, 5));
+
+        game.Until("NextLetter/Cooldown");
+        game.Tap("NextLetter/Button");
+        game.Until("Messages/Toast/Label", 1);
+        EXPECT_EQ(Coins(), 5);
+    });
+}
+
+TEST_F(Hints, ADiscountWaitsForAPressHalvesThePriceAndEnds)
+{
+    Run([](Driver& game)
+    {
+        EnterLevel(game, 100);
+        PlayerPrefsManager::SetInt(EPlayerPrefsKey::hint_next_letter_discount_seconds, 20, EPrefsScope::Global);
+        EXPECT_EQ(game.TextOf("NextLetter/Price"), "25");
+        Use(game, "NextLetter");
+        EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(0, 100));
+        Use(game, "NextLetter");
+        EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(1, 88));
+
+        PlayerPrefsManager::SetInt(EPlayerPrefsKey::hint_next_letter_discount_seconds, 10, EPrefsScope::Global);
+        game.Wait(22);
+        EXPECT_EQ(game.TextOf("NextLetter/Price"), "12");
+        game.Wait(5);
+        EXPECT_EQ(game.TextOf("NextLetter/Price"), "25");
+    });
+}
+
+TEST_F(Hints, CountedHintsTakeOneItemAndHideAtZero)
+{
+    Run([](Driver& game)
+    {
+        EnterLevel(game);
+        EXPECT_FALSE(game.CanTap("RandomWord/Button"));
+        Inventory().Increment(WORD_RANDOM, 2);
+        Inventory().Increment(LETTERS_OF_WORDS);
+
+        Use(game, "RandomWord");
+        EXPECT_EQ(UnsolvedWords(), std::ssize(MainWords) - 1);
+        EXPECT_EQ(game.TextOf("RandomWord/Caption"), "x1");
+
+        const int open = OpenCells();
+        Use(game, "ManyLetters");
+        EXPECT_EQ(OpenCells(), open + std::ssize(MainWords));
+        EXPECT_FALSE(game.Sees("ManyLetters/Button"));
+    });
+    Run([](Driver& game)
+    {
+        game.Wait(1);
+        EXPECT_EQ(Inventory().GetCount(WORD_RANDOM), 1);
+    });
+}
+
+TEST_F(Hints, EveryUnaimedHintOpensSomethingAndNoOtherKindDoes)
+{
+    Run([](Driver& game)
+    {
+        EnterLevel(game);
+        for (const EInventoryItem kind : {LETTER_SELECT, WORD_SELECT, COINS})
+            EXPECT_FALSE(InventoryItemsExecutor::Execute(kind, true, [] { ADD_FAILURE(); }));
+        for (const EInventoryItem kind : {LETTER_NEXT_SPECIAL, LETTER_RANDOM, LETTER_NEXT_ALL_CELLS, WORD_NEXT, LETTER_RANDOM_ALL_CELLS})
+        {
+            const int open = OpenCells();
+            int calls = 0;
+            EXPECT_TRUE(InventoryItemsExecutor::Execute(kind, false, [&calls] { ++calls; }));
+            game.Wait(2.5f);
+            EXPECT_GT(OpenCells(), open) << EnumName(kind);
+            EXPECT_EQ(calls, kind == LETTER_RANDOM_ALL_CELLS ? 0 : 1) << EnumName(kind);
+        }
+    });
+}
+
+TEST_F(Hints, PickingTakesAnItemPerCellAndEndsWithTheLast)
+{
+    Run([](Driver& game)
+    {
+        EnterLevel(game);
+        Inventory().Increment(LETTER_SELECT, 2);
+        Inventory().Increment(WORD_SELECT);
+        const auto& isPicking = GameStateController::Instance()->IsLetterSelect;
+
+        game.Wait(3);
+        Level().SetIsPaused(true);
+        game.Tap("PickLetter/Button");
+        EXPECT_FALSE(isPicking);
+        Level().SetIsPaused(false);
+
+        Use(game, "PickLetter");
+        game.Tap("CancelPick");
+        EXPECT_FALSE(isPicking);
+
+        Use(game, "PickLetter");
+        Pick(game, u"CHART", 4);
+        EXPECT_TRUE(Level().GetLetterCell(u"CHART", 4)->IsOpened());
+        EXPECT_TRUE(isPicking);
+        Pick(game, u"CHART", 1);
+        EXPECT_FALSE(isPicking);
+        EXPECT_EQ(std::pair(OpenCells(), Inventory().GetCount(LETTER_SELECT)), std::pair(2, 0));
+
+        Use(game, "PickWord");
+        Pick(game, u"CHART", 2);
+        EXPECT_EQ(UnsolvedWords(), std::ssize(MainWords) - 1);
+    });
+}
+
+TEST_F(Hints, AWordFlightOpensEveryCellHoweverSlowTheFrames)
+{
+    Run([](Driver& game)
+    {
+        EnterLevel(game, 0, [](Levels::LevelItem& level) { level.Words = {u"CHART", u"HAT"}; });
+        const std::u16string word = Level().GetSortedWords().front();
+        InventoryItemsExecutor::Execute(WORD_NEXT, true);
+        Time::SetTimeScale(100);
+        game.Step(5);
+        EXPECT_EQ(OpenCells(), std::ssize(word));
+    });
+}
+
+TEST_F(Hints, AnIdlePlayerGetsTheFingerAndActivityPutsItOff)
+{
+    Configure({{"hint_free_sleeping_low_coins_delay", "20"}});
+    Run([](Driver& game)
+    {
+        const auto isTraced = [] { return FindObjectOfType<TrailRenderer>() != nullptr; };
+        EnterLevel(game);
+        EXPECT_FALSE(game.StepUntil(isTraced, 15));
+        Spell(game, {u"CAR"});
+        EXPECT_FALSE(game.StepUntil(isTraced, 17));
+        EXPECT_TRUE(game.StepUntil(isTraced, 4));
+        EXPECT_EQ(OpenCells(), 3);
+    });
+}
+
+TEST_F(Hints, ARunOfWordsStartsTheEasyModeWhichEndsOnTime)
+{
+    Configure({{"temp_bonus_free_hints_min_level", "1_1"}, {"temp_bonus_free_hints_count_words", "3"}, {"temp_bonus_free_hints_time_length", "10"},
+               {"temp_bonus_x2_min_level", "1_1"}, {"temp_bonus_x2_count_words", "2"}});
+    Run([](Driver& game)
+    {
+        EnterLevel(game);
+        const auto bonuses = TemporaryBonusesController::Instance();
+        Spell(game, {u"CAR", u"HAT"});
+        EXPECT_FALSE(bonuses->AnyBonusActive()) << "double coins need the wheel";
+        EXPECT_EQ(game.TextOf("RunPanel/Run"), "1/2");
+
+        LevelPlay::Spell(game, u"CAT");
+        ASSERT_TRUE(game.StepUntil([&] { return bonuses->EasyMode()->IsEnable(); }, 3));
+        game.Wait(9.5f);
+        EXPECT_TRUE(bonuses->EasyMode()->IsEnable());
+        EXPECT_FALSE(game.CanTap("Shuffle/Button"));
+        game.Wait(1.2f);
+        EXPECT_FALSE(bonuses->AnyBonusActive());
+        EXPECT_TRUE(game.CanTap("Shuffle/Button"));
+    });
+}
+
+TEST_F(Hints, AfterTheWheelARunOfWordsDoublesTheCoins)
+{
+    Configure({{"temp_bonus_x2_min_level", "1_1"}, {"temp_bonus_x2_count_words", "2"}, {"temp_bonus_x2_time_length", "10"}, {"coins_for_solve_word", "3"}});
+    Run([](Driver& game)
+    {
+        EnterLevel(game);
+        Inventory().Increment(DAILY_SPIN);
+        Use(game, "HeldSpin");
+        Rewards::UILuckyWheelScreen::Instance()->Hide();
+        Spell(game, {u"CAR", u"HAT"});
+        int coins = Coins();
+        Spell(game, {u"CAT"});
+        EXPECT_EQ(Coins(), coins + 6);
+
+        game.Wait(8);
+        coins = Coins();
+        Spell(game, {u"ARCH"});
+        EXPECT_EQ(Coins(), coins + 3);
+    });
+}
+
+TEST_F(Hints, TheHelperBanksTimeUntilTappedAndKeepsItOverARestart)
+{
+    Run([](Driver& game)
+    {
+        EnterLevel(game);
+        CasperHintManager::AddCasperHint(60);
+        CasperHintManager::AddCasperHint(60);
+        game.Wait(5);
+        EXPECT_EQ(CasperHintManager::SavedHasTime(), 120);
+        game.Tap("Helper/Wake");
+        game.Wait(20);
+        EXPECT_EQ(game.TextOf("Helper/Timer"), "100");
+        EXPECT_EQ(OpenCells(), 0);
+    });
+    Run([](Driver& game)
+    {
+        EnterLevel(game);
+        const DateTime end = CasperHintManager::SavedDieTime();
+        ASSERT_TRUE(CasperHintManager::Instance()->IsActive());
+
+        // Seconds that were banked before the level's start join the running ones.
+        PlayerPrefsManager::SetInt(EPlayerPrefsKey::casper_has_time, 15, EPrefsScope::Global);
+        GameEventsManager::LogActionHandler(EGameAction::LevelStart);
+        game.UntilGone("Helper/Figure", 120);
+        EXPECT_NEAR((Clock::Now() - end).TotalSeconds(), 15, 1.5);
+    });
+}
+
+TEST_F(Hints, ALargeCrosswordZoomsAndPansWithinLimitsAndCanStillBePicked)
+{
+    Run([](Driver& game)
+    {
+        EnterLevel(game, 0, [](Levels::LevelItem& level)
+        {
+            level.Letters = u"ACHRTES";
+            level.Words = {u"CHASTER", u"RATCHES", u"STARCH", u"SEARCH", u"TRACES", u"CHEATS", u"HEARTS", u"CRATE"};
+        });
+        auto* zoom = FindObjectOfType<UIWordsGridZoomController>();
+        const auto* grid = Level().CurrentWordsGrid();
+        ASSERT_TRUE(zoom->IsEnabled());
+        const GameObject* sheet = zoom->Owner()->Find("Sheet");
+        const Vec2 centre = Screen::ToWindow(Canvas::ScreenPosition(zoom->Owner()));
+
+        game.Pinch(centre, 6);
+        game.Wait(1);
+        EXPECT_FLOAT_EQ(zoom->CurrentZoom(), std::max(grid->Cols(), grid->Rows()) * 0.15f);
+        for (int i = 0; i < 3; ++i)
+            game.Drag(centre + Vec2(0, 150), centre - Vec2(0, 150));
+        game.Wait(1);
+        EXPECT_NEAR(sheet->WorldRect().Min().y, zoom->Owner()->WorldRect().Min().y, 0.01f);
+        EXPECT_TRUE(LevelPlay::AcceptsInput()) << "the drag is no swipe to the location";
+
+        Inventory().Increment(LETTER_SELECT);
+        Use(game, "PickLetter");
+        game.Tap("Cells/Pick");
+        game.Wait(2);
+        EXPECT_EQ(OpenCells(), 1);
+
+        game.Tap(centre);
+        game.Tap(centre);
+        game.Wait(1);
+        EXPECT_FLOAT_EQ(zoom->CurrentZoom(), 1);
+        EXPECT_NEAR(Length(sheet->AnchoredPosition()), 0, 0.1f);
+    });
+}
+
+TEST_F(Hints, FiveExtraWordsFillAChestThatPaysOnceAndDoublesAfterAVideo)
+{
+    Run([](Driver& game)
+    {
+        EnterLevel(game);
+        Spell(game, {ExtraWords.begin(), ExtraWords.begin() + 4});
+        EXPECT_FALSE(game.Sees("ExtraWords/Waiting"));
+        Spell(game, {ExtraWords[4]});
+        game.Until("ExtraWords/Waiting", 3);
+
+        Use(game, "ExtraWords");
+        game.Tap("ExtraWordsScreen/Dots/Left");
+        game.TapWhenReady("ExtraWordsScreen/Claim");
+        game.Wait(8);
+        const int paid = Coins();
+        EXPECT_GT(paid, 0);
+        game.TapWhenReady("ChestOpen/Double");
+        EXPECT_TRUE(game.StepUntil([&] { return Coins() == 2 * paid; }));
+        game.Wait(3);
+        if (game.CanTap("ChestOpen/Continue"))
+            game.Tap("ChestOpen/Continue");
+
+        EXPECT_EQ(game.TextOf("ChestPage/Count"), "0/10");
+        game.Wait(2);
+        EXPECT_FALSE(game.CanTap("ExtraWordsScreen/Claim"));
+        game.TapWhenReady("ExtraWordsScreen/Close");
+        Spell(game, {ExtraWords[5]});
+        EXPECT_EQ(game.TextOf("ExtraWords/Caption"), "1/10");
+        EXPECT_EQ(Coins(), 2 * paid);
+    });
+}
+} // namespace VELKO
