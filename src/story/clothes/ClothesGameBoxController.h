@@ -1,19 +1,37 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "foundation/singletons/AutoSingleton.h"
-#include "foundation/vocabulary/ELanguage.h"
-#include "levels/model/LevelItem.h"
 #include "puzzle/state/WordMaps.h"
+#include "story/clothes/ClothesModels.h"
+
+namespace VELKO::Board
+{
+class UILetterCell;
+}
 
 namespace VELKO::Story
 {
+/// Puts the clothes present on a letter cell, and remembers which, so that a resumed level finds it there again.
 class ClothesGameBoxController : public AutoSingleton<ClothesGameBoxController>
 {
 public:
-    bool CheckCurrentLetterCell(const Levels::LevelItem*, ELanguage, const Words::WordList&, const Words::WordsStatus&)
-    {
-        return false;
-    }
-    bool CheckActivateLetterCell(const Levels::LevelItem*) { return false; }
+    /// Chooses a closed cell for this level, or keeps the one it has. False when the level gets none.
+    bool CheckCurrentLetterCell(const Levels::LevelItem* level, ELanguage language, const Words::WordList& words, const Words::WordsStatus& wordsStatus);
+    /// Places the box on the chosen cell if the present is due.
+    bool CheckActivateLetterCell(const Levels::LevelItem* level);
+    void OnOpenLetterCell(Board::UILetterCell* cell, Action callback);
+
+    const std::optional<ClothesLetterCellModel>& LetterCell();
+    void SetWeeklyPhraseLetterCell(ClothesLetterCellModel record);
+    void SaveWeeklyPhraseLetterCell() const;
+    void ClearWeeklyPhraseLetterCell();
+
+    void OnCreate() override;
+
+private:
+    void OnCheckToCompleteLevel();
+
+    std::optional<ClothesLetterCellModel> _letterCell;
 };
 } // namespace VELKO::Story

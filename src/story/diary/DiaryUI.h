@@ -30,8 +30,7 @@ public:
     bool CanAction() const { return _canAction; }
 
     void OpenCurrentLocationPage(bool justSimple, bool focusCurrentLevel, bool animated, bool withFakePages);
-    void OpenLocationPage(const Levels::LocationItem* location, bool focusCurrentLevel, bool complete, bool animated,
-                          bool withFakePages);
+    void OpenLocationPage(const Levels::LocationItem* location, bool focusCurrentLevel, bool complete, bool animated, bool withFakePages);
     /// The comic's first page the first time, and its newest ever after.
     void OpenComicsPage(bool animated, bool withFakePages);
     void OpenFirstComicsPage(bool animated, bool withFakePages);
@@ -68,13 +67,13 @@ private:
     Ref<FlipDiary> _book;
     std::vector<Ref<Animator>> _bookAnimators;
     Ref<Animator> _bookAnimatorReceiver;
-    Ref<Camera> _wordCamera;
-    /// The camera's size over the screen's height to width.
+    /// All that lies on the table.
+    Ref<GameObject> _view;
+    /// How far the eye stands back, over the screen's height to width.
     AnimationCurve _cameraSizeCurve;
 
     DateTime _showTime;
     std::optional<PageRequest> _locationItem;
     bool _canAction = false;
-    bool _isFadingIn = false;
 };
 } // namespace VELKO::Story
