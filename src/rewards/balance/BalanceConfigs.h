@@ -2,7 +2,13 @@
 
 #include "engine/Engine.h"
 #include "foundation/singletons/BaseProjectConfigs.h"
+#include "foundation/vocabulary/EClothesType.h"
 #include "rewards/granting/RewardModel.h"
+
+namespace VELKO::Story
+{
+struct ClothesModel;
+}
 
 namespace VELKO::Rewards
 {
@@ -14,6 +20,8 @@ public:
         static BalanceConfigs configs;
         return &configs;
     }
+    std::vector<Story::ClothesModel> GetClothes(EClothesType type) const;
+    int GetClothesCount() const;
     std::shared_ptr<RewardModel> GetReward(const std::string& /*text*/, bool /*byUID*/, bool /*onlyActives*/)
     {
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "foundation/vocabulary/EInventoryItem.h"
 
 namespace VELKO::Rewards
 {
@@ -9,5 +10,8 @@ class RewardModel
 {
 public:
     std::string uid;
+
+    bool HaveInvemntoryItem(EInventoryItem kind) const;
+    int GetRewardCount(EInventoryItem kind) const;
 };
 } // namespace VELKO::Rewards

@@ -13,6 +13,7 @@ class KeysAndChestsController : public AutoSingleton<KeysAndChestsController>
 {
 public:
     void Initialize(EAchievementType) {}
+    std::vector<std::string> TasksCompleted() const { return {}; }
     static void AddKeys(int count);
 };
 
