@@ -11,6 +11,7 @@ inline constexpr std::string_view RoutineLines[] = {
     "RemoteConfigController -> Initialize -> ",
     "RemoteConfigController -> UpdateValues -> ",
     "NotificationManager -> Initialize",
+    "SpecialItemsGameModeController -> GenerateNewItems",
 };
 
 } // namespace VELKO

@@ -1,21 +1,32 @@
 #pragma once
 
-#include "engine/Engine.h"
-
-namespace VELKO::Levels
-{
-class LocationItem;
-}
+#include "modes/buttons/UIBaseISpecialModeButton.h"
+#include "modes/lives/SpecialGameModeLivesUI.h"
 
 namespace VELKO::Modes
 {
-/// The buttons of the events on the location screen.
+/// The location screen's strip of event buttons, with the lives widget.
+/// Fields: specialButtons, livesPanel, hiddenPosition; blockerPanel takes the taps while a life flies.
 class UILocationSpecialModesButtons : public Component
 {
 public:
-    void Initialize(Levels::LocationItem* location);
-    void OnEnableScreen(Levels::LocationItem* location);
+    void Initialize(const Levels::LocationItem* locationItem);
+    void OnEnableScreen(const Levels::LocationItem*) {}
+    void CheckActivation(const Levels::LocationItem* locationItem);
     void Show(bool animated);
     void Hide(bool animated);
+
+    void Bind(Fields& fields) override;
+
+private:
+    void OnModeButtonClick(UIBaseISpecialModeButton* button, Action callback);
+    void SetBlocked(bool blocked);
+    void SlideTo(Vec2 position, bool animated, Action callback = {});
+
+    std::vector<Ref<UIBaseISpecialModeButton>> _specialButtons;
+    Ref<SpecialGameModeLivesUI> _livesPanel;
+    Ref<GameObject> _blockerPanel;
+    Vec2 _hiddenPosition{0};
+    Tween _tweener;
 };
 } // namespace VELKO::Modes
