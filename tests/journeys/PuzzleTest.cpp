@@ -1,0 +1,358 @@
+#include "app/player/PlayerDataManager.h"
+#include "app/root/ApplicationController.h"
+#include "board/grid/UIBaseWordsGrid.h"
+#include "driver/Command.h"
+#include "driver/LevelPlay.h"
+#include "driver/Sight.h"
+#include "levels/managers/LevelsManager.h"
+#include "puzzle/controller/SelectorLettersController.h"
+#include "puzzle/rules/HardGameModeController.h"
+#include "support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VELKO
+{
+namespace
+{
+using App::ApplicationController;
+using LevelPlay::Spell;
+using Levels::LevelItem;
+using Words::WordList;
+
+const WordList MainWords{u"CAR", u"HAT", u"ARCH", u"CHART"};
+
+class PuzzleJourney : public Journey
+{
+protected:
+    PuzzleJourney() { home.SetRemoteConfig(R"({"coins_for_solve_word": "2", "coins_for_splash_word": "3"})"); }
+
+    /// Opens the first level, rewritten to hold a word of every kind.
+    static void EnterLevel(Driver& game, const std::function<void(LevelItem&)>& change = {})
+    {
+        ASSERT_TRUE(game.StepUntil([] { return ApplicationController::SimpleLevelsManager() != nullptr; }));
+        LevelItem& level = *ApplicationController::SimpleLevelsManager()->GetFirstGameLevelItem();
+        level.Letters = u"ACHRT";
+        level.Words = MainWords;
+        level.ExtraWords = {u"RAT"};
+        level.SplashWords = {u"CHAR"};
+        level.TrashWords = {u"CHA"};
+        level.Seed.reset();
+        Invoke(change, level);
+        Enter(game);
+    }
+
+    static void Enter(Driver& game)
+    {
+        const Json answer = Command::Run(game, "enter");
+        if (answer["ok"] != true)
+            throw DriverError(answer.dump());
+    }
+
+    static Words::SelectorLettersController& Level() { return *Words::SelectorLettersController::Instance(); }
+    static int Coins() { return ApplicationController::PlayerDataManager()->CoinsCount(); }
+
+    static WordList FoundWords()
+    {
+        WordList words;
+        Level().WordsSessionStateController()->GetCompletedWords(words, true, true, true);
+        return words;
+    }
+
+    static int OpenCells()
+    {
+        const auto cells = Level().CurrentWordsGrid()->Owner()->GetComponentsInChildren<Board::UILetterCell>();
+        return std::ranges::count(cells, true, &Board::UILetterCell::IsOpened);
+    }
+
+    /// Presses the word's letters one after another and keeps the finger down.
+    static void HoldWord(Driver& game, const std::u16string& word)
+    {
+        const std::vector<Vec2> path = LevelPlay::PathOf(word);
+        Input::QueueDown(Input::Mouse, Screen::FromWindow(path.front()));
+        for (const Vec2 point : path)
+        {
+            game.Step();
+            Input::QueueMove(Input::Mouse, Screen::FromWindow(point));
+        }
+        game.Step();
+    }
+
+    static void Release(Driver& game)
+    {
+        Input::QueueUp(Input::Mouse, Input::PointerPosition());
+        game.Step(2);
+    }
+};
+} // namespace
+
+TEST_F(PuzzleJourney, EveryKindOfWordGetsItsOwnAnswer)
+{
+    Run(
+        [](Driver& game)
+        {
+            using enum EGameAction;
+            struct Case
+            {
+                std::u16string word;
+                std::vector<EGameAction> actions;
+                std::string message;
+                int coins;
+            };
+            const Case cases[] = {
+                {u"A", {}, "", 0},
+                {u"AT", {}, "Words here have more than 2 letters", 0},
+                {u"TRC", {Word_Wrong}, "That word does not fit here", 0},
+                {u"ARCH", {Word_Solve}, "", 2},
+                {u"ARCH", {WordCompleted}, "You already found this word", 0},
+                {u"CHAR", {Word_Splash}, "", 3},
+                {u"CHAR", {WordCompleted}, "You already found this word", 0},
+                {u"CHA", {Word_Splash}, "", 0},
+                {u"RAT", {Word_Extra}, "", 0},
+            };
+
+            EnterLevel(game);
+            std::vector<EGameAction> answers;
+            GameEventsManager::onHappenedAction.Add(
+                &Level(),
+                [&answers](EGameAction action, const ActionData&)
+                {
+                    if (action >= WordCompleted && action <= Word_Extra)
+                        answers.push_back(action);
+                });
+            for (const Case& tried : cases)
+            {
+                SCOPED_TRACE(ToUtf8(tried.word));
+                const int coins = Coins();
+                Spell(game, tried.word);
+                game.Wait(1);
+                EXPECT_EQ(game.Sees("WordLine/Message") ? game.TextOf("WordLine/Message") : "", tried.message);
+                game.Wait(2);
+                EXPECT_EQ(std::exchange(answers, {}), tried.actions);
+                EXPECT_EQ(Coins() - coins, tried.coins);
+                EXPECT_FALSE(game.Sees("CurrentWord"));
+            }
+            EXPECT_EQ(FoundWords(), (WordList{u"ARCH", u"RAT", u"CHAR", u"CHA"}));
+            EXPECT_EQ(OpenCells(), 4);
+            EXPECT_EQ(Level().MistakesCount(), 1);
+            EXPECT_EQ(Level().TriesCount(), 3);
+            EXPECT_EQ(Level().StreakWords(), 1);
+            EXPECT_EQ(ApplicationController::PlayerDataManager()->ExtraWordsProgress(), 1);
+            GameEventsManager::onHappenedAction.RemoveAll(&Level());
+        });
+}
+
+TEST_F(PuzzleJourney, OnlySteppingBackOneLetterTakesALetterAway)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            std::vector<Vec2> path = LevelPlay::PathOf(u"CART");
+            const Vec2 centre = path[1];
+            const Vec2 c = path[0];
+            const Vec2 r = path[4];
+            path.insert(path.end(), {centre, c, centre, r});
+            game.Trace(path, 0.05f);
+            EXPECT_EQ(FoundWords(), WordList{u"CAR"});
+            EXPECT_EQ(Level().MistakesCount(), 0);
+        });
+}
+
+TEST_F(PuzzleJourney, TheLineEndsOnTheFingerInTheSameFrame)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            HoldWord(game, u"HA");
+            const Vec2 finger(100, 500);
+            Input::QueueMove(Input::Mouse, finger);
+            game.Step();
+            const GameObject* line = Sight::Matches("Wheel/Line").at(0);
+            const Vec2 end = line->GetComponent<LineRenderer>()->Points().back();
+            EXPECT_LT(Distance(Canvas::WorldToScreen(line, end), finger), 0.5f);
+        });
+}
+
+TEST_F(PuzzleJourney, AWordReleasedDuringAPauseIsDropped)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            HoldWord(game, u"CAR");
+            EXPECT_TRUE(game.Sees("CurrentWord"));
+            Level().SetIsPaused(true);
+            Release(game);
+            Level().SetIsPaused(false);
+            EXPECT_FALSE(game.Sees("CurrentWord"));
+
+            Spell(game, u"HAT");
+            EXPECT_EQ(FoundWords(), WordList{u"HAT"});
+        });
+}
+
+TEST_F(PuzzleJourney, AKilledLevelResumesWithTheSameWords)
+{
+    Run(
+        [this](Driver& game)
+        {
+            EnterLevel(game);
+            for (const char16_t* word : {u"CHART", u"CHAR", u"RAT"})
+                Spell(game, word);
+            Kill();
+        });
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            EXPECT_EQ(FoundWords(), (WordList{u"CHART", u"RAT", u"CHAR"}));
+            EXPECT_EQ(OpenCells(), 5);
+        });
+}
+
+TEST_F(PuzzleJourney, ACorruptSavedStateStartsTheLevelClosedAndLosesNothingElse)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            Spell(game, u"CHART");
+            Spell(game, u"RAT");
+        });
+    const Json coins = home.Pref("_coins");
+    ASSERT_TRUE(home.Pref("en_last_saved_level_state").is_string());
+    home.SetPref("en_last_saved_level_state", std::string(R"([{"Word":"CHART","CurrentState":"CHART"},{"Wo)"));
+    Run(
+        [&coins](Driver& game)
+        {
+            EnterLevel(game);
+            EXPECT_EQ(game.Stats().errors.size(), 1u);
+            EXPECT_EQ(OpenCells(), 0);
+            EXPECT_EQ(Coins(), coins);
+            EXPECT_EQ(ApplicationController::PlayerDataManager()->ExtraWordsProgress(), 1);
+            Spell(game, u"CHART");
+            EXPECT_EQ(FoundWords(), WordList{u"CHART"});
+        });
+}
+
+TEST_F(PuzzleJourney, ALevelLeftBeforeItsFirstWordDoesNotInheritAnotherLevelsState)
+{
+    home.SetPref("en_last_saved_level_state", std::string(R"([{"Word":"CAR","CurrentState":"CAR"}])"));
+    for (int life = 0; life < 2; ++life)
+        Run(
+            [this](Driver& game)
+            {
+                EnterLevel(game);
+                EXPECT_EQ(OpenCells(), 0);
+                Kill();
+            });
+}
+
+TEST_F(PuzzleJourney, AReplayPaysNothingAndKeepsTheInterruptedLevel)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            LevelItem* first = Level().CurrentLevel();
+            ASSERT_EQ(Command::Run(game, "play 1")["ok"], true);
+            Enter(game);
+            Spell(game, LevelPlay::UnsolvedWords().front());
+            game.Wait(1);
+            App::PlayerDataManager& player = *ApplicationController::PlayerDataManager();
+            const auto progress = [&]
+            { return Json{Coins(), player.ScoreCount(), player.LastLevelState(), game.Pref("en_last_saved_level")}; };
+            const Json before = progress();
+
+            ApplicationController::Instance()->OpenGameScreen(first);
+            ASSERT_TRUE(game.StepUntil([first] { return LevelPlay::CurrentLevel() == first; }));
+            Enter(game);
+            EXPECT_EQ(OpenCells(), 0);
+            while (!Level().IsAllCompleted())
+                Spell(game, LevelPlay::UnsolvedWords().front());
+            game.Until("Continue");
+            EXPECT_EQ(progress(), before);
+        });
+}
+
+TEST_F(PuzzleJourney, WordsThatCannotCrossArePlayedOnThePlainGrid)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game, [](LevelItem& level) { level.Words = {u"AH", u"CRT"}; });
+            EXPECT_EQ(Level().GetTableStyle(), Levels::ELevelType::Plain);
+            EXPECT_FALSE(game.Sees("Crossword"));
+            Spell(game, u"AH");
+            Spell(game, u"CRT");
+            game.Until("Continue");
+        });
+}
+
+TEST_F(PuzzleJourney, EveryLetterHintOpensANewCellEvenInQuickSuccession)
+{
+    Run(
+        [](Driver& game)
+        {
+            using Words::EHintExecuteType;
+            EnterLevel(game);
+            Spell(game, u"CHART");
+            const int cells = Level().CurrentWordsGrid()->Owner()->GetComponentsInChildren<Board::UILetterCell>().size();
+            int opened = 0;
+            GameEventsManager::onHappenedAction.Add(&Level(), [&opened](EGameAction action, const ActionData&)
+                                                    { opened += action == EGameAction::Game_Letter_Open; });
+            int hints = 0;
+            while (Level().ExecuteSetAndOpenLetterCell(hints % 3 ? EHintExecuteType::RANDOM : EHintExecuteType::NEXT,
+                                                       EInventoryItem::LETTER_NEXT, true))
+                ++hints;
+            EXPECT_EQ(hints, cells - 5);
+            EXPECT_FALSE(Level().CanHintOpenAnything(EInventoryItem::LETTER_NEXT));
+            EXPECT_FALSE(Level().SetAndOpenRandomLettersWords(true, EInventoryItem::LETTERS_OF_WORDS, true));
+            game.Until("Continue");
+            EXPECT_EQ(opened, hints);
+            GameEventsManager::onHappenedAction.RemoveAll(&Level());
+        });
+}
+
+TEST_F(PuzzleJourney, TheLastLevelOfFreePlayLeavesFreePlayRestarted)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            Levels::LevelsManager& freePlay = *ApplicationController::GetLevelManager(Levels::ELocationType::FreeGame);
+            LevelItem* last = freePlay.GetLastGameLevelItem();
+            Levels::LevelsManager::UnlockLevel(last);
+            ApplicationController::Instance()->OpenGameScreen(last);
+            ASSERT_TRUE(game.StepUntil([last] { return LevelPlay::CurrentLevel() == last; }));
+            Enter(game);
+            while (Level().ExecuteCompleteWord(Words::EHintExecuteType::NEXT, EInventoryItem::NONE, true))
+                game.Step(2);
+            game.Until("Continue");
+
+            const auto stored = Levels::LocationStateModel::Deserialize(last->LevelLocation()->LoadProgress());
+            ASSERT_TRUE(stored);
+            EXPECT_EQ(stored->LocationState, Levels::ELevelState::Opened);
+            EXPECT_FALSE(last->IsCompleted());
+        });
+}
+
+TEST_F(PuzzleJourney, HardModeComesOnAfterALevelWithoutHintsAndAddsTheHardWords)
+{
+    home.SetRemoteConfig(R"({"game_hard_enable_nohints_levels_2": "1", "game_hard_disable_coins_2": "0"})");
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            EXPECT_FALSE(Words::HardGameModeController::IsEnable());
+            LevelItem* next = ApplicationController::SimpleLevelsManager()->GetNextLevelItem(Level().CurrentLevel());
+            next->HardWords = {next->Letters};
+            ASSERT_EQ(Command::Run(game, "play 1")["ok"], true);
+            Enter(game);
+            EXPECT_EQ(Words::HardGameModeController::NoHintLevels(), 1);
+            EXPECT_TRUE(Level().IsWordMainAndNotCompleted(next->Letters));
+        });
+}
+} // namespace VELKO
