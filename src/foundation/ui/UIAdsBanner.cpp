@@ -8,6 +8,7 @@ namespace VELKO
 using Ads::AdsManager;
 
 REGISTER_COMPONENT(UIAdsBannerView);
+REGISTER_COMPONENT(UIAdsBannerInset);
 REGISTER_COMPONENT(UIAdsBannerOffset);
 
 void UIAdsBannerListener::OnCreate()
@@ -59,6 +60,11 @@ void UIAdsBannerView::CalculateSize(bool show, float height)
     }
     if (!_addSize)
         Owner()->SetActive(show);
+}
+
+void UIAdsBannerInset::CalculateSize(bool show, float height)
+{
+    Owner()->SetOffsets(Owner()->OffsetMin() + Vec2(0, show ? height : -height), Owner()->OffsetMax());
 }
 
 void UIAdsBannerOffset::CalculateSize(bool show, float height)

@@ -37,6 +37,13 @@ private:
     bool _addSize = false;
 };
 
+/// Raises the lower edge of its stretched object above the banner.
+class UIAdsBannerInset : public UIAdsBannerListener
+{
+protected:
+    void CalculateSize(bool show, float height) override;
+};
+
 /// Lifts its object above the banner.
 class UIAdsBannerOffset : public UIAdsBannerListener
 {
