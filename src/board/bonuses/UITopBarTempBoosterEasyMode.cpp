@@ -115,10 +115,8 @@ void UITopBarTempBoosterEasyMode::ShowTimeLabel(bool isTime)
 
 void UITopBarTempBoosterEasyMode::CheckTutorial() const
 {
-    if (TutorialData::IsDoneTutorialStep(ETutorialStep::Level_Words_Combo_For_Easy))
-        return;
-    TutorialData::FinishTutorialStep(ETutorialStep::Level_Words_Combo_For_Easy);
-    Story::NarrativeController::Instance()->ShowTutorialTutorialWordsComboForEasy(_bonusItem->BonusTimeLength(), nullptr);
+    if (TutorialData::TakeTutorialStep(ETutorialStep::Level_Words_Combo_For_Easy))
+    Story::NarrativeController::ShowTutorialTutorialWordsComboForEasy(_bonusItem->BonusTimeLength(), nullptr);
 }
 
 void UITopBarTempBoosterEasyMode::OnChangeStatus(bool active)

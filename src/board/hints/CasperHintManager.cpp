@@ -57,11 +57,8 @@ void CasperHintManager::AddCasperHint(int seconds)
     else
         StoreForLater(seconds);
 
-    if (TutorialData::IsDoneTutorialStep(ETutorialStep::Casper_First))
-        return;
-    TutorialData::FinishTutorialStep(ETutorialStep::Casper_First);
-    if (const auto narrative = Story::NarrativeController::Instance())
-        narrative->ShowTutorialFirstCasper(nullptr);
+    if (TutorialData::TakeTutorialStep(ETutorialStep::Casper_First))
+        Story::NarrativeController::ShowTutorialFirstCasper();
 }
 
 void CasperHintManager::StoreForLater(int seconds)

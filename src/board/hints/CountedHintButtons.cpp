@@ -23,7 +23,7 @@ void UIHintLettersOfWordsButton::OnButtonClick()
 {
     const Action press = Guarded(this, [this] { UIHintButton::OnButtonClick(); });
     if (HasCount() && BeginTutorial(ETutorialStep::Hint_LettersOfWords))
-        Story::NarrativeController::Instance()->ShowHintLettersOfWords(press);
+        Story::NarrativeController::ShowHintLettersOfWords(press);
     else
         press();
 }
@@ -32,7 +32,7 @@ void UIHintWordRandomButton::OnButtonClick()
 {
     const Action press = Guarded(this, [this] { UIHintButton::OnButtonClick(); });
     if (HasCount() && BeginTutorial(ETutorialStep::Hint_WordRandom))
-        Story::NarrativeController::Instance()->ShowHintWordRandom(press);
+        Story::NarrativeController::ShowHintWordRandom(press);
     else
         press();
 }

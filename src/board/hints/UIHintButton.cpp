@@ -34,9 +34,8 @@ void UIHintButton::ResetStatus(const Levels::LevelItem* level)
 
 bool UIHintButton::BeginTutorial(App::ETutorialStep step)
 {
-    if (App::TutorialData::IsDoneTutorialStep(step))
+    if (!App::TutorialData::TakeTutorialStep(step))
         return false;
-    App::TutorialData::FinishTutorialStep(step);
     App::SoundManager::PlaySound(App::ESound::button_click);
     return true;
 }

@@ -81,7 +81,7 @@ void UIHintNextLetterButton::OnButtonClick()
     if (BankedDiscountSeconds() > 0)
         StartHintDiscount();
     else if (!UsedForceTutorial() && BeginTutorial(ETutorialStep::FirstHint))
-        Story::NarrativeController::Instance()->ShowHintLetterNext(press);
+        Story::NarrativeController::ShowHintLetterNext(press);
     else
         press();
 }
