@@ -1,0 +1,149 @@
+#include "app/remote_config/RemoteConfigValues.h"
+#include "app/root/ApplicationController.h"
+#include "app/tutorial/TutorialData.h"
+#include "driver/LevelPlay.h"
+#include "foundation/scaling/CamerasController.h"
+#include "levels/managers/LevelsManager.h"
+#include "levels/model/LevelItem.h"
+#include "screens/level_end/UILevelEndScreen.h"
+#include "screens/sharing/ScreenSharingUI.h"
+#include "support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VELKO
+{
+namespace
+{
+
+using App::ApplicationController;
+
+class AroundALevel : public Journey
+{
+protected:
+    AroundALevel()
+    {
+        home.SetPref("_gdpr_accept", 1);
+        // Play then opens on the level instead of the kitchen.
+        home.SetPref("_ETutorialStepFirstKitchenNarrative", 1);
+    }
+
+    static void Enter(Driver& game)
+    {
+        game.TapWhenReady("Menu/Play");
+        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+    }
+
+    static App::PlayerDataManager& Player() { return *ApplicationController::PlayerDataManager(); }
+};
+
+TEST_F(AroundALevel, TheRewardReachesTheTopBarAndContinueOpensTheNextLevel)
+{
+    Run(
+        [](Driver& game)
+        {
+            Enter(game);
+            const Levels::LevelItem* level = LevelPlay::CurrentLevel();
+            for (const auto& word : LevelPlay::UnsolvedWords())
+            {
+                ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+                LevelPlay::Spell(game, word);
+            }
+            game.Until("LevelEnd/Continue");
+            game.Wait(3);
+            EXPECT_EQ(game.TextOf("TopBar/Score"), std::to_string(level->Score));
+            EXPECT_EQ(game.TextOf("TopBar/Coins"), std::to_string(Player().CoinsCount()));
+
+            game.TapWhenReady("LevelEnd/Continue");
+            game.UntilGone("LevelEnd/Continue");
+            EXPECT_EQ(ApplicationController::CurrentLevelsManager()->CurrentLevel()->LevelIndexString(), "1_2");
+        });
+}
+
+TEST_F(AroundALevel, TheCoinsCounterNeverEndsOnAnOldTotal)
+{
+    Run(
+        [](Driver& game)
+        {
+            Enter(game);
+            for (const float between : {0.0f, 0.6f})
+            {
+                game.Wait(2);
+                Player().ChangeCoinsCount(100, true, false, ERewardsReason::DEV);
+                game.Wait(between);
+                Player().ChangeCoinsCount(-100, true, false, ERewardsReason::DEV);
+                game.Wait(2);
+                EXPECT_EQ(game.TextOf("TopBar/Coins"), std::to_string(Player().CoinsCount()));
+            }
+        });
+}
+
+TEST_F(AroundALevel, ALanguageChangeInMidLevelLeavesNoProgressAndPaysNothingAgain)
+{
+    Run(
+        [](Driver& game)
+        {
+            Enter(game);
+            LevelPlay::Spell(game, LevelPlay::UnsolvedWords().front());
+            game.Wait(2);
+            const int coins = Player().CoinsCount();
+            const Json hints = game.Pref("_inventory_items");
+
+            game.TapWhenReady("TopBar/OpenSettings");
+            game.TapWhenReady("Settings/Russian");
+            game.TapWhenReady("LoseProgress/Accept");
+            game.Until("Menu/Play");
+            for (const char* key : {"en_last_saved_level_state", "ru_last_saved_level_state"})
+                EXPECT_TRUE(game.Pref(key).is_null()) << key;
+
+            App::TutorialData::FinishTutorialStep(App::ETutorialStep::FirstKitchenNarrative);
+            Enter(game);
+            EXPECT_EQ(LevelPlay::UnsolvedWords(), LevelPlay::CurrentLevel()->GameWords());
+            EXPECT_EQ(Player().CoinsCount(), coins);
+            EXPECT_EQ(game.Pref("_inventory_items"), hints);
+        });
+}
+
+TEST_F(AroundALevel, SharingSendsAPngAndPaysOnceADay)
+{
+    Run(
+        [&](Driver& game)
+        {
+            Enter(game);
+            const int coins = Player().CoinsCount() + App::RemoteConfigValues::coins_for_share_screen();
+            for (int time = 0; time < 2; ++time)
+            {
+                Screens::ScreenSharingUI::Instance()->Show(
+                    std::vector{CamerasController::GetCamera(ECameraType::GAME)});
+                game.TapWhenReady("Sharing/Share");
+                game.Wait(1.5f);
+                game.TapWhenReady("Sharing/Close");
+                game.Wait(1);
+                EXPECT_EQ(Player().CoinsCount(), coins);
+            }
+            EXPECT_THAT(home.ReadFile("cache/tallowfernhelpscreen.png").value_or(""), testing::StartsWith("\x89PNG"));
+        });
+}
+
+TEST_F(AroundALevel, InterstitialsKeepTheirDistanceAndTheirMinute)
+{
+    home.SetRemoteConfig(
+        R"({"ads_interstitial_distance_levels": "3", "start_interstitial_level": "1_1", "ads_inter_first_narrative": "false"})");
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            const Levels::LevelItem* level = ApplicationController::CurrentLevelsManager()->CurrentLevel();
+            std::string shown;
+            for (const int pause : {90, 0, 90, 90, 90, 90})
+            {
+                game.MoveClock(pause);
+                shown += Screens::UILevelEndScreen::ShowAdsAfterLevelIfNeeded(level, nullptr) ? "ad " : "- ";
+                game.Wait(10);
+            }
+            EXPECT_EQ(shown, "ad - - - ad - ");
+        });
+}
+
+} // namespace
+} // namespace VELKO
