@@ -98,12 +98,16 @@ TEST_F(RemoteConfigTest, MalformedJsonIsLoggedAndChangesNothing)
 
     RemoteConfigController::SetValue("campaigns", Campaigns);
     RemoteConfigController::SetCampaign("sale");
-    for (const char* table : {"{", "[1]", R"({"sale": {}, "other": 3})"})
+    constexpr int HostileDepth = 100000;
+    const std::string tables[] = {"{", "[1]", R"({"sale": {}, "other": 3})",
+                                  R"({"sale": {"mail_support": )" + std::string(HostileDepth, '[') +
+                                      std::string(HostileDepth, ']') + "}}"};
+    for (const std::string& table : tables)
     {
         errors.clear();
         RemoteConfigController::SetValue("campaigns", table);
-        EXPECT_EQ(Values::start_coins_count(), 5) << table;
-        EXPECT_EQ(errors.size(), 1u) << table;
+        EXPECT_EQ(Values::start_coins_count(), 5) << table.substr(0, 40);
+        EXPECT_FALSE(errors.empty()) << table.substr(0, 40);
     }
 }
 

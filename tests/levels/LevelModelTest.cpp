@@ -104,6 +104,8 @@ TEST_F(LevelModel, AProgressRecordIsCompletedByItsStateOrByItsUpgrades)
          R"({"LocationState":3,"LevelStates":{"1":3,"2":2},"UpgradeStates":{"0":4,"1":0,"2":4,"3":0,"4":0}})"},
         {R"({"LocationState":1,"LevelStates":{"1":1},"UpgradeStates":{"0":4,"2":4}})",
          R"({"LocationState":3,"LevelStates":{"1":1,"2":0},"UpgradeStates":{"0":4,"1":0,"2":4,"3":0,"4":0}})"},
+        {R"({"LocationState":1,"LevelStates":{"1":7},"UpgradeStates":{"0":-2000000000,"2":5}})",
+         R"({"LocationState":1,"LevelStates":{"1":0,"2":0},"UpgradeStates":{"0":0,"1":0,"2":0,"3":0,"4":0}})"},
         {R"({"LocationState":1,"LevelStates":null,"UpgradeStates":{"0":4,"1":4,"2":4}})",
          R"({"LocationState":1,"LevelStates":{"1":0,"2":0},"UpgradeStates":{"0":4,"1":0,"2":4,"3":0,"4":0}})"},
     };

@@ -3,6 +3,7 @@
 #include "app/preferences/PlayerPrefsManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "foundation/json/JsonExtensions.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,7 +60,7 @@ const RemoteConfigDictionary* RemoteConfigCampaigns::CurrentCampaign() const
 
 void RemoteConfigCampaigns::ReadTable(std::string_view values)
 {
-    const Json table = Json::parse(values);
+    const Json table = JsonExtensions::SafeDeserializeObject<Json>(values);
     if (table.is_null())
         return;
 

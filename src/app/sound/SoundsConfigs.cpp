@@ -142,22 +142,36 @@ int SoundsConfigs::GetLimitSources(ESoundGroup soundGroup) const
 
 float SoundsConfigs::GetVolume(const SoundItem& soundItem) const
 {
-    if (soundItem.soundConfig.volume > 0)
-        return soundItem.soundConfig.volume;
-    const float groupVolume = GetSoundGroup(soundItem).soundConfig.volume;
-    return groupVolume > 0 ? groupVolume : 1;
+    const float own = GetVolume(soundItem.soundConfig);
+    return own > 0 ? own : GetVolume(soundItem.soundGroup);
+}
+
+float SoundsConfigs::GetVolume(ESoundGroup soundGroup) const
+{
+    const float volume = GetVolume(GetSoundGroup(soundGroup).soundConfig);
+    return volume > 0 ? volume : 1;
 }
 
 const AudioMixerGroup* SoundsConfigs::GetAudioMixerGroup(const SoundItem& soundItem) const
 {
-    const AudioMixerGroup* own = soundItem.soundConfig.mixerGroup;
-    return own ? own : GetSoundGroup(soundItem).soundConfig.mixerGroup;
+    const AudioMixerGroup* own = GetAudioMixerGroup(soundItem.soundConfig);
+    return own ? own : GetAudioMixerGroup(soundItem.soundGroup);
+}
+
+const AudioMixerGroup* SoundsConfigs::GetAudioMixerGroup(ESoundGroup soundGroup) const
+{
+    return GetAudioMixerGroup(GetSoundGroup(soundGroup).soundConfig);
 }
 
 const AudioMixerSnapshot* SoundsConfigs::GetAudioMixerSnapshot(const SoundItem& soundItem) const
 {
-    const AudioMixerSnapshot* own = soundItem.soundConfig.mixerSnapshot;
-    return own ? own : GetSoundGroup(soundItem).soundConfig.mixerSnapshot;
+    const AudioMixerSnapshot* own = GetAudioMixerSnapshot(soundItem.soundConfig);
+    return own ? own : GetAudioMixerSnapshot(soundItem.soundGroup);
+}
+
+const AudioMixerSnapshot* SoundsConfigs::GetAudioMixerSnapshot(ESoundGroup soundGroup) const
+{
+    return GetAudioMixerSnapshot(GetSoundGroup(soundGroup).soundConfig);
 }
 
 void SoundsConfigs::ActivateSnapshot(const SoundItem& soundItem)

@@ -27,9 +27,21 @@ public:
     const SoundGroup& GetSoundGroup(ESound sound);
     int GetLimitSources(ESoundGroup soundGroup) const;
 
+    /// What an item leaves unset comes from its group. A volume that is unset there too is 1.
     float GetVolume(const SoundItem& soundItem) const;
+    float GetVolume(ESoundGroup soundGroup) const;
+    static float GetVolume(const SoundConfig& soundConfig) { return soundConfig.volume; }
+
     const AudioMixerGroup* GetAudioMixerGroup(const SoundItem& soundItem) const;
+    const AudioMixerGroup* GetAudioMixerGroup(ESoundGroup soundGroup) const;
+    static const AudioMixerGroup* GetAudioMixerGroup(const SoundConfig& soundConfig) { return soundConfig.mixerGroup; }
+
     const AudioMixerSnapshot* GetAudioMixerSnapshot(const SoundItem& soundItem) const;
+    const AudioMixerSnapshot* GetAudioMixerSnapshot(ESoundGroup soundGroup) const;
+    static const AudioMixerSnapshot* GetAudioMixerSnapshot(const SoundConfig& soundConfig)
+    {
+        return soundConfig.mixerSnapshot;
+    }
     void ActivateSnapshot(const SoundItem& soundItem);
 
     float GlobalSoundsVolume() const { return _globalSoundsVolume; }

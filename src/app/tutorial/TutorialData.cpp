@@ -1,15 +1,10 @@
 #include "app/tutorial/TutorialData.h"
 
 #include "app/preferences/PlayerPrefsManager.h"
+#include "foundation/helpers/GameConstants.h"
 
 namespace VELKO::App
 {
-namespace
-{
-constexpr int LastStoryLocation = 10;
-constexpr int ParisLocation = 1001;
-constexpr int ZooLocation = 1002;
-} // namespace
 
 bool TutorialData::IsDoneTutorialStep(ETutorialStep step)
 {
@@ -35,11 +30,11 @@ bool TutorialData::TakeTutorialStep(ETutorialStep step)
 
 ETutorialStep TutorialData::GetStepByLocation(int locationIndex, int /*levelIndex*/, bool load)
 {
-    if (load && locationIndex >= 1 && locationIndex <= LastStoryLocation)
+    if (load && locationIndex >= 1 && locationIndex <= GameConstants::LastLocationWithUpgrades)
         return static_cast<ETutorialStep>(ToInt(ETutorialStep::FirstKitchenNarrative) + locationIndex - 1);
-    if (!load && locationIndex == ParisLocation)
+    if (!load && locationIndex == GameConstants::LOCATION_SPECIAL_PARIS)
         return ETutorialStep::FirstL1001Narrative;
-    if (!load && locationIndex == ZooLocation)
+    if (!load && locationIndex == GameConstants::LOCATION_SPECIAL_ZOO)
         return ETutorialStep::FirstL1002Narrative;
     return ETutorialStep::None;
 }

@@ -17,7 +17,8 @@ constexpr int MaxStackFrames = 48;
 
 bool isInit = false;
 std::optional<EStackTraceLogType> stackTraceLogType;
-std::map<ELogType, EStackTraceLogType> stackTraceByType = {{ELogType::Error, EStackTraceLogType::ScriptOnly}, {ELogType::Exception, EStackTraceLogType::ScriptOnly}};
+std::map<ELogType, EStackTraceLogType> stackTraceByType = {{ELogType::Error, EStackTraceLogType::ScriptOnly},
+                                                           {ELogType::Exception, EStackTraceLogType::ScriptOnly}};
 
 std::optional<AppendFile> logFile;
 std::string logFilePath;
@@ -50,7 +51,8 @@ void WriteToFile(ELogType type, const std::string& message, const std::string& s
 
     if (!logFile)
     {
-        const std::string path = fmt::format("{}/{}.log", DebugLogger::LogsFolder, Clock::Now().ToString("yyyy-MM-dd_hh-mm-ss"));
+        const std::string path =
+            fmt::format("{}/{}.log", DebugLogger::LogsFolder, Clock::Now().ToString("yyyy-MM-dd_hh-mm-ss"));
         logFilePath = Platform::Files().FullPath(path);
         logFile = Platform::Files().OpenForAppend(path);
     }
@@ -75,7 +77,7 @@ void OnMessage(ELogType type, const std::string& message)
     if (DebugLogger::WriteLogFile)
         WriteToFile(type, message, stackTrace);
 }
-}
+} // namespace
 
 void DebugLogger::Initialize(ELogType logType, EStackTraceLogType stackTraceKind)
 {
@@ -86,9 +88,15 @@ void DebugLogger::Initialize(ELogType logType, EStackTraceLogType stackTraceKind
     Log::OnMessage().Add(OnMessage);
 }
 
-bool DebugLogger::IsInit() { return isInit; }
+bool DebugLogger::IsInit()
+{
+    return isInit;
+}
 
-ELogType DebugLogger::LogLevel() { return Log::Filter(); }
+ELogType DebugLogger::LogLevel()
+{
+    return Log::Filter();
+}
 
 void DebugLogger::SetLogLevel(ELogType level)
 {
@@ -96,7 +104,10 @@ void DebugLogger::SetLogLevel(ELogType level)
     PlayerPrefsManager::SetInt(EPlayerPrefsKey::debug_log_level, ToInt(level), EPrefsScope::Global);
 }
 
-EStackTraceLogType DebugLogger::StackTraceLogType() { return stackTraceLogType.value_or(stackTraceByType[LogLevel()]); }
+EStackTraceLogType DebugLogger::StackTraceLogType()
+{
+    return stackTraceLogType.value_or(stackTraceByType[LogLevel()]);
+}
 
 void DebugLogger::SetStackTraceLogType(EStackTraceLogType kind)
 {
@@ -106,7 +117,10 @@ void DebugLogger::SetStackTraceLogType(EStackTraceLogType kind)
     PlayerPrefsManager::SetInt(EPlayerPrefsKey::debug_stack_level, ToInt(kind), EPrefsScope::Global);
 }
 
-const std::string& DebugLogger::LogFilePath() { return logFilePath; }
+const std::string& DebugLogger::LogFilePath()
+{
+    return logFilePath;
+}
 
 void DebugLogger::FlushLogsFile()
 {

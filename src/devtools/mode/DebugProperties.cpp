@@ -4,7 +4,10 @@
 
 namespace VELKO::DevTools
 {
-bool DebugProperties::CheckEnableByDefaultFile() { return Platform::Files().Exists(ENABLE_BY_DEFAULT_FILE_NAME); }
+bool DebugProperties::CheckEnableByDefaultFile()
+{
+    return Platform::Files().Exists(ENABLE_BY_DEFAULT_FILE_NAME);
+}
 
 void DebugProperties::SetIsEnableByDefault(bool enable)
 {

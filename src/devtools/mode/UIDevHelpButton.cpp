@@ -42,7 +42,10 @@ void UIDevHelpButton::Reset()
         _image->SetEnabled(false);
 }
 
-void UIDevHelpers::Bind(Fields& fields) { fields.Required("clearLastLevelButton", _clearLastLevelButton); }
+void UIDevHelpers::Bind(Fields& fields)
+{
+    fields.Required("clearLastLevelButton", _clearLastLevelButton);
+}
 
 void UIDevHelpers::OnCreate()
 {

@@ -1,6 +1,5 @@
 #include "foundation/tutorial/BaseTutorialFingerController.h"
 
-
 namespace VELKO
 {
 void BaseTutorialFingerController::Show(bool active)

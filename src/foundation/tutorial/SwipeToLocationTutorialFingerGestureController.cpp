@@ -1,6 +1,5 @@
 #include "foundation/tutorial/SwipeToLocationTutorialFingerGestureController.h"
 
-
 namespace VELKO
 {
 REGISTER_COMPONENT(SwipeToLocationTutorialFingerGestureController);

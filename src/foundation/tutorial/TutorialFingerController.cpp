@@ -6,7 +6,8 @@ namespace VELKO
 {
 REGISTER_COMPONENT(TutorialFingerController);
 
-void TutorialFingerController::Show(bool active, const Words::LetterObjects& letters, float delay, bool autoDisable, bool hideFinger)
+void TutorialFingerController::Show(bool active, const Words::LetterObjects& letters, float delay, bool autoDisable,
+                                    bool hideFinger)
 {
     constexpr float GlideTime = 0.7f;
     if (!_fingerSprite || !_fingerTransform || letters.empty() || !letters.front())

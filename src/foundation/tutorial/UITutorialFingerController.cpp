@@ -1,6 +1,5 @@
 #include "foundation/tutorial/UITutorialFingerController.h"
 
-
 namespace VELKO
 {
 REGISTER_COMPONENT(UITutorialFingerController);

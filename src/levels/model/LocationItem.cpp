@@ -29,11 +29,12 @@ void WriteFlag(EPlayerPrefsKey key, int locationIndex, bool value)
         PlayerPrefsManager::DeleteKey(key, std::to_string(locationIndex), Scope);
 }
 
+/// A number that names no state counts as missing: the tiers are counted up from what is stored.
 template <class State>
 State StateIn(const std::map<int, State>& states, int key, State missing)
 {
     const auto state = states.find(key);
-    return state == states.end() ? missing : state->second;
+    return state == states.end() || !IsEnumDefined(state->second) ? missing : state->second;
 }
 } // namespace
 

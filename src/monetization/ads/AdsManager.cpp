@@ -22,7 +22,8 @@ constexpr EAdsPlacement BannerPlacement = EAdsPlacement::Banner_bot_test;
 constexpr float BannerHeightInches = 50.f / 160;
 constexpr float BannerMarginPixels = 3;
 
-template <class... Args> void Trace(fmt::format_string<Args...> format, Args&&... args)
+template <class... Args>
+void Trace(fmt::format_string<Args...> format, Args&&... args)
 {
     if (AdsManager::EnableLogs)
         Log::Info(format, std::forward<Args>(args)...);
@@ -62,11 +63,13 @@ bool HasCompletedEnoughLevels()
 
 bool IsBannerAllowed(const Levels::LevelItem* level)
 {
-    const bool isFreeGame = level && level->LevelLocation() && level->LevelLocation()->LocationType() == Levels::ELocationType::FreeGame;
-    const bool isOn = isFreeGame ? RemoteConfigValues::ads_show_banner_free_game() : RemoteConfigValues::ads_show_banner();
+    const bool isFreeGame =
+        level && level->LevelLocation() && level->LevelLocation()->LocationType() == Levels::ELocationType::FreeGame;
+    const bool isOn =
+        isFreeGame ? RemoteConfigValues::ads_show_banner_free_game() : RemoteConfigValues::ads_show_banner();
     return isOn && PassesMinLevel(level) && HasCompletedEnoughLevels();
 }
-}
+} // namespace
 
 std::unique_ptr<AdsManager> AdsManager::_instance;
 
@@ -84,13 +87,25 @@ void AdsManager::Create(std::unique_ptr<BaseAdsAdapter> adapter)
     CheckShowAdsBanner(true);
 }
 
-BaseAdsAdapter* AdsManager::Adapter() { return _instance ? _instance->_adsAdapter.get() : nullptr; }
+BaseAdsAdapter* AdsManager::Adapter()
+{
+    return _instance ? _instance->_adsAdapter.get() : nullptr;
+}
 
-bool AdsManager::IsReadyInterstitialAd(EAdsPlacement placement) { return TraceReadiness("IsReadyInterstitialAd", Adapter() && Adapter()->CanInterstitial(placement)); }
+bool AdsManager::IsReadyInterstitialAd(EAdsPlacement placement)
+{
+    return TraceReadiness("IsReadyInterstitialAd", Adapter() && Adapter()->CanInterstitial(placement));
+}
 
-bool AdsManager::IsReadyRewardedAd(EAdsPlacement placement) { return TraceReadiness("IsReadyRewardedAd", Adapter() && Adapter()->CanReward(placement)); }
+bool AdsManager::IsReadyRewardedAd(EAdsPlacement placement)
+{
+    return TraceReadiness("IsReadyRewardedAd", Adapter() && Adapter()->CanReward(placement));
+}
 
-bool AdsManager::IsReadyBannerAd(EAdsPlacement placement) { return TraceReadiness("IsReadyBannerAd", Adapter() && Adapter()->CanBanner(placement)); }
+bool AdsManager::IsReadyBannerAd(EAdsPlacement placement)
+{
+    return TraceReadiness("IsReadyBannerAd", Adapter() && Adapter()->CanBanner(placement));
+}
 
 bool AdsManager::ShowInterstitial(EAdsPlacement placement, AdsCallback callback, bool sendSuccessGameEvent)
 {
@@ -240,7 +255,10 @@ void AdsManager::HideBanner(bool sendGameEvent)
     _needShowBanner = false;
 }
 
-float AdsManager::GetBannerHeight() { return std::round(Screen::Dpi() * BannerHeightInches) + BannerMarginPixels; }
+float AdsManager::GetBannerHeight()
+{
+    return std::round(Screen::Dpi() * BannerHeightInches) + BannerMarginPixels;
+}
 
 void AdsManager::OnAdsOpened(EAdsType type)
 {

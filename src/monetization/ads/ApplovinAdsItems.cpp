@@ -10,9 +10,10 @@ namespace
 /// The pause after a failed load doubles this many times.
 constexpr int MaxRetryExponent = 6;
 const Color BannerBackground{0.549f, 0.286f, 0.102f, 1};
-}
+} // namespace
 
-FullScreenApplovinAdsItem::FullScreenApplovinAdsItem(EAdsType adsType, std::string adUnitId, FullScreenAd& ad, const char* loadErrorName)
+FullScreenApplovinAdsItem::FullScreenApplovinAdsItem(EAdsType adsType, std::string adUnitId, FullScreenAd& ad,
+                                                     const char* loadErrorName)
     : BaseApplovinAdsItem(adsType, std::move(adUnitId)), _ad(ad), _loadErrorName(loadErrorName)
 {
     ad.onLoaded.Add(this, &FullScreenApplovinAdsItem::OnLoaded);
@@ -44,7 +45,11 @@ void FullScreenApplovinAdsItem::OnLoadFailed(int errorCode)
     CoroutineExecutor::Perform([this] { Load(); }, static_cast<float>(1 << _retryAttempt), this);
 }
 
-InterApplovinAdsItem::InterApplovinAdsItem(std::string adUnitId) : FullScreenApplovinAdsItem(EAdsType::INTERSTITIAL, std::move(adUnitId), Platform::Ads().Interstitial(), "OnInterstitialFailedEvent") {}
+InterApplovinAdsItem::InterApplovinAdsItem(std::string adUnitId)
+    : FullScreenApplovinAdsItem(EAdsType::INTERSTITIAL, std::move(adUnitId), Platform::Ads().Interstitial(),
+                                "OnInterstitialFailedEvent")
+{
+}
 
 void InterApplovinAdsItem::OnDisplayFailed(int errorCode)
 {
@@ -60,7 +65,9 @@ void InterApplovinAdsItem::OnHidden()
     onAdClosed(AdsType());
 }
 
-RewardedApplovinAdsItem::RewardedApplovinAdsItem(std::string adUnitId) : FullScreenApplovinAdsItem(EAdsType::REWARDED_VIDEO, std::move(adUnitId), Platform::Ads().Rewarded(), "OnRewardedAdFailedEvent")
+RewardedApplovinAdsItem::RewardedApplovinAdsItem(std::string adUnitId)
+    : FullScreenApplovinAdsItem(EAdsType::REWARDED_VIDEO, std::move(adUnitId), Platform::Ads().Rewarded(),
+                                "OnRewardedAdFailedEvent")
 {
     Platform::Ads().Rewarded().onClicked.Add(this, [this] { onAdClick(AdsType()); });
     Platform::Ads().Rewarded().onRewardReceived.Add(this, &RewardedApplovinAdsItem::OnRewardReceived);
@@ -100,7 +107,8 @@ void RewardedApplovinAdsItem::OnHidden()
     onAdShowResult(AdsType(), _sendSuccess ? EAdsShownResult::Shown : EAdsShownResult::Failed);
 }
 
-BannerApplovinAdsItem::BannerApplovinAdsItem(std::string adUnitId) : BaseApplovinAdsItem(EAdsType::BANNER, std::move(adUnitId))
+BannerApplovinAdsItem::BannerApplovinAdsItem(std::string adUnitId)
+    : BaseApplovinAdsItem(EAdsType::BANNER, std::move(adUnitId))
 {
     Platform::Ads().CreateBanner(Placement(), BannerBackground);
 }
@@ -111,5 +119,8 @@ bool BannerApplovinAdsItem::Show()
     return true;
 }
 
-void BannerApplovinAdsItem::HideBanner() { Platform::Ads().HideBanner(Placement()); }
+void BannerApplovinAdsItem::HideBanner()
+{
+    Platform::Ads().HideBanner(Placement());
+}
 } // namespace VELKO::Ads

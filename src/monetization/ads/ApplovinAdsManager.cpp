@@ -40,17 +40,35 @@ void ApplovinAdsManager::AddItem(std::unique_ptr<IApplovinAdsItem> item)
     _items[type] = std::move(item);
 }
 
-bool ApplovinAdsManager::CanInterstitial(EAdsPlacement) { return CanShow(EAdsType::INTERSTITIAL); }
+bool ApplovinAdsManager::CanInterstitial(EAdsPlacement)
+{
+    return CanShow(EAdsType::INTERSTITIAL);
+}
 
-bool ApplovinAdsManager::ShowInterstitial(EAdsPlacement, AdsCallback callback) { return ShowShowAd(EAdsType::INTERSTITIAL, std::move(callback)); }
+bool ApplovinAdsManager::ShowInterstitial(EAdsPlacement, AdsCallback callback)
+{
+    return ShowShowAd(EAdsType::INTERSTITIAL, std::move(callback));
+}
 
-bool ApplovinAdsManager::CanReward(EAdsPlacement) { return CanShow(EAdsType::REWARDED_VIDEO); }
+bool ApplovinAdsManager::CanReward(EAdsPlacement)
+{
+    return CanShow(EAdsType::REWARDED_VIDEO);
+}
 
-bool ApplovinAdsManager::ShowReward(EAdsPlacement, AdsCallback callback) { return ShowShowAd(EAdsType::REWARDED_VIDEO, std::move(callback)); }
+bool ApplovinAdsManager::ShowReward(EAdsPlacement, AdsCallback callback)
+{
+    return ShowShowAd(EAdsType::REWARDED_VIDEO, std::move(callback));
+}
 
-bool ApplovinAdsManager::CanBanner(EAdsPlacement) { return CanShow(EAdsType::BANNER); }
+bool ApplovinAdsManager::CanBanner(EAdsPlacement)
+{
+    return CanShow(EAdsType::BANNER);
+}
 
-bool ApplovinAdsManager::ShowBanner(EAdsPlacement, AdsCallback) { return ShowShowAd(EAdsType::BANNER, {}); }
+bool ApplovinAdsManager::ShowBanner(EAdsPlacement, AdsCallback)
+{
+    return ShowShowAd(EAdsType::BANNER, {});
+}
 
 void ApplovinAdsManager::HideBanner()
 {
@@ -64,7 +82,10 @@ IApplovinAdsItem* ApplovinAdsManager::Item(EAdsType type) const
     return item == _items.end() ? nullptr : item->second.get();
 }
 
-bool ApplovinAdsManager::CanShow(EAdsType type) const { return Item(type) && Item(type)->CanShow(); }
+bool ApplovinAdsManager::CanShow(EAdsType type) const
+{
+    return Item(type) && Item(type)->CanShow();
+}
 
 bool ApplovinAdsManager::ShowShowAd(EAdsType type, AdsCallback callback)
 {
@@ -89,7 +110,10 @@ void ApplovinAdsManager::OnAdDidLoad(EAdsType type, bool success, const std::str
         OnAdLoaded(type);
 }
 
-void ApplovinAdsManager::OnAdDidClick(EAdsType type) { Log::Info("ApplovinMAXAdsAdapter -> OnAdDidClick -> adsType = '{}'", type); }
+void ApplovinAdsManager::OnAdDidClick(EAdsType type)
+{
+    Log::Info("ApplovinMAXAdsAdapter -> OnAdDidClick -> adsType = '{}'", type);
+}
 
 void ApplovinAdsManager::OnAdDidClose(EAdsType type)
 {

@@ -23,7 +23,7 @@ void Write(std::optional<int>& cached, Key key, int value)
     cached = value;
     Prefs::SetInt(key, value, Global);
 }
-}
+} // namespace
 
 EGameMode AnalyticsAdditionalData::LocationToMode(int location)
 {
@@ -64,7 +64,10 @@ void AnalyticsAdditionalData::UpdateTimeInGame()
     Prefs::SetFloat(Key::time_in_app, *_timeInGame, Global);
 }
 
-int AnalyticsAdditionalData::SessionNumber() const { return ReadOnce(_sessionNumber, Key::session_number); }
+int AnalyticsAdditionalData::SessionNumber() const
+{
+    return ReadOnce(_sessionNumber, Key::session_number);
+}
 
 void AnalyticsAdditionalData::SetSessionNumber(int number)
 {
@@ -76,9 +79,15 @@ void AnalyticsAdditionalData::SetSessionNumber(int number)
     Write(_sessionNumber, Key::session_number, number);
 }
 
-int AnalyticsAdditionalData::SessionNumberPerDay() const { return ReadOnce(_sessionNumberPerDay, Key::session_number_per_day); }
+int AnalyticsAdditionalData::SessionNumberPerDay() const
+{
+    return ReadOnce(_sessionNumberPerDay, Key::session_number_per_day);
+}
 
-void AnalyticsAdditionalData::SetSessionNumberPerDay(int number) { Write(_sessionNumberPerDay, Key::session_number_per_day, number); }
+void AnalyticsAdditionalData::SetSessionNumberPerDay(int number)
+{
+    Write(_sessionNumberPerDay, Key::session_number_per_day, number);
+}
 
 void AnalyticsAdditionalData::SetSessionStartTime(DateTime time)
 {
@@ -92,7 +101,8 @@ DateTime AnalyticsAdditionalData::FirstSessionPerDayStartTime() const
     if (!_firstSessionPerDayStartTime)
     {
         // Left unstored, it would read as today in every run, and the daily count would never reset.
-        _firstSessionPerDayStartTime = Prefs::GetDateTime(Key::first_session_per_day_start_time, Clock::UtcNow(), Global);
+        _firstSessionPerDayStartTime =
+            Prefs::GetDateTime(Key::first_session_per_day_start_time, Clock::UtcNow(), Global);
         Prefs::SetDateTime(Key::first_session_per_day_start_time, *_firstSessionPerDayStartTime, Global);
     }
     return *_firstSessionPerDayStartTime;
@@ -105,23 +115,50 @@ void AnalyticsAdditionalData::SetFirstSessionPerDayStartTime(DateTime time)
     Prefs::SetDateTime(Key::first_session_per_day_start_time, time, Global);
 }
 
-DateTime AnalyticsAdditionalData::InstallTime() const { return Prefs::GetDateTime(Key::install_time, Clock::UtcNow(), Global); }
+DateTime AnalyticsAdditionalData::InstallTime() const
+{
+    return Prefs::GetDateTime(Key::install_time, Clock::UtcNow(), Global);
+}
 
-void AnalyticsAdditionalData::SetInstallTime(DateTime time) { Prefs::SetDateTime(Key::install_time, time, Global); }
+void AnalyticsAdditionalData::SetInstallTime(DateTime time)
+{
+    Prefs::SetDateTime(Key::install_time, time, Global);
+}
 
-int AnalyticsAdditionalData::CurrentGameDay() const { return (Clock::UtcNow() - InstallTime()).Days(); }
+int AnalyticsAdditionalData::CurrentGameDay() const
+{
+    return (Clock::UtcNow() - InstallTime()).Days();
+}
 
-int AnalyticsAdditionalData::LevelsCompleted() const { return Prefs::GetInt(Key::levels_completed_number, 0, Global); }
+int AnalyticsAdditionalData::LevelsCompleted() const
+{
+    return Prefs::GetInt(Key::levels_completed_number, 0, Global);
+}
 
-void AnalyticsAdditionalData::SetLevelsCompleted(int count) { Prefs::SetInt(Key::levels_completed_number, count, Global); }
+void AnalyticsAdditionalData::SetLevelsCompleted(int count)
+{
+    Prefs::SetInt(Key::levels_completed_number, count, Global);
+}
 
-int AnalyticsAdditionalData::SolvedWords() const { return Prefs::GetInt(Key::solved_words, 0, Global); }
+int AnalyticsAdditionalData::SolvedWords() const
+{
+    return Prefs::GetInt(Key::solved_words, 0, Global);
+}
 
-void AnalyticsAdditionalData::SetSolvedWords(int count) { Prefs::SetInt(Key::solved_words, count, Global); }
+void AnalyticsAdditionalData::SetSolvedWords(int count)
+{
+    Prefs::SetInt(Key::solved_words, count, Global);
+}
 
-int AnalyticsAdditionalData::UsedHints() const { return ReadOnce(_usedHints, Key::hint_use_total); }
+int AnalyticsAdditionalData::UsedHints() const
+{
+    return ReadOnce(_usedHints, Key::hint_use_total);
+}
 
-void AnalyticsAdditionalData::SetUsedHints(int count) { Write(_usedHints, Key::hint_use_total, count); }
+void AnalyticsAdditionalData::SetUsedHints(int count)
+{
+    Write(_usedHints, Key::hint_use_total, count);
+}
 
 const std::string& AnalyticsAdditionalData::AbTestName() const
 {
@@ -151,11 +188,20 @@ void AnalyticsAdditionalData::SetGameMode(EGameMode mode)
     Prefs::SetInt(Key::last_game_mode, ToInt(mode), Global);
 }
 
-int AnalyticsAdditionalData::GetGameModeEnterNumber(EGameMode mode) const { return Prefs::GetInt(Key::game_mode_enter, EnumName(mode), 0, Global); }
+int AnalyticsAdditionalData::GetGameModeEnterNumber(EGameMode mode) const
+{
+    return Prefs::GetInt(Key::game_mode_enter, EnumName(mode), 0, Global);
+}
 
-void AnalyticsAdditionalData::IncrementGameModeEnterNumber(EGameMode mode) { Prefs::IncInt(Key::game_mode_enter, EnumName(mode), 1, Global); }
+void AnalyticsAdditionalData::IncrementGameModeEnterNumber(EGameMode mode)
+{
+    Prefs::IncInt(Key::game_mode_enter, EnumName(mode), 1, Global);
+}
 
-void AnalyticsAdditionalData::TriggerStartLevelLoading() { _startLevelLoadingTime = Clock::Now(); }
+void AnalyticsAdditionalData::TriggerStartLevelLoading()
+{
+    _startLevelLoadingTime = Clock::Now();
+}
 
 int AnalyticsAdditionalData::MeasureLevelStartTime() const
 {
@@ -176,12 +222,14 @@ void AnalyticsAdditionalData::OnApplicationPause(bool paused)
 void AnalyticsAdditionalData::PrintData()
 {
     std::string dump;
-    const auto print = [&dump](std::string_view label, const auto& value) { dump += fmt::format("{}: {}\n", label, value); };
+    const auto print = [&dump](std::string_view label, const auto& value)
+    { dump += fmt::format("{}: {}\n", label, value); };
     const TimeSpan played = TimeSpan::FromSeconds(GetTimeInGame(true));
 
     print("InstallTime", InstallTime());
     print("CurrentGameDay", CurrentGameDay());
-    print("TimeInGame", fmt::format("{}:{:02}:{:02}:{:02}", played.Days(), played.Hours(), played.Minutes(), played.Seconds()));
+    print("TimeInGame",
+          fmt::format("{}:{:02}:{:02}:{:02}", played.Days(), played.Hours(), played.Minutes(), played.Seconds()));
     print("LevelsCompleted", LevelsCompleted());
     print("LevelsCompletedPerSession", LevelsCompletedPerSession);
     print("SessionNumber", SessionNumber());
@@ -193,7 +241,8 @@ void AnalyticsAdditionalData::PrintData()
     print("RewardedShowLastTime", RewardedShowLastTime);
     print("SolvedWords", SolvedWords());
     print("UsedHints", UsedHints());
-    for (const EGameMode mode : {EGameMode::Story, EGameMode::Paris, EGameMode::Clinic, EGameMode::Zoo, EGameMode::Free})
+    for (const EGameMode mode :
+         {EGameMode::Story, EGameMode::Paris, EGameMode::Clinic, EGameMode::Zoo, EGameMode::Free})
         print("EnterMode " + ToLower(EnumName(mode)), GetGameModeEnterNumber(mode));
     Log::Info("AnalyticsAdditionalData -> PrintData \r\n'{}'", dump);
 }

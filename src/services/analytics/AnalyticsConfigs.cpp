@@ -27,7 +27,8 @@ AnalyticsCores AnalyticsConfigs::GetAnalytics() const
     cores.push_back(std::make_unique<FacebookAnalyticsManagerCore>());
     cores.push_back(std::make_unique<FirebaseAnalyticsManagerCore>());
     cores.push_back(std::make_unique<AppodealAnalyticsManagerCore>());
-    cores.push_back(std::make_unique<AppsFlyerAnalyticsManagerCore>(keys().appsflyer, DevTools::DevUI::IsDeveloperMode()));
+    cores.push_back(
+        std::make_unique<AppsFlyerAnalyticsManagerCore>(keys().appsflyer, DevTools::DevUI::IsDeveloperMode()));
     return cores;
 }
 } // namespace VELKO::Services

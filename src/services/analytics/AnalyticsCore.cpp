@@ -1,6 +1,5 @@
 #include "services/analytics/AnalyticsCore.h"
 
-
 namespace VELKO::Services
 {
 const AnalyticsValue* FindParameter(const AnalyticsParameters& parameters, std::string_view key)

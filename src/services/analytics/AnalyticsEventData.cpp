@@ -16,8 +16,11 @@ namespace
 {
 using Names = AnalyticsParamsNames;
 
-AnalyticsAdditionalData& Counters() { return AnalyticsController::AdditionalData(); }
+AnalyticsAdditionalData& Counters()
+{
+    return AnalyticsController::AdditionalData();
 }
+} // namespace
 
 AnalyticsEventData& AnalyticsEventData::Add(std::string_view key, AnalyticsValue value)
 {
@@ -29,19 +32,40 @@ AnalyticsEventData& AnalyticsEventData::Add(std::string_view key, AnalyticsValue
     return *this;
 }
 
-AnalyticsEventData& AnalyticsEventData::AddLocalization() { return Add(Names::LocalizationCode, LocalizationManager::CurrentLanguageCodeString()); }
+AnalyticsEventData& AnalyticsEventData::AddLocalization()
+{
+    return Add(Names::LocalizationCode, LocalizationManager::CurrentLanguageCodeString());
+}
 
-AnalyticsEventData& AnalyticsEventData::AddSessionNumber() { return Add(Names::SessionNumber, Counters().SessionNumber()); }
+AnalyticsEventData& AnalyticsEventData::AddSessionNumber()
+{
+    return Add(Names::SessionNumber, Counters().SessionNumber());
+}
 
-AnalyticsEventData& AnalyticsEventData::AddSessionNumberPerDay() { return Add(Names::SessionNumberPerDay, Counters().SessionNumberPerDay()); }
+AnalyticsEventData& AnalyticsEventData::AddSessionNumberPerDay()
+{
+    return Add(Names::SessionNumberPerDay, Counters().SessionNumberPerDay());
+}
 
-AnalyticsEventData& AnalyticsEventData::AddGameDay() { return Add(Names::GameDay, Counters().CurrentGameDay()); }
+AnalyticsEventData& AnalyticsEventData::AddGameDay()
+{
+    return Add(Names::GameDay, Counters().CurrentGameDay());
+}
 
-AnalyticsEventData& AnalyticsEventData::AddLevelsCompleted() { return Add(Names::LevelsCompleted, Counters().LevelsCompleted()); }
+AnalyticsEventData& AnalyticsEventData::AddLevelsCompleted()
+{
+    return Add(Names::LevelsCompleted, Counters().LevelsCompleted());
+}
 
-AnalyticsEventData& AnalyticsEventData::AddLevelsCompletedPerSession() { return Add(Names::LevelsCompletedPerSession, Counters().LevelsCompletedPerSession); }
+AnalyticsEventData& AnalyticsEventData::AddLevelsCompletedPerSession()
+{
+    return Add(Names::LevelsCompletedPerSession, Counters().LevelsCompletedPerSession);
+}
 
-AnalyticsEventData& AnalyticsEventData::AddTimeInApp() { return Add(Names::TimeInApp, static_cast<int>(Counters().GetTimeInGame(true))); }
+AnalyticsEventData& AnalyticsEventData::AddTimeInApp()
+{
+    return Add(Names::TimeInApp, static_cast<int>(Counters().GetTimeInGame(true)));
+}
 
 AnalyticsEventData& AnalyticsEventData::AddPlayerCoins()
 {
@@ -76,7 +100,15 @@ AnalyticsEventData& AnalyticsEventData::AddCurrentLocation()
     return levels ? AddLocationData(levels->CurrentLocation()) : *this;
 }
 
-AnalyticsEventData& AnalyticsEventData::AddAdsInterNumber() { return Add(Names::AdsInterNumber, PlayerPrefsManager::GetInt(EPlayerPrefsKey::ads_inter_number, 0, EPrefsScope::Global)); }
+AnalyticsEventData& AnalyticsEventData::AddAdsInterNumber()
+{
+    return Add(Names::AdsInterNumber,
+               PlayerPrefsManager::GetInt(EPlayerPrefsKey::ads_inter_number, 0, EPrefsScope::Global));
+}
 
-AnalyticsEventData& AnalyticsEventData::AddAdsRewardedNumber() { return Add(Names::AdsRewardedNumber, PlayerPrefsManager::GetInt(EPlayerPrefsKey::ads_rewarded_number, 0, EPrefsScope::Global)); }
+AnalyticsEventData& AnalyticsEventData::AddAdsRewardedNumber()
+{
+    return Add(Names::AdsRewardedNumber,
+               PlayerPrefsManager::GetInt(EPlayerPrefsKey::ads_rewarded_number, 0, EPrefsScope::Global));
+}
 } // namespace VELKO::Services

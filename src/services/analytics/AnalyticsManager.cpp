@@ -29,7 +29,8 @@ void LogEvent(EAnalyticsEvent eventId, const std::optional<AnalyticsParameters>&
     std::string json;
     if (!parameters)
         Log::Info("TrackEvent: {}", eventId);
-    else if (DevTools::DevUI::IsDeveloperMode() && JsonExtensions::TrySerializeObject(LoggedParameters{*parameters}, json))
+    else if (DevTools::DevUI::IsDeveloperMode() &&
+             JsonExtensions::TrySerializeObject(LoggedParameters{*parameters}, json))
         Log::Info("AnalyticsManager -> TrackEvent: {} -> {}", eventId, json);
     else
         Log::Info("AnalyticsManager -> TrackEvent -> eventName = {}", eventId);
@@ -45,9 +46,12 @@ std::string FlagNames(EAnalyticsFlags flags)
             names.push_back(EnumName(flag));
     return Join(names, ", ");
 }
-}
+} // namespace
 
-void AnalyticsManager::Bind(Fields& fields) { fields.Optional("analyticsConfigs", _analyticsConfigs); }
+void AnalyticsManager::Bind(Fields& fields)
+{
+    fields.Optional("analyticsConfigs", _analyticsConfigs);
+}
 
 void AnalyticsManager::OnCreate()
 {
@@ -86,9 +90,13 @@ void AnalyticsManager::Initialize(AnalyticsCores cores)
     }
 }
 
-void AnalyticsManager::TrackEvent(EAnalyticsEvent eventId, EAnalyticsFlags flags) { TrackEvent(eventId, std::nullopt, flags); }
+void AnalyticsManager::TrackEvent(EAnalyticsEvent eventId, EAnalyticsFlags flags)
+{
+    TrackEvent(eventId, std::nullopt, flags);
+}
 
-void AnalyticsManager::TrackEvent(EAnalyticsEvent eventId, const std::optional<AnalyticsParameters>& parameters, EAnalyticsFlags flags)
+void AnalyticsManager::TrackEvent(EAnalyticsEvent eventId, const std::optional<AnalyticsParameters>& parameters,
+                                  EAnalyticsFlags flags)
 {
     if (!CheckCanSendEvent(eventId, !_eventsManagers.empty()))
         return AddCachedEvent([=, this] { TrackEvent(eventId, parameters, flags); });
@@ -114,7 +122,10 @@ void AnalyticsManager::TrackPayment(const AnalyticsPayment& payment, EAnalyticsF
             core->TrackPayment(payment);
 }
 
-bool AnalyticsManager::CanSendAnalytics() { return ForceSendAnalyticsForDev || !DevTools::DevUI::IsDeveloperMode(); }
+bool AnalyticsManager::CanSendAnalytics()
+{
+    return ForceSendAnalyticsForDev || !DevTools::DevUI::IsDeveloperMode();
+}
 
 void AnalyticsManager::SetEnableAnalytics(EAnalyticsFlags flags, bool enable)
 {
@@ -122,7 +133,10 @@ void AnalyticsManager::SetEnableAnalytics(EAnalyticsFlags flags, bool enable)
     _disablesAnalytics = enable ? _disablesAnalytics & EAnalyticsFlags(~ToInt(flags)) : _disablesAnalytics | flags;
 }
 
-void AnalyticsManager::ApplyDisabledAnalytics(EAnalyticsFlags& flags) { flags = flags & EAnalyticsFlags(~ToInt(_disablesAnalytics)); }
+void AnalyticsManager::ApplyDisabledAnalytics(EAnalyticsFlags& flags)
+{
+    flags = flags & EAnalyticsFlags(~ToInt(_disablesAnalytics));
+}
 
 bool AnalyticsManager::CheckCanSendEvent(EAnalyticsEvent eventId, bool hasCores)
 {
@@ -133,7 +147,10 @@ bool AnalyticsManager::CheckCanSendEvent(EAnalyticsEvent eventId, bool hasCores)
     return hasCores;
 }
 
-void AnalyticsManager::AddCachedEvent(Action action) { _cachedEvents.push_back(std::move(action)); }
+void AnalyticsManager::AddCachedEvent(Action action)
+{
+    _cachedEvents.push_back(std::move(action));
+}
 
 void AnalyticsManager::CheckCachedEvents()
 {

@@ -10,7 +10,10 @@ namespace VELKO::Services
 {
 namespace
 {
-AnalyticsParameters OrEmpty(const AnalyticsParameters* parameters) { return parameters ? *parameters : AnalyticsParameters(); }
+AnalyticsParameters OrEmpty(const AnalyticsParameters* parameters)
+{
+    return parameters ? *parameters : AnalyticsParameters();
+}
 
 /// Starts the service that the object's template names.
 class AnalyticsServiceStarter : public Component
@@ -34,20 +37,31 @@ private:
 };
 
 REGISTER_COMPONENT(AnalyticsServiceStarter);
-}
+} // namespace
 
-YandexAppMetricaAnalyticsManagerCore::YandexAppMetricaAnalyticsManagerCore(const std::string& templateName) : IAnalyticsManagerCoreBase(EAnalyticsFlags::AppMetrica)
+YandexAppMetricaAnalyticsManagerCore::YandexAppMetricaAnalyticsManagerCore(const std::string& templateName)
+    : IAnalyticsManagerCoreBase(EAnalyticsFlags::AppMetrica)
 {
     _instance = this;
     if (!templateName.empty() && Templates::Exists(templateName))
         Instantiate(templateName);
 }
 
-void YandexAppMetricaAnalyticsManagerCore::TrackEvent(const std::string& eventName, const AnalyticsParameters* parameters) { Platform::Analytics().LogEvent(Name(), eventName, OrEmpty(parameters)); }
+void YandexAppMetricaAnalyticsManagerCore::TrackEvent(const std::string& eventName,
+                                                      const AnalyticsParameters* parameters)
+{
+    Platform::Analytics().LogEvent(Name(), eventName, OrEmpty(parameters));
+}
 
-void YandexAppMetricaAnalyticsManagerCore::TrackPayment(const AnalyticsPayment& payment) { Platform::Analytics().LogRevenue(Name(), payment.amount, payment.currency); }
+void YandexAppMetricaAnalyticsManagerCore::TrackPayment(const AnalyticsPayment& payment)
+{
+    Platform::Analytics().LogRevenue(Name(), payment.amount, payment.currency);
+}
 
-void YandexAppMetricaAnalyticsManagerCore::SendEventsBuffer() { Platform::Analytics().SendBufferedEvents(Name()); }
+void YandexAppMetricaAnalyticsManagerCore::SendEventsBuffer()
+{
+    Platform::Analytics().SendBufferedEvents(Name());
+}
 
 void WaitingAnalyticsCore::SendWhenReady(Action send)
 {
@@ -68,16 +82,20 @@ FacebookAnalyticsManagerCore::FacebookAnalyticsManagerCore() : WaitingAnalyticsC
     FacebookController::onInitialize.Add(this, [this] { SendWaitingEvents(); });
 }
 
-bool FacebookAnalyticsManagerCore::IsInitialized() const { return FacebookController::IsInit(); }
+bool FacebookAnalyticsManagerCore::IsInitialized() const
+{
+    return FacebookController::IsInit();
+}
 
 void FacebookAnalyticsManagerCore::TrackEvent(const std::string& eventName, const AnalyticsParameters* parameters)
 {
-    SendWhenReady([this, eventName, isPlain = !parameters, values = OrEmpty(parameters)]
-    {
-        Platform::Analytics().LogEvent(Name(), eventName, values);
-        if (isPlain)
-            CheckCustomEvents(eventName);
-    });
+    SendWhenReady(
+        [this, eventName, isPlain = !parameters, values = OrEmpty(parameters)]
+        {
+            Platform::Analytics().LogEvent(Name(), eventName, values);
+            if (isPlain)
+                CheckCustomEvents(eventName);
+        });
 }
 
 void FacebookAnalyticsManagerCore::CheckCustomEvents(const std::string& eventName)
@@ -91,16 +109,21 @@ FirebaseAnalyticsManagerCore::FirebaseAnalyticsManagerCore() : WaitingAnalyticsC
     FirebaseController::onInitialized.Add(this, [this](bool) { SendWaitingEvents(); });
 }
 
-bool FirebaseAnalyticsManagerCore::IsServiceReady() const { return FirebaseController::Initialized(); }
+bool FirebaseAnalyticsManagerCore::IsServiceReady() const
+{
+    return FirebaseController::Initialized();
+}
 
 void FirebaseAnalyticsManagerCore::TrackEvent(const std::string& eventName, const AnalyticsParameters* parameters)
 {
-    SendWhenReady([this, eventName, values = DictionaryToParameters(OrEmpty(parameters))] { Platform::Analytics().LogEvent(Name(), eventName, values); });
+    SendWhenReady([this, eventName, values = DictionaryToParameters(OrEmpty(parameters))]
+                  { Platform::Analytics().LogEvent(Name(), eventName, values); });
 }
 
 void FirebaseAnalyticsManagerCore::TrackPayment(const AnalyticsPayment& payment)
 {
-    const AnalyticsParameters purchase = {{"item_id", payment.productId}, {"price", payment.amount}, {"currency", payment.currency}};
+    const AnalyticsParameters purchase = {
+        {"item_id", payment.productId}, {"price", payment.amount}, {"currency", payment.currency}};
     TrackEvent("ecommerce_purchase", &purchase);
 }
 
@@ -120,7 +143,11 @@ void EngineAnalyticsManagerCore::TrackEvent(const std::string& eventName, const 
 
 void EngineAnalyticsManagerCore::TrackPayment(const AnalyticsPayment& payment)
 {
-    Platform::Analytics().LogEvent(Name(), "iap_transaction", {{"kind", "regular"}, {"amount", payment.amount}, {"product_id", payment.productId}, {"transaction_id", payment.transactionId}});
+    Platform::Analytics().LogEvent(Name(), "iap_transaction",
+                                   {{"kind", "regular"},
+                                    {"amount", payment.amount},
+                                    {"product_id", payment.productId},
+                                    {"transaction_id", payment.transactionId}});
 }
 
 void EngineAnalyticsManagerCore::CheckHandlers(const std::string& eventName, const AnalyticsParameters& parameters)

@@ -15,15 +15,19 @@ constexpr std::array MilestoneDays = {0, 1, 2, 3, 4, 7, 10, 14, 30};
 void AppsFlyerTrackerCallbacks::OnCreate()
 {
     DontDestroyOnLoad(Owner());
-    Platform::Analytics().onConversionData.Add(this, [this](const std::string& text) { onReceiveConversionData(text); });
-    Platform::Analytics().onAppOpenAttribution.Add(this, [this](const std::string& link) { onReceiveAppOpenAttribution(link); });
+    Platform::Analytics().onConversionData.Add(this,
+                                               [this](const std::string& text) { onReceiveConversionData(text); });
+    Platform::Analytics().onAppOpenAttribution.Add(this, [this](const std::string& link)
+                                                   { onReceiveAppOpenAttribution(link); });
 }
 
-AppsFlyerAnalyticsManagerCore::AppsFlyerAnalyticsManagerCore(const std::string& devKey, bool debug) : IAnalyticsManagerCoreBase(EAnalyticsFlags::AppsFlyer)
+AppsFlyerAnalyticsManagerCore::AppsFlyerAnalyticsManagerCore(const std::string& devKey, bool debug)
+    : IAnalyticsManagerCoreBase(EAnalyticsFlags::AppsFlyer)
 {
     if (!_appsFlyerTrackerCallbacks)
     {
-        _appsFlyerTrackerCallbacks = GameObject::Create("AppsFlyerTrackerCallbacks")->AddComponent<AppsFlyerTrackerCallbacks>();
+        _appsFlyerTrackerCallbacks =
+            GameObject::Create("AppsFlyerTrackerCallbacks")->AddComponent<AppsFlyerTrackerCallbacks>();
         _appsFlyerTrackerCallbacks->onReceiveConversionData.Add(OnReceiveConversionData);
         _appsFlyerTrackerCallbacks->onReceiveAppOpenAttribution.Add(OnReceiveAppOpenAttribution);
     }
@@ -32,7 +36,10 @@ AppsFlyerAnalyticsManagerCore::AppsFlyerAnalyticsManagerCore(const std::string& 
     Platform::Analytics().StartAttribution(Name(), devKey, debug);
 }
 
-std::string AppsFlyerAnalyticsManagerCore::GetId() { return Platform::Analytics().InstallId(EnumName(EAnalyticsFlags::AppsFlyer)); }
+std::string AppsFlyerAnalyticsManagerCore::GetId()
+{
+    return Platform::Analytics().InstallId(EnumName(EAnalyticsFlags::AppsFlyer));
+}
 
 void AppsFlyerAnalyticsManagerCore::TrackEvent(const std::string& eventName, const AnalyticsParameters* parameters)
 {

@@ -29,7 +29,8 @@ void FirebaseMessagingController::OnMessageReceived(const std::optional<PushMess
         return Log::Error("FirebaseMessagingController -> OnMessageReceived -> e.");
 
     if (EnableLogs)
-        Log::Info("FirebaseMessagingController -> OnMessageReceived -> messageId = {} messageId = {} messageId = {}", message->id, message->type, message->openedApplication);
+        Log::Info("FirebaseMessagingController -> OnMessageReceived -> messageId = {} messageId = {} messageId = {}",
+                  message->id, message->type, message->openedApplication);
     if (message->openedApplication)
         AnalyticsController::TrackNotificationOpen(message->id, message->type);
 }
