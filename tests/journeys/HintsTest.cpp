@@ -13,6 +13,7 @@
 #include "driver/Sight.h"
 #include "foundation/state/GameStateController.h"
 #include "levels/managers/LevelsManager.h"
+#include "levels/model/LocationItem.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "rewards/lucky_wheel/UILuckyWheelScreen.h"
 #include "support/Journey.h"
@@ -51,7 +52,7 @@ protected:
             TutorialData::FinishTutorialStep(step);
         Levels::LevelsManager& story = *ApplicationController::SimpleLevelsManager();
         story.OpenLevels(1, 5, true, true);
-        Levels::LevelItem& level = *story.CurrentLevel();
+        Levels::LevelItem& level = *story.GetFirstGameLevelItem()->LevelLocation()->GetLevelItemByIndex(5);
         level.Letters = u"ACHRT";
         level.Words = MainWords;
         level.ExtraWords = ExtraWords;
@@ -279,10 +280,10 @@ TEST_F(Hints, ARunOfWordsStartsTheEasyModeWhichEndsOnTime)
         ASSERT_TRUE(game.StepUntil([&] { return bonuses->EasyMode()->IsEnable(); }, 3));
         game.Wait(9.5f);
         EXPECT_TRUE(bonuses->EasyMode()->IsEnable());
-        EXPECT_FALSE(game.CanTap("Shuffle/Button"));
+        EXPECT_EQ(game.TextOf("Shuffle/Countdown"), "1");
         game.Wait(1.2f);
         EXPECT_FALSE(bonuses->AnyBonusActive());
-        EXPECT_TRUE(game.CanTap("Shuffle/Button"));
+        EXPECT_FALSE(game.Sees("Shuffle/Countdown"));
     });
 }
 
@@ -330,7 +331,7 @@ TEST_F(Hints, TheHelperBanksTimeUntilTappedAndKeepsItOverARestart)
         // Seconds that were banked before the level's start join the running ones.
         PlayerPrefsManager::SetInt(EPlayerPrefsKey::casper_has_time, 15, EPrefsScope::Global);
         GameEventsManager::LogActionHandler(EGameAction::LevelStart);
-        game.UntilGone("Helper/Figure", 120);
+        game.StepUntil([] { return !CasperHintManager::Instance()->IsActive(); }, 120);
         EXPECT_NEAR((Clock::Now() - end).TotalSeconds(), 15, 1.5);
     });
 }
@@ -354,7 +355,10 @@ TEST_F(Hints, ALargeCrosswordZoomsAndPansWithinLimitsAndCanStillBePicked)
         game.Wait(1);
         EXPECT_FLOAT_EQ(zoom->CurrentZoom(), std::max(grid->Cols(), grid->Rows()) * 0.15f);
         for (int i = 0; i < 3; ++i)
-            game.Drag(centre + Vec2(0, 150), centre - Vec2(0, 150));
+            {
+game.Drag(centre + Vec2(0, 150), centre - Vec2(0, 150));
+game.Wait(0.5f);
+}
         game.Wait(1);
         EXPECT_NEAR(sheet->WorldRect().Min().y, zoom->Owner()->WorldRect().Min().y, 0.01f);
         EXPECT_TRUE(LevelPlay::AcceptsInput()) << "the drag is no swipe to the location";
