@@ -191,7 +191,7 @@ void DebugMethods::UpgradeLocation(LocationItem* location, bool clearScores)
     const int tiersBefore = upgrades->UpgradedCount();
     for (const auto& [item, upgrade] : upgrades->Items())
         upgrades->SetUpgradeState(item, EUpgradeState::Fourth);
-    Rewards::KeysAndChestsController::AddKeys(upgrades->UpgradedCount() - tiersBefore);
+    Rewards::KeysAndChestsController::Instance()->AddKeys(upgrades->UpgradedCount() - tiersBefore);
     if (clearScores)
         Player()->ChangeScoreCount(-Player()->GetScore(location->LocationIndex()), false);
 }

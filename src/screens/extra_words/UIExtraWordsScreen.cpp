@@ -40,16 +40,22 @@ std::shared_ptr<RewardModel> GetRewardItem()
         return reward;
     auto fallback = balance->GetReward(RemoteConfigValues::extra_words_reward_id(), false, true);
     if (fallback)
-        PlayerPrefsManager::SetString(EPlayerPrefsKey::extra_words_reward_id, fallback->uid, EPrefsScope::Language);
+        PlayerPrefsManager::SetString(EPlayerPrefsKey::extra_words_reward_id, fallback->UID(), EPrefsScope::Language);
     else
         Log::Error("UIExtraWordsScreen -> no reward row for '{}'", UIExtraWordsProgressController::ExtraRewardId());
     return fallback;
 }
 
 /// Whether the screen has once turned by itself to a page with news.
-bool HasShownNews() { return PlayerPrefsManager::GetBool(EPlayerPrefsKey::first_extra_word, false, EPrefsScope::Global); }
+bool HasShownNews()
+{
+    return PlayerPrefsManager::GetBool(EPlayerPrefsKey::first_extra_word, false, EPrefsScope::Global);
+}
 
-void SetHasShownNews() { PlayerPrefsManager::SetBool(EPlayerPrefsKey::first_extra_word, true, EPrefsScope::Global); }
+void SetHasShownNews()
+{
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::first_extra_word, true, EPrefsScope::Global);
+}
 } // namespace
 
 void UIExtraWordsScreen::Show(bool animated, bool force)
@@ -264,12 +270,14 @@ void UIExtraWordsScreen::OnClaimRewardClick()
 
     const auto popup = UIChestOpenScreen::Instance()->Load();
     popup->Show(reward, ERewardsReason::GAME_EXTRA_WORDS);
-    popup->OnChestOpen(Guarded(this, [this, reward]
-    {
-        _chestController->Initialize(EChestState::OPEN, reward, true);
-        AnalyticsController::TrackChestOpening(EScreenId::ExtraWords, reward->uid);
-    }));
-    popup->OnOpenFinish([] { PlayerPrefsManager::DeleteKey(EPlayerPrefsKey::extra_words_reward_id, EPrefsScope::Language); });
+    popup->OnChestOpen(Guarded(this,
+                               [this, reward]
+                               {
+                                   _chestController->Initialize(EChestState::OPEN, reward, true);
+                                   AnalyticsController::TrackChestOpening(EScreenId::ExtraWords, reward->UID());
+                               }));
+    popup->OnOpenFinish(
+        [] { PlayerPrefsManager::DeleteKey(EPlayerPrefsKey::extra_words_reward_id, EPrefsScope::Language); });
     popup->OnHide(nullptr);
 
     ApplicationController::PlayerDataManager()->ClearExtraWordsProgress(true);

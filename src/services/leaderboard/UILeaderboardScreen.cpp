@@ -137,7 +137,7 @@ void UILeaderboardScreen::OpenChest(const Reward& rewardItem, Action callback)
     const auto opened = [this, rewardItem]
     {
         _chestController->Initialize(EChestState::OPEN, rewardItem, true);
-        AnalyticsController::TrackChestOpening(EScreenId::Leaderboard, rewardItem->uid);
+        AnalyticsController::TrackChestOpening(EScreenId::Leaderboard, rewardItem->UID());
     };
     UIChestOpenScreen::Instance()->Show(rewardItem, ERewardsReason::NONE);
     UIChestOpenScreen::Instance()->OnChestOpen(Guarded(this, opened));

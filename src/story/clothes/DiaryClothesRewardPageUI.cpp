@@ -50,7 +50,7 @@ DiaryClothesRewardPageUI::Reward DiaryClothesRewardPageUI::GetRewardItem()
         return stored;
     const Reward drawn = balance->GetReward(RemoteConfigValues::clothes_reward_id(), false, true);
     if (drawn)
-        PlayerPrefsManager::SetString(EPlayerPrefsKey::clothes_reward_uid, drawn->uid, EPrefsScope::Global);
+        PlayerPrefsManager::SetString(EPlayerPrefsKey::clothes_reward_uid, drawn->UID(), EPrefsScope::Global);
     return drawn;
 }
 
@@ -94,7 +94,7 @@ void DiaryClothesRewardPageUI::OpenChest(const Reward& reward, Action callback)
                                 [this, reward]
                                 {
                                     _chestController->Initialize(EChestState::OPEN, reward, true);
-                                    Services::AnalyticsController::TrackChestOpening(EScreenId::Diary, reward->uid);
+                                    Services::AnalyticsController::TrackChestOpening(EScreenId::Diary, reward->UID());
                                 }));
     screen->OnOpenFinish(Guarded(this, std::move(callback)));
     screen->OnHide(nullptr);
