@@ -164,9 +164,8 @@ std::set<fs::path> SvgFilesIn(const fs::path& folder, bool shared)
     }
     return files;
 }
-} // namespace
 
-std::vector<SpriteSource> ReadFolder(const fs::path& root, const fs::path& folder)
+std::vector<SpriteSource> ReadSymbols(const fs::path& root, const fs::path& folder)
 {
     std::list<SvgFile> sharedFiles;
     Scope scope{nullptr};
@@ -189,6 +188,71 @@ std::vector<SpriteSource> ReadFolder(const fs::path& root, const fs::path& folde
                 Fail(path, "a second sprite is named " + sprites.back().name);
         }
     }
+    return sprites;
+}
+
+/// Lends the drawings of other folders to <use data-sprite="folder/name"/>, in the coordinates they were drawn in.
+class Lender
+{
+public:
+    explicit Lender(fs::path root) : _root(std::move(root)) {}
+
+    void ResolveUses(SpriteSource& sprite)
+    {
+        if (sprite.document.find("data-sprite") == std::string::npos)
+            return;
+        pugi::xml_document xml;
+        xml.load_string(sprite.document.c_str());
+        int count = 0;
+        for (const auto& found : xml.select_nodes("//use[@data-sprite]"))
+        {
+            pugi::xml_node use = found.node();
+            const std::string& document = DocumentOf(use.attribute("data-sprite").value(), sprite.file);
+            pugi::xml_document lent;
+            lent.load_string(WithIdPrefix(document, fmt::format("lent{}-", ++count)).c_str());
+            use.set_name("g");
+            for (const pugi::xml_node child : lent.child("svg").children())
+                use.append_copy(child);
+        }
+        sprite.document = ToText(xml);
+    }
+
+private:
+    /// Different files are free to use the same ids.
+    static std::string WithIdPrefix(std::string text, const std::string& prefix)
+    {
+        for (const std::string_view opening : {" id=\"", "url(#", "href=\"#"})
+        {
+            for (auto at = text.find(opening); at != text.npos; at = text.find(opening, at))
+                text.insert(at += opening.size(), prefix);
+        }
+        return text;
+    }
+
+    const std::string& DocumentOf(const std::string& name, const fs::path& borrower)
+    {
+        const fs::path folder = _root / fs::path(name).parent_path();
+        if (!_documents.contains(name) && fs::is_directory(folder))
+        {
+            for (SpriteSource& sprite : ReadSymbols(_root, folder))
+                _documents.emplace(sprite.name, std::move(sprite.document));
+        }
+        if (!_documents.contains(name))
+            Fail(borrower, "there is no sprite " + name);
+        return _documents.at(name);
+    }
+
+    fs::path _root;
+    std::map<std::string, std::string> _documents;
+};
+} // namespace
+
+std::vector<SpriteSource> ReadFolder(const fs::path& root, const fs::path& folder)
+{
+    std::vector<SpriteSource> sprites = ReadSymbols(root, folder);
+    Lender lender(root);
+    for (SpriteSource& sprite : sprites)
+        lender.ResolveUses(sprite);
     return sprites;
 }
 } // namespace VELKO::ArtBaker

@@ -20,5 +20,6 @@ struct SpriteSource
 };
 
 /// The sprites of all files directly in a folder. Throws, naming the file, when one is broken.
+/// <use data-sprite="characters/anna_happy" transform="..."/> draws a sprite of any folder into another.
 std::vector<SpriteSource> ReadFolder(const std::filesystem::path& root, const std::filesystem::path& folder);
 } // namespace VELKO::ArtBaker
