@@ -6,9 +6,11 @@
 #include "foundation/helpers/CollectionExtensions.h"
 #include "foundation/json/JsonExtensions.h"
 #include "levels/managers/LevelsManager.h"
-#include "modes/events/EventChests.h"
 #include "modes/events/EventLocation.h"
 #include "modes/lives/SpecialModeLivesController.h"
+#include "rewards/balance/BalanceConfigs.h"
+#include "rewards/granting/RewardsController.h"
+#include "rewards/keys/LocationChests.h"
 #include "screens/menu/MenuUIManager.h"
 #include "story/narrative/NarrativeController.h"
 
@@ -64,21 +66,32 @@ void SpecialZooModeController::LoadData(bool force)
         Load(EPlayerPrefsKey::special_zoo_current_event, _currentModeParams);
     LoadUsedEvents();
 
-    _activateEvents = PlayerPrefsManager::GetInt(EPlayerPrefsKey::special_zoo_activate_events, ConditionUnseen, EPrefsScope::Global);
+    _activateEvents =
+        PlayerPrefsManager::GetInt(EPlayerPrefsKey::special_zoo_activate_events, ConditionUnseen, EPrefsScope::Global);
     if (_activateEvents == ConditionUnseen && _currentModeParams)
         CheckHasUpgrade(*_currentModeParams);
     _loaded = true;
 }
 
-void SpecialZooModeController::LoadUsedEvents() { Load(EPlayerPrefsKey::special_zoo_used_events, _usedEventParams); }
+void SpecialZooModeController::LoadUsedEvents()
+{
+    Load(EPlayerPrefsKey::special_zoo_used_events, _usedEventParams);
+}
 
-bool SpecialZooModeController::IsComplete() { return EventLocation::IsComplete(Zoo); }
+bool SpecialZooModeController::IsComplete()
+{
+    return EventLocation::IsComplete(Zoo);
+}
 
-bool SpecialZooModeController::AvailableOnlyUpgrades() { return IsActive() && EventLocation::HasOnlyUpgradesLeft(Zoo); }
+bool SpecialZooModeController::AvailableOnlyUpgrades()
+{
+    return IsActive() && EventLocation::HasOnlyUpgradesLeft(Zoo);
+}
 
 void SpecialZooModeController::LoadLocation()
 {
-    if (AvailableOnlyUpgrades() || (CanLoadLevel() && SpecialModeLivesController::CanLoadLevel(true, MenuUIManager::PlaySpecialZooLevel)))
+    if (AvailableOnlyUpgrades() ||
+        (CanLoadLevel() && SpecialModeLivesController::CanLoadLevel(true, MenuUIManager::PlaySpecialZooLevel)))
         MenuUIManager::PlaySpecialZooLevel();
 }
 
@@ -95,7 +108,8 @@ bool SpecialZooModeController::ShowNarrativeForStart(bool checkLives, bool first
     if ((!force && (!IsActive() || IsComplete())) || (checkLives && !SpecialModeLivesController::HasLives()))
         return false;
 
-    const auto show = firstDialog ? NarrativeController::Show_Special_Zoo_Activation : NarrativeController::Show_Special_Zoo_ActivationQuestion;
+    const auto show = firstDialog ? NarrativeController::Show_Special_Zoo_Activation
+                                  : NarrativeController::Show_Special_Zoo_ActivationQuestion;
     show(
         [](ENarrativeAnswer answer)
         {
@@ -141,7 +155,8 @@ std::optional<SpecialZooModeParams> SpecialZooModeController::GetNextModeParams(
 
 void SpecialZooModeController::StartMode(SpecialZooModeParams zooModeParams)
 {
-    Log::Info("SpecialZooModeController -> StartZooMode -> zooModeParams = '{}'", JsonExtensions::SafeSerializeObject(zooModeParams));
+    Log::Info("SpecialZooModeController -> StartZooMode -> zooModeParams = '{}'",
+              JsonExtensions::SafeSerializeObject(zooModeParams));
     if (zooModeParams.OverrideProgress)
     {
         RestartLocation();
@@ -163,7 +178,8 @@ void SpecialZooModeController::StopCurrentMode()
 {
     if (_currentModeParams)
     {
-        Log::Info("SpecialZooModeController -> StopZooMode -> _currentModeParams = '{}'", JsonExtensions::SafeSerializeObject(*_currentModeParams));
+        Log::Info("SpecialZooModeController -> StopZooMode -> _currentModeParams = '{}'",
+                  JsonExtensions::SafeSerializeObject(*_currentModeParams));
         GetAutoRewards();
     }
     _currentModeParams.reset();
@@ -180,13 +196,27 @@ void SpecialZooModeController::RestartLocation()
 
 void SpecialZooModeController::ClearOldRewards()
 {
-    PlayerPrefsManager::DeleteKey(EPlayerPrefsKey::keys_and_chests_by_location, std::to_string(ToInt(Zoo)), EPrefsScope::Language);
+    PlayerPrefsManager::DeleteKey(EPlayerPrefsKey::keys_and_chests_by_location, std::to_string(ToInt(Zoo)),
+                                  EPrefsScope::Language);
 }
 
 void SpecialZooModeController::GetAutoRewards()
 {
-    if (const LocationItem* location = EventLocation::Find(Zoo))
-        EventChests::PayUnopened(*location, EPlayerPrefsKey::keys_and_chests_by_location);
+    using namespace Rewards;
+    const LocationItem* location = EventLocation::Find(Zoo);
+    if (!location)
+        return;
+
+    const TaskList chests = LocationChests::LoadTasks(*location);
+    for (const TaskPtr& chest : chests)
+    {
+        if (!chest->CanCollect())
+            continue;
+        const RewardPtr reward = BalanceConfigs::Instance()->GetReward(chest->RewardUID(), true, true);
+        RewardsController::AddReward(reward, ERewardsReason::GAME_KEYS_AND_CHESTS, true, true);
+        chest->SetCollect(true, true);
+    }
+    LocationChests::SaveTasks(*location, chests);
 }
 
 void SpecialZooModeController::OnGameEventHandler(EGameAction action, const ActionData&)

@@ -17,11 +17,7 @@ protected:
     void OnOpenButtonClick() override;
 
 private:
-    int StoredCount() const;
     void LoadTasks();
-    /// Never lowers the stored count: an event that expires pays its chests without this panel.
-    void SaveTasks() const;
-    void MarkOpenedChests();
     void OnTaskCollectHandler(ITaskItem* task);
     void OnGameEventHandler(EGameAction action, const ActionData& data);
 
