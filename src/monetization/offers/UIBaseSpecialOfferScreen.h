@@ -38,6 +38,7 @@ private:
     void SetOldPrice(const ShopItem& shopItem);
 
     std::map<EInventoryItem, Ref<Text>> _countItems;
+    /// Its text holds {[COUNT]}, and its parent is the badge that shows or hides with it.
     Ref<Text> _discountText;
     Ref<Text> _oldPriceText;
     bool _disableAdsBanner = false;

@@ -214,7 +214,11 @@ void Window::HandleWindowEvent(const SDL_Event& event, Application& application)
     switch (event.window.event)
     {
     case SDL_WINDOWEVENT_SIZE_CHANGED: application.Resize(PixelSize()); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: Input::QueueCancel(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Runtime::focusChanged(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Input::QueueCancel();
+        Runtime::focusChanged(false);
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: application.SetInBackground(true); break;
     case SDL_WINDOWEVENT_RESTORED:

@@ -1,0 +1,43 @@
+#include "monetization/shop/CoinsForVideo.h"
+
+#include "app/localization/GameStrings.h"
+#include "app/player/PlayerDataManager.h"
+#include "app/preferences/PlayerPrefsManager.h"
+#include "app/remote_config/RemoteConfigValues.h"
+#include "app/root/ApplicationController.h"
+#include "app/sound/SoundManager.h"
+#include "board/effects/EffectsManager.h"
+#include "monetization/ads/AdsManager.h"
+#include "screens/messages/UIMessagesScreen.h"
+
+namespace VELKO::Shop
+{
+using namespace App;
+
+bool CoinsForVideo::IsReady() { return Ads::AdsManager::IsReadyRewardedAd(Placement); }
+
+std::string CoinsForVideo::RewardText() { return fmt::format("+{}", RemoteConfigValues::coins_for_shop_ads()); }
+
+void CoinsForVideo::StartCooldown() { PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::ads_rewarded_show_time_shop_hint, Clock::Now(), EPrefsScope::Global); }
+
+std::optional<DateTime> CoinsForVideo::CooldownEnd()
+{
+    const int seconds = RemoteConfigValues::ads_rewarded_timer_shop_hint();
+    const DateTime end = PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::ads_rewarded_show_time_shop_hint, {}, EPrefsScope::Global).AddSeconds(seconds);
+    return seconds > 0 && end > Clock::Now() ? std::optional(end) : std::nullopt;
+}
+
+void CoinsForVideo::Pay()
+{
+    ApplicationController::PlayerDataManager()->ChangeCoinsCount(RemoteConfigValues::coins_for_shop_ads(), true, true, ERewardsReason::APP_SHOP_ADS);
+    if (const auto effects = Board::EffectsManager::Instance())
+        effects->Play(Board::EEffect::COINS_3);
+    SoundManager::PlaySound(ESound::wheel_manycoins);
+}
+
+void CoinsForVideo::ShowError()
+{
+    if (const auto messages = Screens::UIMessagesScreen::Instance())
+        messages->ShowMessage(GameStrings::GetLocalizedMessageText(EMessageType::AdsError));
+}
+}
