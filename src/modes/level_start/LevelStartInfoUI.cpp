@@ -32,12 +32,6 @@ constexpr float StripHideAt = 1;
 constexpr float StripHideTime = 0.75f;
 constexpr float FinishAt = 1.85f;
 constexpr float EndAt = 2.5f;
-
-bool IsEventLevel(const LevelItem& level)
-{
-    const ELocationType type = level.LevelLocation()->LocationType();
-    return type >= ELocationType::Special_Paris && type <= ELocationType::Special_Clinic;
-}
 }
 
 void LevelStartInfoUI::Show(LevelItem* level, bool isRestart, bool allowSkip, Action invokeCallback, Action finishCallback)
@@ -46,7 +40,7 @@ void LevelStartInfoUI::Show(LevelItem* level, bool isRestart, bool allowSkip, Ac
         return Load()->Show(level, isRestart, allowSkip, std::move(invokeCallback), std::move(finishCallback));
     Show(true, false);
     SetLevelInfo(*level);
-    StartIntro(!isRestart && IsEventLevel(*level), allowSkip, std::move(invokeCallback), std::move(finishCallback));
+    StartIntro(!isRestart && level->IsInSpecialLocation(), allowSkip, std::move(invokeCallback), std::move(finishCallback));
 }
 
 void LevelStartInfoUI::Show(LocationItem* location, bool allowSkip, Action invokeCallback, Action finishCallback)
@@ -148,9 +142,9 @@ void LevelStartInfoUI::SetLevelInfo(LevelItem& level)
 void LevelStartInfoUI::SetLevelNumber(const LevelItem& level)
 {
     std::string number;
-    if (level.LevelLocation()->LocationType() == ELocationType::Simple)
+    if (level.LocationType() == ELocationType::Simple)
         number = fmt::format("{}-{}", level.LocationIndex, level.LevelIndex);
-    else if (IsEventLevel(level))
+    else if (level.IsInSpecialLocation())
         number = std::to_string(level.LevelIndex);
     _levelNumberPanel->SetActive(!number.empty());
     _levelNumberText->SetText(std::move(number));

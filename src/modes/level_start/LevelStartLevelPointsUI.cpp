@@ -50,8 +50,7 @@ LevelStartLevelPointsUI::LevelList LevelStartLevelPointsUI::GetLevels(const Loca
 
 bool LevelStartLevelPointsUI::CheckActive(const LevelItem& level) const
 {
-    const ELocationType type = level.LevelLocation()->LocationType();
-    return !level.IsCompleted() && (type == ELocationType::Simple || type == ELocationType::FreeGame) &&
+    return !level.IsCompleted() && level.IsInOrdinaryLocation() &&
            LevelItemExtensions::CompareTo(&level, RemoteConfigValues::start_daily_reward_level()) > 0;
 }
 
@@ -133,7 +132,7 @@ int LevelStartLevelPointsUI::CheckClothesPresentPoint(LevelItem& level, const Le
 {
     const auto clothes = Story::ClothesController::Instance();
     clothes->CheckFirstActivate(&level);
-    if (!clothes->IsEnable() || clothes->IsComplete() || clothes->CurrentDate() > Clock::Now())
+    if (!clothes->IsEnable() || clothes->IsComplete() || clothes->CurrentDateTime() > Clock::Now())
         return -1;
     const int levelsLeft = Clamp(RemoteConfigValues::clothes_game_for_take() - clothes->GamesCount(), 0, Count(levels) + 1);
     return IndexOf(levels, &level) + levelsLeft;
@@ -145,7 +144,7 @@ void LevelStartLevelPointsUI::AddPoints(LevelItem& level)
     _withRewardPool->ClearUsedObjects();
     _points.clear();
 
-    const LevelList levels = GetLevels(*level.LevelLocation(), level, _levelsInGrid, Rewards::UILuckyWheelScreen::CompletedLevels());
+    const LevelList levels = GetLevels(*level.LevelLocation(), level, _levelsInGrid, Rewards::UILuckyWheelScreen::CurrentCompletedLevel());
     const int mark = CheckClothesPresentPoint(level, levels);
     for (int i = 0; i < Count(levels); ++i)
     {

@@ -93,8 +93,8 @@ void SpecialOfferPopup::SetShopItemInformation()
 void SpecialOfferPopup::SetDescription(const ShopItem& shopItem)
 {
     for (const auto& reward : shopItem.GetRewards())
-        if (const auto label = _countItems.find(reward.Item); label != _countItems.end())
-            label->second->SetNumber(reward.Count);
+        if (const auto label = _countItems.find(reward.EntityType()); label != _countItems.end())
+            label->second->SetNumber(reward.EntityCount());
     SetDiscount(shopItem);
     SetOldPrice(shopItem);
 }

@@ -52,6 +52,17 @@ void UISpecialOffer1Screen::Activate()
     SetActiveTime(Clock::Now());
 }
 
+bool UISpecialOffer1Screen::CheckShow()
+{
+    constexpr int DaysAway = 3;
+    constexpr int LevelStarts = 2;
+    const DateTime lastSession = PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::last_session_time, Clock::UtcNow(), EPrefsScope::Global);
+    const bool wasAway = (Clock::Today() - Clock::ToLocal(lastSession).Date()).Days() >= DaysAway;
+    if (wasAway)
+        _levelStartsLeft = LevelStarts;
+    return wasAway;
+}
+
 void UISpecialOffer1Screen::Show(bool, bool) { Show(ShopDataConfigs::ItemIdOf(RemoteConfigValues::special_offer_1_id(), EInAppPurchaseItem::special_offer_1)); }
 
 void UISpecialOffer1Screen::Show(EInAppPurchaseItem itemId)
@@ -60,6 +71,12 @@ void UISpecialOffer1Screen::Show(EInAppPurchaseItem itemId)
         return Load()->Show(itemId);
     _itemId = itemId;
     UIBaseSpecialOfferScreen::Show(true, false);
+}
+
+void UISpecialOffer1Screen::OnGameEventHandler(EGameAction action, const ActionData&)
+{
+    if (action == EGameAction::LevelStart && _levelStartsLeft > 0 && --_levelStartsLeft == 0)
+        Show();
 }
 
 void UISpecialOffer1Screen::OnBeforeShow()

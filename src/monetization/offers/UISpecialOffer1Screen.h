@@ -19,6 +19,8 @@ public:
     static bool IsActive();
     static bool IsActivated() { return ActiveTime() > DateTime::MinValue(); }
     static void Activate();
+    /// After three calendar days away, arms the offer to show at the second start of a level.
+    static bool CheckShow();
 
     /// Shows the item that the remote configuration names.
     void Show(bool animated = true, bool force = false) override;
@@ -26,9 +28,12 @@ public:
 
 protected:
     void OnBeforeShow() override;
+    void OnGameEventHandler(EGameAction action, const ActionData& data) override;
 
 private:
     static inline DateTime _lastTime;
     static inline DateTime _activeTime;
+    /// 0 while the offer is not armed.
+    static inline int _levelStartsLeft = 0;
 };
 } // namespace VELKO::Shop

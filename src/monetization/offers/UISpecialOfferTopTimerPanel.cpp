@@ -133,7 +133,7 @@ void UISpecialOfferStarterKitTopTimerPanel::Start()
 {
     _purchaseItem = ShopDataConfigs::ItemIdOf(RemoteConfigValues::special_offer_starter_kit_id(), EInAppPurchaseItem::special_offer_starter_kit);
     if (const auto easyMode = UITopBarTempBoosterEasyMode::Instance(); easyMode && _canShow)
-        easyMode->onScreenStateChange.Add(this, &UISpecialOfferStarterKitTopTimerPanel::OnChangeEasyProgressState);
+        easyMode->onChangeScreenState.Add(this, &UISpecialOfferStarterKitTopTimerPanel::OnChangeEasyProgressState);
 }
 
 bool UISpecialOfferStarterKitTopTimerPanel::IsActive() const { return _canShow && StarterKit::IsActive(); }

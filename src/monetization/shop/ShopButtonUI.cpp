@@ -15,8 +15,8 @@ namespace
 int FirstCount(const ShopItem& item, std::optional<EInventoryItem> kind = std::nullopt)
 {
     for (const auto& reward : item.GetRewards())
-        if (reward.Count > 0 && (!kind || reward.Item == kind))
-            return reward.Count;
+        if (reward.EntityCount() > 0 && (!kind || reward.EntityType() == kind))
+            return reward.EntityCount();
     return 0;
 }
 }

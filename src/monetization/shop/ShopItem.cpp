@@ -8,14 +8,6 @@ namespace
 constexpr ERuntimePlatform RunningPlatform = ERuntimePlatform::Android;
 }
 
-std::vector<Rewards::RewardItem> ToRewardItems(const RewardCounts& counts)
-{
-    std::vector<Rewards::RewardItem> items;
-    for (const auto& [kind, count] : counts)
-        items.push_back({kind, count});
-    return items;
-}
-
 void BaseShopItemModel::StoreIds::Describe(JsonMembers& json)
 {
     json("Android", Android);
@@ -34,7 +26,7 @@ void BaseShopItemModel::Describe(JsonMembers& json)
 void ShopItemModel::Describe(JsonMembers& json)
 {
     BaseShopItemModel::Describe(json);
-    json("rewards", Rewards);
+    json("rewards", RewardCounts);
 }
 
 const std::string& BaseShopItem::StoreProductId() const
@@ -101,7 +93,10 @@ void BaseShopItem::SetShopItemInfo(std::string productId, EInAppPurchaseItem ite
 void ShopItem::SetShopItemInfo(std::string productId, EInAppPurchaseItem itemId, const ShopItemModel& model, bool withProductIds)
 {
     BaseShopItem::SetShopItemInfo(std::move(productId), itemId, model, withProductIds);
-    if (model.Rewards)
-        _rewards = ToRewardItems(*model.Rewards);
+    if (!model.RewardCounts)
+        return;
+    _rewards.clear();
+    for (const auto& [kind, count] : *model.RewardCounts)
+        _rewards.emplace_back(kind, count);
 }
 }

@@ -7,10 +7,6 @@
 
 namespace VELKO::Shop
 {
-/// Counts by kind, as the shop's tables write them.
-using RewardCounts = OrderedMap<EInventoryItem, int>;
-std::vector<Rewards::RewardItem> ToRewardItems(const RewardCounts& counts);
-
 enum class ERuntimePlatform
 {
     Android,
@@ -57,7 +53,7 @@ struct ShopItemModel : BaseShopItemModel
 {
     void Describe(JsonMembers& json);
 
-    std::optional<RewardCounts> Rewards;
+    std::optional<Rewards::RewardMap> RewardCounts;
 };
 
 class BaseShopItem : public Object

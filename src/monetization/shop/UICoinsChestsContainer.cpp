@@ -21,17 +21,14 @@ REGISTER_COMPONENT(UICoinsChestsContainer);
 void UICoinsChestItem::Initialize(const std::string& id, const CoinsItemModel& chest)
 {
     UICoinsItem::Initialize(id, chest);
-    _rewardItem = std::make_shared<RewardModel>();
-    _rewardItem->UID = _rewardItem->RewardId = id;
-    _rewardItem->Style = chest.Style;
-    _rewardItem->Rewards = ToRewardItems(chest.Rewards);
+    _rewardItem = std::make_shared<RewardModel>(id, id, chest.Style, chest.RewardCounts);
     _titleText->SetText(LocalizationManager::GetLocalization("ShopChests_Chest_" + EnumName(chest.Style)));
-    _chestController->Initialize(_rewardItem, EChestState::Closed);
+    _chestController->Initialize(EChestState::CLOSE, _rewardItem, false);
 }
 
-void UICoinsChestItem::SetStateAnimator(bool state) { _chestController->SetState(state ? EChestState::Idle : EChestState::Closed); }
+void UICoinsChestItem::SetStateAnimator(bool state) { _chestController->SetChestState(state ? EChestState::IDLE : EChestState::CLOSE); }
 
-void UICoinsChestItem::OpenChest(Action onOpen, Action onFinish) { _chestController->OpenChest(std::move(onOpen), std::move(onFinish)); }
+void UICoinsChestItem::OpenChest(Action onOpen, Action onFinish) { _chestController->Open(std::move(onOpen), std::move(onFinish)); }
 
 void UICoinsChestItem::Bind(Fields& fields)
 {
@@ -46,7 +43,7 @@ void UICoinsChestItem::OnCreate()
     _infoButton->onClick.Add(this, &UICoinsChestItem::OnInfoButtonClick);
 }
 
-std::map<std::string, std::string> UICoinsChestItem::GetInfoData(EChestStyle style) const
+OrderedMap<std::string, std::string> UICoinsChestItem::GetInfoData(EChestStyle style) const
 {
     constexpr int SecondsPerHour = 3600;
     static const std::map<EChestStyle, EInventoryItem> Contents = {{EChestStyle::ROCKET, EInventoryItem::WORD_SELECT},
@@ -71,7 +68,7 @@ void UICoinsChestItem::OnInfoButtonClick()
     if (data.empty())
         return;
     ButtonFeedback::Light(EScreenId::Shop, EButtonId::Info);
-    NarrativeController::Instance()->ShowChestInfo(Item().Style, data);
+    NarrativeController::ShowChestInfo(Item().Style, data);
 }
 
 std::string UICoinsChestsContainer::RemoteTable() const { return RemoteConfigValues::shop_chests_items(); }
@@ -81,12 +78,12 @@ void UICoinsChestsContainer::Deliver(UICoinsItem& view)
     _opening = true;
     const auto popup = UIChestOpenScreen::Instance()->Load();
     popup->Show(dynamic_cast<UICoinsChestItem&>(view).Reward(), ERewardsReason::APP_SHOP_ITEM, true, false);
-    popup->OnOpenChest([chest = view.Item()]
+    popup->OnChestOpen([chest = view.Item()]
     {
         Services::AnalyticsController::TrackChestOpening(EScreenId::Shop, chest.Id, EAnalyticsFlags::AppMetrica);
-        CheckTutorial(chest.Rewards);
+        CheckTutorial(chest.RewardCounts);
     });
-    popup->OnFinish(Guarded(this, [this] { _opening = false; }));
+    popup->OnOpenFinish(Guarded(this, [this] { _opening = false; }));
     popup->OnHide(nullptr);
 }
 
@@ -97,21 +94,14 @@ void UICoinsChestsContainer::OnSetPageVisibleHandler(bool visible)
     UICoinsItemsContainer::OnSetPageVisibleHandler(visible);
 }
 
-void UICoinsChestsContainer::CheckTutorial(const RewardCounts& rewards)
+void UICoinsChestsContainer::CheckTutorial(const RewardMap& rewards)
 {
-    const auto finishes = [](ETutorialStep step)
-    {
-        if (TutorialData::IsDoneTutorialStep(step))
-            return false;
-        TutorialData::FinishTutorialStep(step);
-        return true;
-    };
     for (const auto& [kind, count] : rewards)
     {
-        if (kind == EInventoryItem::WORD_SELECT && finishes(ETutorialStep::Hint_WordSelect))
-            return NarrativeController::Instance()->ShowTutorialHintWordSelect();
-        if (kind == EInventoryItem::LETTERS_OF_WORDS && finishes(ETutorialStep::Hint_LettersOfWords))
-            return NarrativeController::Instance()->ShowTutorialHintLettersOfWords();
+        if (kind == EInventoryItem::WORD_SELECT && TutorialData::TakeTutorialStep(ETutorialStep::Hint_WordSelect))
+            return NarrativeController::ShowHintWordSelect();
+        if (kind == EInventoryItem::LETTERS_OF_WORDS && TutorialData::TakeTutorialStep(ETutorialStep::Hint_LettersOfWords))
+            return NarrativeController::ShowHintLettersOfWords();
     }
 }
 }

@@ -22,7 +22,7 @@ public:
 
 private:
     /// The parameters of the line that explains the chest; empty for a style that has none.
-    std::map<std::string, std::string> GetInfoData(EChestStyle style) const;
+    OrderedMap<std::string, std::string> GetInfoData(EChestStyle style) const;
     void OnInfoButtonClick();
 
     Ref<Button> _infoButton;
@@ -40,7 +40,7 @@ protected:
     void OnSetPageVisibleHandler(bool visible) override;
 
 private:
-    static void CheckTutorial(const RewardCounts& rewards);
+    static void CheckTutorial(const Rewards::RewardMap& rewards);
 
     bool _opening = false;
 };

@@ -15,15 +15,15 @@ void CoinsItemModel::Describe(JsonMembers& json)
     json("price", Price);
     json("style", Style);
     json("profit_text", ProfitText);
-    json("rewards", Rewards);
+    json("rewards", RewardCounts);
     if (Price < 0)
         throw std::runtime_error("the price is below zero");
 }
 
 std::optional<int> CoinsItemModel::CountOf(EInventoryItem kind) const
 {
-    const auto found = Rewards.find(kind);
-    return found != Rewards.end() ? std::optional(found->second) : std::nullopt;
+    const auto found = RewardCounts.find(kind);
+    return found != RewardCounts.end() ? std::optional(found->second) : std::nullopt;
 }
 
 void UICoinsItem::Initialize(const std::string& id, const CoinsItemModel& item)

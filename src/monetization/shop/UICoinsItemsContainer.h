@@ -1,7 +1,8 @@
 #pragma once
 
 #include "foundation/vocabulary/EChestStyle.h"
-#include "monetization/shop/ShopItem.h"
+#include "foundation/json/JsonExtensions.h"
+#include "rewards/granting/RewardModel.h"
 #include "monetization/shop/UIShopItemsContainer.h"
 
 namespace VELKO::Shop
@@ -18,7 +19,7 @@ struct CoinsItemModel
     EChestStyle Style = EChestStyle::GOLD;
     /// Of a pack of lives.
     std::string ProfitText;
-    RewardCounts Rewards;
+    Rewards::RewardMap RewardCounts;
 };
 
 struct CoinsItemsModel

@@ -29,6 +29,6 @@ std::string UICoinsSpecialLivesContainer::RemoteTable() const { return App::Remo
 
 void UICoinsSpecialLivesContainer::Deliver(UICoinsItem& view)
 {
-    Rewards::RewardsController::AddRewards(ToRewardItems(view.Item().Rewards), true, ERewardsReason::APP_SHOP_ITEM);
+    Rewards::RewardsController::AddRewards(view.Item().RewardCounts, true, ERewardsReason::APP_SHOP_ITEM);
 }
 }

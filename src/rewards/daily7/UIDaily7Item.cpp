@@ -30,7 +30,7 @@ void UIDaily7Item::OpenChest(const std::shared_ptr<RewardModel>& row, Action cal
     popup->OnChestOpen(Guarded(this, [this, row]
     {
         _chestController->Initialize(EChestState::OPEN, row, true);
-        Services::AnalyticsController::TrackChestOpening(EScreenId::Daily7, row->uid, EAnalyticsFlags::AppMetrica);
+        Services::AnalyticsController::TrackChestOpening(EScreenId::Daily7, row->UID(), EAnalyticsFlags::AppMetrica);
     }));
     popup->OnOpenFinish(Guarded(this, std::move(callback)));
 }

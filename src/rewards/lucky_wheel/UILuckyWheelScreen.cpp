@@ -59,8 +59,7 @@ const LevelItem* CurrentLevel()
 
 bool IsOrdinary(const LevelItem* level)
 {
-    const ELocationType type = level ? level->LevelLocation()->LocationType() : ELocationType::None;
-    return type == ELocationType::Simple || type == ELocationType::FreeGame;
+    return level && level->IsInOrdinaryLocation();
 }
 
 int HeldSpins() { return InventoryController::Instance()->GetCount(EInventoryItem::DAILY_SPIN); }
@@ -452,7 +451,7 @@ void UILuckyWheelScreen::WinChest(const LuckyWheelItemModel& item)
         return CheckSpinsAfterRotate();
     }
     RewardsController::AddReward(row, ERewardsReason::GAME_LUCKY_WHEEL_CHEST, false, true, true);
-    AnalyticsController::TrackChestOpening(EScreenId::LuckyWheel, row->uid, EAnalyticsFlags::AppMetrica);
+    AnalyticsController::TrackChestOpening(EScreenId::LuckyWheel, row->UID(), EAnalyticsFlags::AppMetrica);
 
     const auto popup = UIChestOpenScreen::Instance()->Load();
     popup->Show(row, ERewardsReason::NONE, true, false);

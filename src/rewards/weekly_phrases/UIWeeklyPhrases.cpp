@@ -135,7 +135,7 @@ void UIWeeklyPhrases::OpenChest(const std::shared_ptr<RewardModel>& row, Action 
     popup->OnChestOpen(Guarded(this, [this, row]
     {
         _chestController->Initialize(EChestState::OPEN, row, true);
-        Services::AnalyticsController::TrackChestOpening(EScreenId::WeeklyPhrases, row->uid, EAnalyticsFlags::AppMetrica);
+        Services::AnalyticsController::TrackChestOpening(EScreenId::WeeklyPhrases, row->UID(), EAnalyticsFlags::AppMetrica);
     }));
     popup->OnOpenFinish(Guarded(this, std::move(callback)));
 }

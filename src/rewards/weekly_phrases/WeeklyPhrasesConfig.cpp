@@ -13,7 +13,7 @@ PhrasesByLanguage SortPhrases()
     PhrasesByLanguage phrases;
     for (const auto& phrase : BalanceConfigs::Instance()->Phrases())
     {
-        if (!ParseInt(phrase->Id))
+        if (!phrase->Index())
             Log::Error("WeeklyPhrasesConfig -> the phrase '{}' has the unreadable id '{}'", phrase->UID, phrase->Id);
         else if (phrase->Language != ELanguage::None)
             phrases[phrase->Language].push_back(phrase);

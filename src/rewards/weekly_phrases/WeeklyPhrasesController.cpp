@@ -137,6 +137,7 @@ bool WeeklyPhrasesController::AddCompleteLetter(char16_t letter, bool save, bool
     if (isNeeded)
     {
         _currentLetters.push_back(letter);
+        _hasNewLetter = true;
         if (save)
             SaveWeeklyPhrasesCurrentLetters();
         onCompleteLetter();
@@ -265,7 +266,7 @@ bool WeeklyPhrasesController::HasPhraseOf(Language language) { return IsActive()
 
 void WeeklyPhrasesController::SetNextWeeklyPhrase(ELanguage language)
 {
-    const Phrase next = HasPhraseOf(language) ? GetNextPhrase(language, _phrase->UID, _phrase->Index()) : nullptr;
+    const Phrase next = HasPhraseOf(language) ? GetNextPhrase(language, _phrase->UID, *_phrase->Index()) : nullptr;
     SetWeeklyPhraseItem(next ? next : GetNextPhrase(language, "", -1));
 }
 
@@ -274,7 +275,7 @@ WeeklyPhrasesController::Phrase WeeklyPhrasesController::GetNextPhrase(ELanguage
     for (const Phrase& phrase : WeeklyPhrasesConfig::GetPhrases(language))
         if (phrase->Index() >= currentId && phrase->UID != currentUid && !_completedPhrases.contains(phrase->UID))
         {
-            Log::Info("WeeklyPhrasesController -> GetNextPhrase -> nextPhrase.Phrase = {}", ToUtf8(phrase->Phrase));
+            Log::Info("WeeklyPhrasesController -> GetNextPhrase -> nextPhrase.Phrase = {}", phrase->Phrase);
             return phrase;
         }
     return nullptr;

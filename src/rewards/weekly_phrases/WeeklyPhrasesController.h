@@ -51,6 +51,9 @@ public:
     std::vector<std::u16string> GetCurrentPhraseLines(Language language = {});
     bool AddCompleteLetter(char16_t letter, bool save, bool checkComplete);
     bool CheckComplete(bool sendEvents);
+    /// Whether a letter was collected since the player last looked at the phrase.
+    bool HasNewLetter() const { return _hasNewLetter; }
+    void SetHasNewLetter(bool hasNewLetter) { _hasNewLetter = hasNewLetter; }
 
     /// The marked cell, or null.
     const Cell& WeeklyPhraseLetterCell() const { return _letterCell; }
@@ -96,6 +99,7 @@ private:
 
     Phrase _phrase;
     Cell _letterCell;
+    bool _hasNewLetter = false;
     std::vector<char16_t> _currentLetters;
     /// By uid: whether the phrase's chest was taken.
     OrderedMap<std::string, bool> _completedPhrases;
