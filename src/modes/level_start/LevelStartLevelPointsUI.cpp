@@ -134,7 +134,7 @@ int LevelStartLevelPointsUI::CheckClothesPresentPoint(LevelItem& level, const Le
     clothes->CheckFirstActivate(&level);
     if (!clothes->IsEnable() || clothes->IsComplete() || clothes->CurrentDateTime() > Clock::Now())
         return -1;
-    const int levelsLeft = Clamp(RemoteConfigValues::clothes_game_for_take() - clothes->GamesCount(), 0, Count(levels) + 1);
+    const int levelsLeft = Clamp(RemoteConfigValues::clothes_game_for_take() - clothes->Params().CurrentGameForTake(), 0, Count(levels) + 1);
     return IndexOf(levels, &level) + levelsLeft;
 }
 

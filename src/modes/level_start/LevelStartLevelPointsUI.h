@@ -2,7 +2,7 @@
 
 #include "foundation/tasks/PoolManager.h"
 #include "modes/level_start/BaseLevelStartInfoUI.h"
-#include "levels/screen/LevelCirclePointUI.h"
+#include "modes/level_start/LevelCirclePointUI.h"
 
 namespace VELKO::Levels
 {
@@ -46,8 +46,8 @@ private:
     int _levelsInGrid = 5;
     Ref<ScrollRect> _scrollRect;
     Ref<GameObject> _grid;
-    Prefab<Levels::LevelCirclePointUI> _baseLevelCirclePoint;
-    Prefab<Levels::LevelCirclePointUI> _baseWithRewardLevelCirclePoint;
+    Prefab<LevelCirclePointUI> _baseLevelCirclePoint;
+    Prefab<LevelCirclePointUI> _baseWithRewardLevelCirclePoint;
     Ref<CanvasGroup> _canvasGroup;
     Ref<GameObject> _wheel;
     Ref<Text> _dailyRewardInfoText;
@@ -56,10 +56,10 @@ private:
     Color _defaultLevelColor = Color::White();
     Color _defaultLevelTextColor = Color::Black();
 
-    std::optional<PoolManager<Levels::LevelCirclePointUI>> _pool;
-    std::optional<PoolManager<Levels::LevelCirclePointUI>> _withRewardPool;
-    std::vector<Ref<Levels::LevelCirclePointUI>> _points;
-    Ref<Levels::LevelCirclePointUI> _currentPoint;
+    std::optional<PoolManager<LevelCirclePointUI>> _pool;
+    std::optional<PoolManager<LevelCirclePointUI>> _withRewardPool;
+    std::vector<Ref<LevelCirclePointUI>> _points;
+    Ref<LevelCirclePointUI> _currentPoint;
     Tween _wheelTween;
     Sequence _sequence;
     float _timeScale = 1;

@@ -242,9 +242,9 @@ void UILuckyWheelScreen::LoadPrizeTable()
     _luckyWheelItemsTimeParse = Clock::Now();
     _luckyWheelItems.reset();
     if (player && richAbove > 0 && player->CoinsCount() > richAbove)
-        _luckyWheelItems = parse(RemoteConfigValues::lucky_wheel_items_rich_2());
+        _luckyWheelItems = parse(RemoteConfigValues::lucky_wheel_items_rich());
     if (!_luckyWheelItems || _luckyWheelItems->Items.empty())
-        _luckyWheelItems = parse(RemoteConfigValues::lucky_wheel_items_2());
+        _luckyWheelItems = parse(RemoteConfigValues::lucky_wheel_items());
 }
 
 void UILuckyWheelScreen::OnGameAction(EGameAction action, const ActionData&)
