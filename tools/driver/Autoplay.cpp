@@ -1,0 +1,129 @@
+#include "driver/Autoplay.h"
+
+#include "driver/Command.h"
+#include "driver/LevelPlay.h"
+#include "driver/Sight.h"
+#include "foundation/events/GameEventsManager.h"
+#include "levels/screen/LocationScreenManager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VELKO::Autoplay
+{
+namespace
+{
+constexpr float Patience = 120;
+/// Between two looks at the screen.
+constexpr float GlanceSeconds = 0.25f;
+
+/// A button that leads onwards, and when it is worth tapping.
+struct Choice
+{
+    std::string_view target;
+    bool (*isWanted)() = nullptr;
+};
+
+bool CanRenovate() { return Levels::LocationScreenManager::HasAvailableUpgradesForScore(); }
+
+/// The first of these that a tap would reach is tapped. Closing comes late, so that nothing is left unclaimed.
+constexpr Choice Choices[] = {
+    {"Consent/Accept"}, {"Narrative/Yes"}, {"Narrative/Backdrop"}, {"TutorTarget"},
+    {"Claim"}, {"Daily7/Open"}, {"Daily7/Tomorrow"}, {"LuckyWheel/Spin"}, {"LevelIntro/Start"}, {"LevelIntro/Skip"},
+    {"Upgrades/Buy"}, {"Certificate/Buy"}, {"Card"}, {"Continue"}, {"Restart"}, {"Ok"}, {"Close"},
+    {"Finish"}, {"Renovate", CanRenovate}, {"ToLevel"}, {"Menu/Play"}};
+
+class Player : public Object
+{
+public:
+    explicit Player(Driver& game) : _game(game)
+    {
+        GameEventsManager::onHappenedGlobalAction.Add(this, &Player::OnGameAction);
+        if (game.IsPaused())
+            game.Resume();
+    }
+
+    const std::vector<std::string>& Won() const { return _won; }
+
+    /// Does the next thing that a player who is not spelling would do.
+    void MoveOn()
+    {
+        for (const Choice& choice : Choices)
+            if (_game.CanTap(choice.target) && (!choice.isWanted || choice.isWanted()))
+            {
+                _game.Tap(choice.target);
+                break;
+            }
+        Glance();
+    }
+
+    void PlayLevel()
+    {
+        const auto words = LevelPlay::UnsolvedWords();
+        if (CanRenovate() && _game.CanTap("ToLocation"))
+            _game.Tap("ToLocation");
+        else if (!words.empty())
+            LevelPlay::Spell(_game, words.front());
+        Glance();
+    }
+
+private:
+    void Glance()
+    {
+        _game.Wait(GlanceSeconds);
+        if (Time::UnscaledNow() - _lastProgress <= Patience && ++_glances * GlanceSeconds <= Patience)
+            return;
+        std::vector<std::string> buttons;
+        for (const GameObject* object : HitTest::Tappable())
+            buttons.push_back(object->Path());
+        throw DriverError("stuck, with these buttons in reach: " + Join(buttons, ", "));
+    }
+
+    void OnGameAction(EGameAction action, const ActionData& data)
+    {
+        if (const auto level = data.As<Levels::LevelItem*>(); level && action == EGameAction::LevelRewarded)
+            _won.push_back((*level)->LevelIndexString());
+        if (action == EGameAction::LevelRewarded || action == EGameAction::LocationUpgrade)
+        {
+            _lastProgress = Time::UnscaledNow();
+            _glances = 0;
+        }
+    }
+
+    Driver& _game;
+    std::vector<std::string> _won;
+    double _lastProgress = Time::UnscaledNow();
+    /// Game time stands still under an ad; this count does not.
+    float _glances = 0;
+};
+
+const Command EnterCommand("enter", [](Driver& game, const Arguments&, Json&) { Enter(game); });
+const Command PlayCommand("play", [](Driver& game, const Arguments& arguments, Json& answer) { answer["levels"] = Play(game, arguments.Amount(0)); });
+}
+
+void Enter(Driver& game)
+{
+    // A level takes input for a moment before its greeting covers it.
+    constexpr int CalmGlances = 4;
+    Player player(game);
+    for (int calm = 0; calm < CalmGlances; calm = LevelPlay::AcceptsInput() ? calm + 1 : 0)
+    {
+        if (LevelPlay::AcceptsInput())
+            game.Wait(GlanceSeconds);
+        else
+            player.MoveOn();
+    }
+}
+
+std::vector<std::string> Play(Driver& game, int levels)
+{
+    Player player(game);
+    while (std::ssize(player.Won()) < levels)
+    {
+        if (LevelPlay::AcceptsInput())
+            player.PlayLevel();
+        else
+            player.MoveOn();
+    }
+    return player.Won();
+}
+}
