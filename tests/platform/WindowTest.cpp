@@ -1,3 +1,5 @@
+#include "driver/Command.h"
+#include "driver/LevelPlay.h"
 #include "driver/Sight.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
@@ -5,6 +7,7 @@
 #include "support/Process.h"
 
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 namespace VELKO
@@ -123,6 +126,68 @@ TEST_F(WindowTest, ShowsTheKitAnswersTheMouseAndEndsOnRequest)
 
             EXPECT_EQ(window.Terminate(), 0) << window.Errors();
         });
+}
+
+/// The wheel is shuffled, so the mouse tries every order of the first level's three letters.
+TEST_F(WindowTest, ADraggedWordIsSolvedAndHoveringSpellsNothing)
+{
+    Run(
+        [&](Driver& game)
+        {
+            const auto moveTo = [](Vec2Int point)
+            { return fmt::format("mousemove {} {} sleep 0.1\n", point.x, point.y); };
+            ASSERT_EQ(Command::Run(game, "enter")["ok"], true);
+            const std::vector<Vec2> path = LevelPlay::PathOf(LevelPlay::CurrentLevel()->Letters);
+            ASSERT_EQ(path.size(), 5u);
+            home.WriteFile("letters", moveTo(path[0]) + moveTo(path[2]) + moveTo(path[4]));
+        });
+    Run(
+        [&](Driver& game)
+        {
+            game.Until("Menu/Play");
+            game.Wait(2);
+            const Vec2Int play = Sight::RectOf(game.Until("Menu/Play")).Center();
+            home.WriteFile("play", fmt::format("mousemove {} {} click 1", play.x, play.y));
+        });
+    std::vector<std::string> letters = Split(Trim(home.ReadFile("letters").value()), '\n');
+    const auto traceNextOrder = [&letters](bool pressed)
+    {
+        std::ranges::next_permutation(letters);
+        Desktop::Do(fmt::format("{} {} {} {} {}", letters[0], pressed ? "mousedown 1 sleep 0.1" : "", letters[1],
+                                letters[2], pressed ? "mouseup 1 sleep 0.4" : "mousemove 1 300 click 1"));
+    };
+    const auto solvedWords = [this]
+    {
+        const Json words = Json::parse(home.Pref("en_last_saved_level_state").get<std::string>());
+        return std::count_if(words.begin(), words.end(),
+                             [](const Json& entry) { return entry["Word"] == entry["CurrentState"]; });
+    };
+
+    const Desktop desktop(options.size);
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    Process window({Process::Built("tallowfern"), "--home", home.Folder(), "--language", "en", "--size",
+                    fmt::format("{}x{}", options.size.x, options.size.y)});
+    ASSERT_TRUE(Eventually(
+        [&]
+        {
+            Desktop::Do(home.ReadFile("play").value());
+            traceNextOrder(true);
+            return solvedWords() == 1;
+        }))
+        << window.Errors();
+
+    for (int order = 0; order < 6; ++order)
+        traceNextOrder(false);
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(solvedWords(), 1);
+
+    EXPECT_TRUE(Eventually(
+        [&]
+        {
+            traceNextOrder(true);
+            return solvedWords() == 2;
+        }));
+    EXPECT_EQ(window.Terminate(), 0) << window.Errors();
 }
 } // namespace
 } // namespace VELKO
