@@ -23,14 +23,33 @@ struct Choice
     bool (*isWanted)() = nullptr;
 };
 
-bool CanRenovate() { return Levels::LocationScreenManager::HasAvailableUpgradesForScore(); }
+bool CanRenovate()
+{
+    return Levels::LocationScreenManager::HasAvailableUpgradesForScore();
+}
 
 /// The first of these that a tap would reach is tapped. Closing comes late, so that nothing is left unclaimed.
-constexpr Choice Choices[] = {
-    {"Consent/Accept"}, {"Narrative/Yes"}, {"Narrative/Backdrop"}, {"TutorTarget"},
-    {"Claim"}, {"Daily7/Open"}, {"Daily7/Tomorrow"}, {"LuckyWheel/Spin"}, {"LevelIntro/Start"}, {"LevelIntro/Skip"},
-    {"Upgrades/Buy"}, {"Certificate/Buy"}, {"Card"}, {"Continue"}, {"Restart"}, {"Ok"}, {"Close"},
-    {"Finish"}, {"Renovate", CanRenovate}, {"ToLevel"}, {"Menu/Play"}};
+constexpr Choice Choices[] = {{"Consent/Accept"},
+                              {"Narrative/Yes"},
+                              {"Narrative/Backdrop"},
+                              {"TutorTarget"},
+                              {"Claim"},
+                              {"Daily7/Open"},
+                              {"Daily7/Tomorrow"},
+                              {"LuckyWheel/Spin"},
+                              {"LevelIntro/Start"},
+                              {"LevelIntro/Skip"},
+                              {"Upgrades/Buy"},
+                              {"Certificate/Buy"},
+                              {"Card"},
+                              {"Continue"},
+                              {"Restart"},
+                              {"Ok"},
+                              {"Close"},
+                              {"Finish"},
+                              {"Renovate", CanRenovate},
+                              {"ToLevel"},
+                              {"Menu/Play"}};
 
 class Player : public Object
 {
@@ -47,6 +66,8 @@ public:
     /// Does the next thing that a player who is not spelling would do.
     void MoveOn()
     {
+        if (!Sight::Matches("SwipeFinger").empty())
+            _game.Drag(_game.ScreenSize() * Vec2(0.5f, 0.45f), _game.ScreenSize() * Vec2(0.5f, 0.15f));
         for (const Choice& choice : Choices)
             if (_game.CanTap(choice.target) && (!choice.isWanted || choice.isWanted()))
             {
@@ -97,8 +118,9 @@ private:
 };
 
 const Command EnterCommand("enter", [](Driver& game, const Arguments&, Json&) { Enter(game); });
-const Command PlayCommand("play", [](Driver& game, const Arguments& arguments, Json& answer) { answer["levels"] = Play(game, arguments.Amount(0)); });
-}
+const Command PlayCommand("play", [](Driver& game, const Arguments& arguments, Json& answer)
+                          { answer["levels"] = Play(game, arguments.Amount(0)); });
+} // namespace
 
 void Enter(Driver& game)
 {
@@ -126,4 +148,4 @@ std::vector<std::string> Play(Driver& game, int levels)
     }
     return player.Won();
 }
-}
+} // namespace VELKO::Autoplay
