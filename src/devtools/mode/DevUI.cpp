@@ -2,6 +2,8 @@
 
 #include "app/build_settings/CustomBuildPipelineSettings.h"
 #include "devtools/mode/DebugProperties.h"
+#include "devtools/panel/DevPanel.h"
+#include "engine/gui/GuiView.h"
 
 namespace VELKO::DevTools
 {
@@ -27,6 +29,7 @@ void DevUI::SetIsActive(bool active)
 {
     _isActive = active;
     SetEnabled(active);
+    _panelView->Owner()->SetActive(active);
     if (!active)
         SetIsVisible(false);
 }
@@ -46,6 +49,7 @@ void DevUI::OnCreate()
     _instance = this;
     DontDestroyOnLoad(Owner());
     _devCanvas = Instantiate<Canvas>("DevTools/DevCanvasUI", Owner());
+    _panelView = Instantiate(DevPanel::GUI_SKIN_PATH, Owner())->GetComponentInChildren<GuiView>();
 
     const auto build = App::CustomBuildPipelineSettings::Instance();
     DebugProperties::SetIsEnableByDefault((build && build->DevUI()) || DebugProperties::CheckEnableByDefaultFile());

@@ -37,5 +37,6 @@ private:
     bool _isVisible = false;
     /// Keeps touches on the open panel from the game.
     Ref<Canvas> _devCanvas;
+    Ref<Graphic> _panelView;
 };
 } // namespace VELKO::DevTools
