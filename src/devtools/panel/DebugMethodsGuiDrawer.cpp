@@ -69,7 +69,7 @@ ActionButton ItemButton(EInventoryItem item)
 ActionButton TimedItemButton(EInventoryItem item)
 {
     constexpr int Seconds = 180;
-    return {EnumName(item), [item] { Rewards::RewardsController::AddReward(item, Seconds, ERewardsReason::DEV, false); }};
+    return {EnumName(item), [item] { Rewards::RewardsController::AddRewards({{item, Seconds}}, false, ERewardsReason::DEV); }};
 }
 }
 

@@ -1,4 +1,4 @@
-#include "devtools/panel/DebugMethodsGuiDrawerFeatures.h"
+#include "devtools/panel/DebugMethodsGuiDrawer.h"
 
 #include "app/preferences/PlayerPrefsManager.h"
 #include "devtools/mode/DebugProperties.h"

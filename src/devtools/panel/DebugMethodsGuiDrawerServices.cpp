@@ -1,4 +1,4 @@
-#include "devtools/panel/DebugMethodsGuiDrawerServices.h"
+#include "devtools/panel/DebugMethodsGuiDrawer.h"
 
 #include "app/cloud_save/CloudSaveManager.h"
 #include "app/remote_config/RemoteConfigController.h"
@@ -49,12 +49,16 @@ ActionButton LinkButton(std::string label, std::string query)
 
 void PrintInstanceToken()
 {
-    Platform::Push().RequestInstanceToken([](const std::string& token) { Log::Error("Instance ID Token: {}", token); });
+    Platform::Push().RequestToken([](const std::optional<std::string>& token)
+{
+if (token)
+Log::Error("Instance ID Token: {}", *token);
+});
 }
 
 void PrintAttributionId()
 {
-    Log::Error("AppsFlyer Id: {}", Platform::Analytics().AttributionId());
+    Log::Error("AppsFlyer Id: {}", Platform::Analytics().InstallId(EnumName(EAnalyticsFlags::AppsFlyer)));
 }
 }
 

@@ -55,7 +55,7 @@ void TestGameModeTools::TestSolveExtraWord()
     const std::u16string word = Controller()->GetRandomWord();
     App::ApplicationController::PlayerDataManager()->TEST_IncreaseExtraWordsProgress(word);
     Controller()->SaveProgress();
-    Controller()->HighlightWords(EWordType::EXTRA, HighlightTime);
+    Controller()->HighlightWords(EWordSelectState::EXTRA, HighlightTime);
     Controller()->ResetCurrentWordState();
     Controller()->FlyExtraWord(AnimateLetters(word));
     GameEventsManager::LogActionHandler(EGameAction::Word_Extra);

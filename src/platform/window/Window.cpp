@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -201,6 +202,10 @@ void Window::Handle(const SDL_Event& event, Application& application)
     case SDL_MOUSEWHEEL:
         Input::QueueScroll(ToScreen({event.wheel.mouseX, event.wheel.mouseY}),
                            {event.wheel.preciseX, event.wheel.preciseY});
+        break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat)
+            Keyboard::keyDown(static_cast<char32_t>(event.key.keysym.sym));
         break;
     case SDL_FINGERDOWN: Input::QueueDown(FingerId(event.tfinger), fingerPoint()); break;
     case SDL_FINGERMOTION: Input::QueueMove(FingerId(event.tfinger), fingerPoint()); break;

@@ -18,6 +18,11 @@ class UILetterCell;
 class UIShuffleButton;
 } // namespace VELKO::Board
 
+namespace VELKO::DevTools
+{
+struct TestGameModeTools;
+}
+
 namespace VELKO::Words
 {
 VELKO_ENUM(EWordSelectState, std::uint8_t, NONE, GOOD, BAD, DUPLICATE, EXTRA, SPLASH);
@@ -165,6 +170,8 @@ public:
     void OnDisable() override;
 
 private:
+    friend struct DevTools::TestGameModeTools;
+
     void OnGameEventActionHandler(EGameAction action, const ActionData& data);
     void OnChangeBannerShow(bool canShowAds);
     void OnWordComplete(const std::u16string& word);
