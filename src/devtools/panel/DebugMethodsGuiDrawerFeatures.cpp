@@ -77,7 +77,7 @@ void PrintGeneratedStickers()
 void PrintStickersState()
 {
     std::vector<std::string> counts;
-    for (const auto& [kind, count] : StickersController::Instance()->SaveModel().Stickers)
+    for (const auto& [kind, count] : StickersController::Instance()->SaveModel().items)
         counts.push_back(fmt::format("{}={}", kind, count));
     Log::Info("Stickers state {}", Join(counts, ","));
 }
