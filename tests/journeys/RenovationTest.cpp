@@ -178,7 +178,8 @@ TEST_F(Renovation, TheTutorialOverlayLiftsACopyRightOverItsTarget)
         GameObject* target = game.Until("LocationTopBar/OpenSettings");
         int taps = 0;
         Screens::UITutorScreen::Instance()->Show(target, "", nullptr, [&taps] { ++taps; });
-        EXPECT_LT(glm::distance(Sight::RectOf(game.Until("Lifted/OpenSettings")).Center(), Sight::RectOf(target).Center()), 1);
+        const Vec2 miss = Sight::RectOf(game.Until("Lifted/OpenSettings")).Center() - Sight::RectOf(target).Center();
+ EXPECT_LT(std::hypot(miss.x, miss.y), 1);
         EXPECT_FALSE(game.CanTap("Renovate"));
 
         game.TapWhenReady("Lifted/TutorTarget");

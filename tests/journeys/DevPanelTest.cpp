@@ -1,0 +1,164 @@
+#include "app/player/PlayerDataManager.h"
+#include "app/root/ApplicationController.h"
+#include "devtools/actions/DebugMethods.h"
+#include "devtools/mode/DebugProperties.h"
+#include "devtools/mode/DevUI.h"
+#include "devtools/panel/DevPanel.h"
+#include "driver/LevelPlay.h"
+#include "app/tutorial/TutorialData.h"
+#include "engine/gui/GuiView.h"
+#include "levels/screen/CurrentPlay.h"
+#include "support/Journey.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace VELKO
+{
+namespace
+{
+using DevTools::DevUI;
+using DevTools::EDevGroup;
+using namespace Levels;
+
+class DeveloperPanel : public Journey
+{
+protected:
+    DeveloperPanel() { home.SetPref("_gdpr_accept", 1); }
+    void StartInDeveloperMode() { home.WriteFile(std::string("files/") + DevTools::DebugProperties::ENABLE_BY_DEFAULT_FILE_NAME, ""); }
+};
+
+void Scroll(Driver& game, float fromY, float toY)
+{
+    game.Drag(game.ScreenSize() * Vec2(0.005f, fromY), game.ScreenSize() * Vec2(0.005f, toY), 0.05f);
+    game.Step(2);
+}
+
+/// Opens the panel if need be, and scrolls to the control. False when it is grey or absent.
+bool Press(Driver& game, const std::string& name)
+{
+    constexpr int MostPages = 4;
+    const std::string target = "DevPanel/" + name;
+    if (!DevUI::IsPanelOpen())
+        game.TapWhenReady("DevPanel/Open");
+    game.Step(3);
+    for (int page = 0; page < 2 * MostPages && !game.CanTap(target); ++page)
+        page < MostPages ? Scroll(game, 0.1f, 0.9f) : Scroll(game, 0.9f, 0.1f);
+    if (!game.CanTap(target))
+        return false;
+    game.Tap(target);
+    game.Step(3);
+    return true;
+}
+
+/// The names of the controls that the chosen group declares, from the top.
+std::vector<std::string> Controls()
+{
+    auto controls = FindObjectOfType<GuiView>()->Owner()->GetComponentsInChildren<GuiControl>();
+    std::ranges::stable_sort(controls, std::greater(), [](const GuiControl* control) { return control->Owner()->AnchorMax().y; });
+    std::vector<std::string> names;
+    for (const GuiControl* control : controls)
+        names.push_back(control->Owner()->Name());
+    return names;
+}
+
+void EnterSecondLevel(Driver& game)
+{
+    game.Until("Menu/Play");
+    for (const auto step : EnumValues<App::ETutorialStep>())
+        App::TutorialData::FinishTutorialStep(step);
+    DevTools::DebugMethods::CompleteNextLevels(1);
+    ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+}
+
+TEST_F(DeveloperPanel, OnlyTheActivatorRevealsItAndDisableHidesItAgain)
+{
+    Run([](Driver& game)
+    {
+        game.Until("Menu/Play");
+        game.Wait(2);
+        EXPECT_FALSE(game.Sees("DevPanel"));
+        for (const char* corner : {"CornerA", "CornerB", "CornerC", "CornerD"})
+            game.Tap(corner);
+        game.Until("DevPanel/Open");
+        EXPECT_TRUE(game.Sees("DevPanel/1_1"));
+
+        const int coins = App::ApplicationController::PlayerDataManager()->CoinsCount();
+        ASSERT_TRUE(Press(game, "GAME"));
+        EXPECT_FALSE(game.CanTap("Menu/Play"));
+        EXPECT_FALSE(Press(game, "Complete_Lvl"));
+        EXPECT_TRUE(Press(game, "Add_coins"));
+        EXPECT_EQ(game.Pref("_coins"), coins + 9999);
+        EXPECT_TRUE(Press(game, "Unlim_Coins"));
+        EXPECT_FALSE(Press(game, "Add_coins"));
+
+        Log::Error("Mind the gap");
+        game.Stats();
+        Press(game, "APP");
+        Press(game, "Show_Log_Console");
+        EXPECT_TRUE(game.Sees("DevPanel/Mind_the_gap"));
+        Press(game, "Back");
+
+        EXPECT_TRUE(Press(game, "Disable"));
+        EXPECT_FALSE(game.Sees("DevPanel"));
+        EXPECT_TRUE(game.CanTap("Menu/Play"));
+    });
+}
+
+TEST_F(DeveloperPanel, TheLevelGridFollowsTheCurrentLocation)
+{
+    StartInDeveloperMode();
+    Run([](Driver& game)
+    {
+        EnterSecondLevel(game);
+        Press(game, "LOCATION");
+        Press(game, "Levels_choose:");
+        ASSERT_TRUE(Press(game, "Next_Location"));
+        game.Wait(5);
+        ASSERT_TRUE(Press(game, "3"));
+        game.Wait(5);
+        EXPECT_EQ(CurrentPlay::Level()->LevelIndexString(), "2_3");
+    });
+}
+
+class DeveloperPanelGroup : public DeveloperPanel, public testing::WithParamInterface<EDevGroup>
+{
+};
+
+TEST_P(DeveloperPanelGroup, EveryEnabledControlActsWithoutAnException)
+{
+    StartInDeveloperMode();
+    Run([](Driver& game)
+    {
+        Log::OnMessage().Add(nullptr, [](ELogType type, const std::string& message) { EXPECT_NE(type, ELogType::Exception) << message; });
+        EnterSecondLevel(game);
+        ASSERT_TRUE(Press(game, EnumName(GetParam())));
+
+        std::set<std::string> visited = {"Sections", "Close", "Disable", "Show_Log_Console"};
+        // These are open from the start.
+        visited.insert({"Debug_Log:", "Write_Log:", "App_Control:", "App_language:", "Game_Helper:", "Location_Upgrades:"});
+        for (const EDevGroup group : EnumValues<EDevGroup>())
+            visited.insert(EnumName(group));
+
+        int pressed = 0;
+        for (bool foundNew = true; foundNew;)
+        {
+            const auto names = Controls();
+            const auto next = std::ranges::find_if(names, [&](const std::string& name) { return visited.insert(name).second; });
+            foundNew = next != names.end();
+            if (foundNew && Press(game, *next))
+            {
+                SCOPED_TRACE(*next);
+                ++pressed;
+                game.Wait(4);
+            }
+        }
+        EXPECT_GT(pressed, 10);
+        // Some controls print their answers as errors.
+        game.Stats();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeveloperPanelGroup, testing::ValuesIn(EnumValues<EDevGroup>()), [](const auto& test) { return EnumName(test.param); });
+}
+} // namespace VELKO
