@@ -69,7 +69,7 @@ ActionButton ItemButton(EInventoryItem item)
 ActionButton TimedItemButton(EInventoryItem item)
 {
     constexpr int Seconds = 180;
-    return {EnumName(item), [item] { Rewards::RewardsController::AddRewards({{item, Seconds}}, false, ERewardsReason::DEV); }};
+    return {EnumName(item), [=] { Rewards::RewardsController::AddRewards({{item, Seconds}}, false, ERewardsReason::DEV); }};
 }
 }
 
