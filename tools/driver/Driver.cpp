@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "foundation/screens/ScreenTweener.h"
 #include "platform/Platform.h"
 
 #include <chrono>
@@ -136,7 +137,12 @@ void Driver::TapWhenReady(std::string_view target, float seconds)
     const auto isAtRest = [&]
     {
         const std::optional<Vec2> before = std::exchange(last, FindTapPoint(target));
-        return before && last && Distance(*before, *last) <= RestingPixelsPerFrame;
+        if (!before || !last || Distance(*before, *last) > RestingPixelsPerFrame)
+            return false;
+        // A popup slows down before it has arrived, and ignores its close buttons until then.
+        const GameObject* object = Find(target);
+        const auto* popup = object ? object->GetComponentInParent<Screens::ScreenTweener>() : nullptr;
+        return !popup || popup->ScreenState() != Screens::EScreenState::OPENING;
     };
     StepUntil(isAtRest, seconds);
     Tap(target);

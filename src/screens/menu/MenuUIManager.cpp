@@ -18,6 +18,7 @@
 #include "modes/events/SpecialParisModeController.h"
 #include "modes/events/SpecialZooModeController.h"
 #include "modes/lives/SpecialModeLivesController.h"
+#include "monetization/offers/UISpecialOffer1Screen.h"
 #include "rewards/daily7/UIDaily7Screen.h"
 #include "rewards/tasks/AchievementsScreenUI.h"
 #include "screens/menu/GdprUI.h"
@@ -218,6 +219,7 @@ void MenuUIManager::CheckModes()
     _playFreeGameButton->Owner()->SetActive(DevTools::DebugProperties::ShowFreeGameButton);
     SpecialZooModeController::Instance()->CheckActive(false, false);
     SpecialClinicModeController::Instance()->CheckActive(false);
+    Shop::UISpecialOffer1Screen::CheckShow();
 }
 
 void MenuUIManager::CheckScreens()

@@ -315,7 +315,7 @@ Task UISettingsScreen::LikePage()
 
     TrackClick(EButtonId::FbLike);
     _leftApp = false;
-    Platform::Links().OpenUrl(fmt::format("social://page/{}", GameConstants::FBPageId));
+    Platform::Links().OpenUrl(fmt::format("https://app.social.example/page/{}", GameConstants::FBPageId));
     co_await WaitForSeconds(AppSwitchTime);
 
     // Without a pause, no application took the link.
