@@ -1,0 +1,36 @@
+#include "support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VELKO
+{
+namespace
+{
+using AnalyticsStart = Journey;
+
+TEST_F(AnalyticsStart, EventsAreHeldUntilTheAdsHaveStartedAndThenSentInOrder)
+{
+    constexpr float AdsDelay = 10;
+    home.SetPref("_gdpr_accept", 1);
+    home.SetBehaviour(fmt::format(R"({{"ads": {{"delay": {}}}}})", AdsDelay));
+    Run(
+        [&](Driver& game)
+        {
+            game.TapWhenReady("Menu/OpenSettings");
+            EXPECT_EQ(home.CallCount("analytics", "event"), 0);
+
+            game.Wait(AdsDelay);
+            const std::vector<std::string> sent = home.Events("AppMetrica");
+            auto previous = sent.begin();
+            for (const char* event : {"SessionStart", "FirstAppLaunch", "ButtonClick", "AppLaunch"})
+            {
+                previous = std::find(previous, sent.end(), event);
+                ASSERT_NE(previous, sent.end()) << event << " in " << Join(sent, " ");
+            }
+            EXPECT_THAT(home.Events("Firebase"), testing::Contains("AppLaunch"));
+            EXPECT_THAT(home.Events("Firebase"), testing::Not(testing::Contains("ButtonClick")));
+            EXPECT_EQ(game.Pref("_session_number"), 1);
+        });
+}
+} // namespace
+} // namespace VELKO
