@@ -395,9 +395,7 @@ TEST_F(Hints, FiveExtraWordsFillAChestThatPaysOnceAndDoublesAfterAVideo)
         EXPECT_GT(paid, 0);
         game.TapWhenReady("ChestOpen/Double");
         EXPECT_TRUE(game.StepUntil([&] { return Coins() == 2 * paid; }));
-        game.Wait(3);
-        if (game.CanTap("ChestOpen/Continue"))
-            game.Tap("ChestOpen/Continue");
+        game.StepUntil([&] { return game.CanTap("ExtraWordsScreen/Close"); });
 
         EXPECT_EQ(game.TextOf("ChestPage/Count"), "0/10");
         game.Wait(2);
