@@ -98,7 +98,8 @@ TEST_F(EventsTest, TheStateFollowsPrioritiesCountsPopupsAndResetsWithTheScene)
 {
     GameStateController::Instance()->Initialize();
     std::vector<int> heard;
-    GameStateController::Instance()->InPopups.onChangeValue.Add(this, [&](int count) { heard.push_back(count); });
+    const Object listener;
+    GameStateController::Instance()->InPopups.onChangeValue.Add(&listener, [&](int count) { heard.push_back(count); });
 
     const std::pair<EGameAction, EGameState> steps[] = {
         {Popup_Disable, EGameState::Game}, {LocationEnable, EGameState::Location}, {Narrative_Enable, EGameState::Narrative},
