@@ -12,8 +12,8 @@ constexpr float FadeTime = 0.5f;
 
 std::string FormatDuration(TimeSpan time)
 {
-    if (time.Hours() > 0)
-        return fmt::format("{:02}:{:02}:{:02}", time.Hours(), time.Minutes(), time.Seconds());
+    if (const int hours = static_cast<int>(time.TotalHours()); hours > 0)
+        return fmt::format("{:02}:{:02}:{:02}", hours, time.Minutes(), time.Seconds());
     if (time.Minutes() > 0)
         return fmt::format("{:02}:{:02}", time.Minutes(), time.Seconds());
     return fmt::format("{:02}", time.Seconds());

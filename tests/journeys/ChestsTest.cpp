@@ -1,0 +1,323 @@
+#include "app/preferences/PlayerPrefsManager.h"
+#include "app/remote_config/RemoteConfigController.h"
+#include "app/root/ApplicationController.h"
+#include "app/tutorial/TutorialData.h"
+#include "driver/Command.h"
+#include "driver/LevelPlay.h"
+#include "driver/Sight.h"
+#include "foundation/state/GameStateController.h"
+#include "levels/screen/CurrentPlay.h"
+#include "rewards/balance/BalanceConfigs.h"
+#include "rewards/chests/UIChestOpenScreen.h"
+#include "rewards/granting/RewardsController.h"
+#include "rewards/keys/BaseKeysAndChestsPanelUI.h"
+#include "rewards/keys/KeysAndChestsController.h"
+#include "rewards/tasks/AchievementsController.h"
+#include "support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VELKO::Rewards
+{
+namespace
+{
+using namespace App;
+
+class Chests : public Journey
+{
+protected:
+    Chests()
+    {
+        home.SetPref("_gdpr_accept", 1);
+        home.SetRemoteConfig(
+            R"({"start_coins_count": "0", "first_level_with_achievements": "1_1", "coins_for_multi_completed_words": "0"})");
+    }
+
+    static int Coins() { return ApplicationController::PlayerDataManager()->CoinsCount(); }
+    static int CoinsIn(const std::string& uid)
+    {
+        return BalanceConfigs::Instance()->GetReward(uid, true, true)->GetRewardCount(EInventoryItem::COINS);
+    }
+    static RewardPtr CoinChest(int coins)
+    {
+        return std::make_shared<RewardModel>("", "", EChestStyle::GOLD, RewardMap{{EInventoryItem::COINS, coins}});
+    }
+
+    static void ReachMenu(Driver& game)
+    {
+        game.Until("Menu/Play");
+        game.Wait(2);
+        for (const ETutorialStep step : EnumValues<ETutorialStep>())
+            TutorialData::FinishTutorialStep(step);
+    }
+
+    static void ReadDialogue(Driver& game)
+    {
+        const auto inDialogue = [] { return static_cast<bool>(GameStateController::Instance()->InNarrative); };
+        for (int taps = 0; taps < 40 && game.StepUntil(inDialogue, 2); ++taps)
+        {
+            game.Tap(game.ScreenSize() / 2.0f);
+            game.Wait(0.7f);
+        }
+    }
+
+    static void EnterLevel(Driver& game)
+    {
+        if (const Json answer = Command::Run(game, "enter"); answer["ok"] != true)
+            throw DriverError(answer.dump());
+    }
+
+    static void EnterKitchen(Driver& game)
+    {
+        ReachMenu(game);
+        EnterLevel(game);
+        game.Drag(game.ScreenSize() * Vec2(0.5f, 0.4f), game.ScreenSize() * Vec2(0.5f, 0.15f));
+        game.Until("Renovate");
+        ReadDialogue(game);
+    }
+
+    static void TapTwice(Driver& game, std::string_view target)
+    {
+        ASSERT_TRUE(game.StepUntil([&] { return game.CanTap(target); })) << target;
+        game.Wait(1);
+        const Vec2 point = Sight::RectOf(game.Find(target)).Center();
+        game.Tap(point);
+        game.Tap(point);
+    }
+
+    static void ClosePopup(Driver& game)
+    {
+        game.TapWhenReady("ChestOpen/Close");
+        game.UntilGone("ChestOpen/Chest");
+    }
+};
+
+TEST_F(Chests, UpgradesEarnKeysAndTheChestPaysOnce)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterKitchen(game);
+            ApplicationController::PlayerDataManager()->ChangeScoreCount(60, true);
+            for (int keys = 0; keys < 4; ++keys)
+            {
+                EXPECT_EQ(game.TextOf("KeysPanel/Keys"), fmt::format("{}/4", keys));
+                game.TapWhenReady("Renovate");
+                game.TapWhenReady(fmt::format("Upgrades/{}/Buy",
+                                              Levels::CurrentPlay::Location()->UpgradesItem()->GetItemWithMinPrice()));
+                game.Wait(3);
+                ReadDialogue(game);
+            }
+            TapTwice(game, "OpenChest");
+            TapTwice(game, "ChestOpen/JustTake");
+            game.UntilGone("ChestOpen/Chest");
+            game.Wait(2);
+            EXPECT_EQ(Coins(), CoinsIn("keys_small"));
+            EXPECT_EQ(game.TextOf("KeysPanel/Keys"), "0/7");
+        });
+}
+
+TEST_F(Chests, AKeyChestSurvivesAnEarlyCloseAndIsNotPaidAgainAfterAKill)
+{
+    Run(
+        [this](Driver& game)
+        {
+            EnterKitchen(game);
+            KeysAndChestsController::Instance()->AddKeys(4 + 7);
+            game.TapWhenReady("OpenChest");
+            ClosePopup(game);
+            game.TapWhenReady("OpenChest");
+            Kill();
+        });
+    Run(
+        [](Driver& game)
+        {
+            EnterKitchen(game);
+            const int paid = CoinsIn("keys_small") + CoinsIn("keys_medium");
+            EXPECT_EQ(Coins(), paid);
+            EXPECT_EQ(game.TextOf("KeysPanel/Keys"), "0/9");
+
+            // Four full chests, the last of them on the next page, open together.
+            KeysAndChestsController::Instance()->AddKeys(9 + 6 + 7 + 7 + 1);
+            game.TapWhenReady("OpenChest");
+            const int together = paid + 2 * CoinsIn("keys_large");
+            game.Wait(3);
+            EXPECT_EQ(game.TextOf("Prizes/Coins"), fmt::format("+{}", together));
+            ClosePopup(game);
+            game.Wait(1);
+            EXPECT_EQ(Coins(), paid + together);
+            EXPECT_EQ(game.TextOf("KeysPanel/Keys"), "1/6");
+        });
+}
+
+TEST_F(Chests, TheZooPanelSkipsTheChestsThatWerePaidWithoutIt)
+{
+    Run(
+        [](Driver& game)
+        {
+            using namespace Levels;
+            constexpr auto Opened = EPlayerPrefsKey::keys_and_chests_by_location;
+            ReachMenu(game);
+            LocationItem* zoo = ApplicationController::GetLevelManager(ELocationType::Special_Zoo)->GetLocation(1002);
+            zoo->UpgradesItem()->SetUpgradeStates({{EUpgradeItem::First, EUpgradeState::Fourth},
+                                                   {EUpgradeItem::Second, EUpgradeState::Fourth},
+                                                   {EUpgradeItem::Third, EUpgradeState::Second}});
+            auto* panel = Instantiate<BaseKeysAndChestsPanelUI>("Rewards/SpecialKeysPanel");
+            panel->Initialize(zoo);
+            panel->OnEnableScreen();
+
+            PlayerPrefsManager::SetInt(Opened, "1002", 1, EPrefsScope::Language);
+            TapTwice(game, "OpenChest");
+            EXPECT_EQ(PlayerPrefsManager::GetInt(Opened, "1002", 0, EPrefsScope::Language), 2);
+            ClosePopup(game);
+            game.Wait(1);
+            EXPECT_EQ(Coins(), CoinsIn("event_medium"));
+            EXPECT_EQ(game.TextOf("KeysPanel/Keys"), "2/4");
+        });
+}
+
+TEST_F(Chests, ADailyTaskPaysOnceAndTheListRenewsAfterFour)
+{
+    const auto tasks = []() -> TaskList& { return AchievementsController::Instance()->GetDailyTasks(); };
+    const auto paid = [&]
+    {
+        int coins = 0;
+        for (const TaskPtr& task : tasks())
+            coins += task->IsCollect() ? CoinsIn(task->RewardUID()) : 0;
+        return coins;
+    };
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            EnterLevel(game);
+            for (int i = 0; i < 3; ++i)
+                AchievementsController::Instance()->CompleteNextDailyTask();
+            tasks()[4]->IncCount(1);
+            game.TapWhenReady("OpenAchievements");
+            TapTwice(game, "DailyPage/Claim");
+            ClosePopup(game);
+            game.Wait(1);
+            EXPECT_EQ(AchievementsController::Instance()->CountRewards(), 2);
+            game.TapWhenReady("DailyPage/Claim");
+            game.Until("ChestOpen/Prizes/Coins");
+            Kill();
+        });
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            EXPECT_EQ(std::ranges::count_if(tasks(), &ITaskItem::IsCollect), 2);
+            EXPECT_EQ(Coins(), paid());
+
+            game.MoveClock(16 * 3600);
+            EXPECT_TRUE(AchievementsController::Instance()->HasReward());
+            EnterLevel(game);
+            EXPECT_EQ(std::ssize(tasks()), AchievementsController::CountDailyTasks);
+            EXPECT_EQ(std::ranges::count_if(tasks(), &ITaskItem::IsComplete), 0);
+            game.TapWhenReady("OpenAchievements");
+            game.Wait(1);
+            EXPECT_THAT(game.TextOf("DailyPage/TimeLeft"), testing::StartsWith("23:5"));
+        });
+}
+
+TEST_F(Chests, AnAchievementShowsItsNextStepAfterAnEarlyClose)
+{
+    Run(
+        [](Driver& game)
+        {
+            ReachMenu(game);
+            EnterLevel(game);
+            AchievementsController::Instance()->CompleteNextAchievementTask();
+            game.TapWhenReady("OpenAchievements");
+            game.TapWhenReady("AchievementsScreen/Right");
+            game.Wait(1);
+            TapTwice(game, "AchievementsPage/Claim");
+            ClosePopup(game);
+            EXPECT_EQ(Coins(), CoinsIn("achievement_1"));
+            EXPECT_EQ(game.TextOf("AchievementsPage/Task/Bar"), "10/30");
+            game.TapWhenReady("AchievementsScreen/Close");
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        });
+}
+
+TEST_F(Chests, BonusLinksQueueUpAndEachPaysOnce)
+{
+    const auto link = [](const char* id) { return fmt::format("https://tallowfern.invalid/?type=BONUS&value={}", id); };
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            for (const char* id : {"bonus_link", "bonus_link", "bonus_chest_ua_1"})
+                game.Link(link(id));
+            TapTwice(game, "ChestOpen/Double");
+            EXPECT_TRUE(
+                game.StepUntil([&] { return Coins() == 2 * CoinsIn("bonus_link") + CoinsIn("bonus_chest_ua_1"); }));
+            game.Step();
+            Kill();
+        });
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            game.Link(link("bonus_chest_ua_1"));
+            game.Wait(3);
+            EXPECT_FALSE(game.Sees("ChestOpen/Chest"));
+            EXPECT_EQ(Coins(), 2 * CoinsIn("bonus_link") + CoinsIn("bonus_chest_ua_1"));
+        });
+}
+
+TEST_F(Chests, EachWaitingChestKeepsItsOwnCallbacks)
+{
+    Run(
+        [](Driver& game)
+        {
+            ReachMenu(game);
+            std::string calls;
+            for (const int coins : {1, 2})
+            {
+                UIChestOpenScreen::Instance()->Show(CoinChest(coins), ERewardsReason::DEV);
+                UIChestOpenScreen::Instance()->OnChestOpen([&, coins] { calls += fmt::format("open{} ", coins); });
+                UIChestOpenScreen::Instance()->OnOpenFinish([&, coins] { calls += fmt::format("finish{} ", coins); });
+                UIChestOpenScreen::Instance()->OnHide([&, coins] { calls += fmt::format("hide{} ", coins); });
+            }
+            game.TapWhenReady("ChestOpen/Close");
+            TapTwice(game, "ChestOpen/JustTake");
+            game.Tap("ChestOpen/Close");
+            game.Wait(3);
+            EXPECT_EQ(calls, "open1 finish1 hide1 open2 finish2 hide2 ");
+            EXPECT_EQ(Coins(), 3);
+            EXPECT_TRUE(game.CanTap("Menu/Play"));
+        });
+}
+
+TEST_F(Chests, AChestGrantedByItsCallerIsDoubledAsItWasPaid)
+{
+    Run(
+        [](Driver& game)
+        {
+            ReachMenu(game);
+            // The grant itself makes the player rich.
+            RemoteConfigController::SetValue("chests_condition_low", "5");
+            const RewardPtr chest = CoinChest(10);
+            RewardsController::AddReward(chest, ERewardsReason::DEV, true, true);
+            UIChestOpenScreen::Instance()->Show(chest, ERewardsReason::NONE);
+            game.TapWhenReady("ChestOpen/Double");
+            game.UntilGone("ChestOpen/Chest");
+            EXPECT_EQ(Coins(), 20);
+        });
+}
+
+TEST_F(Chests, ClosingTheGamePaysTheChestsThatStillWait)
+{
+    Run(
+        [](Driver& game)
+        {
+            ReachMenu(game);
+            UIChestOpenScreen::Instance()->Show(CoinChest(1), ERewardsReason::DEV);
+            UIChestOpenScreen::Instance()->Show(CoinChest(2), ERewardsReason::DEV);
+        });
+    Run([](Driver& game) { EXPECT_EQ(game.Pref("_coins"), 3); });
+}
+} // namespace
+} // namespace VELKO::Rewards
