@@ -68,10 +68,11 @@ std::string BuyButton(EUpgradeItem item)
 
 bool PointsAt(Driver& game, std::string_view finger, std::string_view target)
 {
-    return Sight::RectOf(game.Until(target)).Contains(Sight::RectOf(game.Until(finger)).Center());
+    const Vec2 tip = Sight::RectOf(game.Until(finger)).Center();
+    return Sight::RectOf(game.Until(target)).Contains(tip);
 }
 
-TEST_F(Renovation, TheFirstPlayLeadsFromTheKitchenThroughLevelsToTheFirstUpgrade)
+TEST_F(Renovation, TheFirstPlayLeadsFromTheKitchenThroughALevelToTheFirstUpgrade)
 {
     Run([](Driver& game)
     {
@@ -80,27 +81,23 @@ TEST_F(Renovation, TheFirstPlayLeadsFromTheKitchenThroughLevelsToTheFirstUpgrade
         Swipe(game, 0.3f, 0.7f);
         EXPECT_FALSE(game.Sees("Kitchen"));
 
-        const int price = Upgrades().GetPriceForNextItems(1);
-        while (CurrentPlay::Stars() < price)
-        {
-            ReadDialogue(game);
-            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
-            for (const auto& word : LevelPlay::UnsolvedWords())
-            {
-                ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
-                LevelPlay::Spell(game, word);
-            }
-            game.TapWhenReady("Continue");
-            game.Wait(5);
-        }
-        ReadDialogue(game);
-        if (!game.Sees("Kitchen"))
-            Swipe(game, 0.4f, 0.15f);
+        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+for (const auto& word : LevelPlay::UnsolvedWords())
+{
+LevelPlay::Spell(game, word);
+game.Wait(2);
+}
+game.Wait(3);
+game.TapWhenReady("Continue");
+ASSERT_TRUE(game.StepUntil(InDialogue));
+ReadDialogue(game);
+Swipe(game, 0.4f, 0.15f);
 
         EXPECT_TRUE(PointsAt(game, "RenovateFinger", "Renovate"));
         game.TapWhenReady("Renovate");
         const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
         const int stars = CurrentPlay::Stars();
+const int price = Upgrades().GetPriceForNextItem(item);
         EXPECT_TRUE(PointsAt(game, "BuyFinger", BuyButton(item)));
         game.TapWhenReady(BuyButton(item));
         EXPECT_EQ(game.TextOf("LocationTopBar/Stars"), std::to_string(stars - price));
