@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 
 #include "driver/Sight.h"
+#include "engine/ui/Selectable.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -226,7 +227,14 @@ void Driver::Shot(const std::filesystem::path& file)
 
 std::optional<Vec2> Driver::FindTapPoint(std::string_view target) const
 {
-    for (const GameObject* object : Sight::Matches(target))
+    // Of several buttons with one name, a player would go for one that is not greyed out.
+    std::vector<GameObject*> matches = Sight::Matches(target);
+    std::ranges::stable_partition(matches, [](const GameObject* object)
+    {
+        const auto* widget = object->GetComponent<Selectable>();
+        return !widget || widget->IsInteractable();
+    });
+    for (const GameObject* object : matches)
         if (const std::optional<Vec2> point = Sight::TapPoint(object))
             return point;
     return std::nullopt;
