@@ -12,6 +12,7 @@ inline constexpr std::string_view RoutineLines[] = {
     "RemoteConfigController -> UpdateValues -> ",
     "NotificationManager -> Initialize",
     "SpecialItemsGameModeController -> GenerateNewItems",
+    "AnalyticsController -> LocationToString -> Wronh location number 11",
 };
 
 } // namespace VELKO
