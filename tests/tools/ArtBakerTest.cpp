@@ -40,6 +40,19 @@ protected:
     const fs::path cacheFolder = _home.Folder() / "art-cache";
 };
 
+TEST_F(ArtBakerTest, ASpriteBorrowsDrawingsOfOtherFoldersWhoseIdsCollide)
+{
+    const auto dot = [](const std::string& x)
+    { return "<defs><rect id='dot' x='" + x + "' width='5' height='5'/></defs><symbol id='s' viewBox='0 0 50 50'><use href='#dot'/></symbol>"; };
+    Write("a/a.svg", dot("10"));
+    Write("b/b.svg", dot("30"));
+    Write("c/c.svg", "<symbol id='both' viewBox='0 0 50 50'><use data-sprite='a/s'/><use data-sprite='b/s'/></symbol>");
+    EXPECT_THAT(BakeIndex(), HasSubstr("sprite \"c/both\" 0 0 50 50 0 0 0 0 50 50 10 0 25 5"));
+
+    Write("c/c.svg", "<symbol id='both' viewBox='0 0 50 50'><use data-sprite='a/missing'/></symbol>");
+    EXPECT_THROW(BakeIndex(), std::runtime_error);
+}
+
 TEST_F(ArtBakerTest, TrimsScalesAndRedrawsOnlyWhatUsesAChangedDefinition)
 {
     const auto writeShared = [this](const std::string& color)
