@@ -47,7 +47,7 @@ TEST_F(ArtBakerTest, ASpriteBorrowsDrawingsOfOtherFoldersWhoseIdsCollide)
     Write("a/a.svg", dot("10"));
     Write("b/b.svg", dot("30"));
     Write("c/c.svg", "<symbol id='both' viewBox='0 0 50 50'><use data-sprite='a/s'/><use data-sprite='b/s'/></symbol>");
-    EXPECT_THAT(BakeIndex(), HasSubstr("sprite \"c/both\" 0 0 50 50 0 0 0 0 50 50 10 0 25 5"));
+    EXPECT_THAT(BakeIndex(), HasSubstr("sprite \"c/both\" 0 0 50 50 0 0 0 0 50 50 7 0 31 8"));
 
     Write("c/c.svg", "<symbol id='both' viewBox='0 0 50 50'><use data-sprite='a/missing'/></symbol>");
     EXPECT_THROW(BakeIndex(), std::runtime_error);

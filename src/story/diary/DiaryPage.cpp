@@ -14,14 +14,14 @@ using Deformer = PageTurnDeformer;
 
 constexpr float HalfTurnDegrees = 180;
 /// How much darker paper is when it stands on edge.
-constexpr float SlopeShade = 0.24f;
+constexpr float SlopeShade = 0.17f;
 /// The light comes from the left: this is the length of a shadow per unit of height.
-constexpr float ShadowReach = 0.5f;
+constexpr float ShadowReach = 0.3f;
 constexpr float ShadowSoftness = 0.28f;
-constexpr float ShadowAlpha = 0.36f;
+constexpr float ShadowAlpha = 0.24f;
 /// A cast shadow has its full strength from this lift on.
 constexpr float FullShadowLift = 0.06f;
-constexpr Color ShadowColor{0.2f, 0.1f, 0.04f, 1};
+constexpr Color ShadowColor{0.42f, 0.2f, 0.04f, 1};
 constexpr int QuadIndices[] = {0, 1, 2, 0, 2, 3};
 
 /// Paper turns warm rather than grey in the shade.
