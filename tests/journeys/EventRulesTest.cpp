@@ -1,0 +1,230 @@
+#include "app/root/ApplicationController.h"
+#include "board/grid/UIBaseWordsGrid.h"
+#include "board/items/BaseLetterCellItem.h"
+#include "driver/Autoplay.h"
+#include "driver/LevelPlay.h"
+#include "driver/RulePlay.h"
+#include "levels/managers/LevelsManager.h"
+#include "modes/lives/SpecialModeLivesController.h"
+#include "puzzle/controller/SelectorLettersController.h"
+#include "screens/menu/MenuUIManager.h"
+#include "support/Journey.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace VELKO
+{
+namespace
+{
+using Levels::ELevelType;
+using Levels::LevelItem;
+using Lives = Modes::SpecialModeLivesController;
+
+constexpr int FullLives = 5;
+
+Words::SelectorLettersController& Level() { return *Words::SelectorLettersController::Instance(); }
+
+/// Plays the first level of Paris, rewritten for the rule under test.
+class EventRules : public Journey
+{
+protected:
+    EventRules()
+    {
+        home.SetPref("_gdpr_accept", 1);
+        home.SetPref("_special_mode_active", 1);
+    }
+
+    static void Enter(Driver& game, ELevelType style, std::vector<std::string> params, const std::function<void(LevelItem&)>& change = {})
+    {
+        game.Until("Menu/Play");
+        game.Wait(1);
+        LevelItem& level = *App::ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)->GetFirstGameLevelItem();
+        level.TableStyle = style;
+        level.Params = std::move(params);
+        Invoke(change, level);
+        Screens::MenuUIManager::PlaySpecialParisLevel();
+        game.UntilGone("Menu/Play");
+        Autoplay::Enter(game);
+    }
+
+    static void Spell(Driver& game, const std::u16string& word)
+    {
+        LevelPlay::Spell(game, word);
+        game.Wait(0.5f);
+        ASSERT_TRUE(game.StepUntil([] { return LevelPlay::AcceptsInput() || !Level().IsGame(); }, 60));
+    }
+
+    static void ExpectEnd(Driver& game, bool won)
+    {
+        game.Until(won ? "LevelEnd/Continue" : "LevelFailed/Restart");
+        EXPECT_EQ(game.Pref("en_special_lives").is_null() ? FullLives : game.Pref("en_special_lives").get<int>(), won ? FullLives : FullLives - 1);
+    }
+
+    static int CountItems(ECellItemId kind, const std::u16string& word)
+    {
+        const Board::UIBaseWordsGrid& grid = *Level().CurrentWordsGrid();
+        return std::ranges::count_if(grid.GetLetterCells(word), [&](Board::UILetterCell* cell)
+                                     { return cell->IsSpecial() && grid.GetSpecialItem(cell)->SpecialItemId() == kind; });
+    }
+};
+
+struct RuleCase
+{
+    const char* name;
+    ELevelType style;
+    std::vector<std::string> params;
+    bool wins;
+};
+
+void PrintTo(const RuleCase& rule, std::ostream* out) { *out << rule.name; }
+
+class EachRule : public EventRules, public testing::WithParamInterface<RuleCase>
+{
+};
+
+TEST_P(EachRule, EndsTheLevelAndOnlyALossCostsALife)
+{
+    Run(
+        [](Driver& game)
+        {
+            const RuleCase& rule = GetParam();
+            Enter(game, rule.style, rule.params);
+            if (rule.style == ELevelType::SpecialTimer && !rule.wins)
+                game.Wait(20);
+            while (Level().IsGame())
+            {
+                const auto words = RulePlay::WordsByMerit();
+                Spell(game, rule.wins ? words.front() : words.back());
+            }
+            ExpectEnd(game, rule.wins);
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, EachRule,
+                         testing::Values(RuleCase{"FoodWon", ELevelType::SpecialFood, {"3", "1", "PANDA"}, true},
+                                         RuleCase{"FoodBad", ELevelType::SpecialFood, {"3", "1", "LION"}, false},
+                                         RuleCase{"FoodTooLittle", ELevelType::SpecialFood, {"99", "0", "CAT"}, false},
+                                         RuleCase{"ItemsWon", ELevelType::SpecialItems, {"5", "4", "3"}, true},
+                                         RuleCase{"ItemsOutOfMoves", ELevelType::SpecialItems, {"1", "4", "1"}, false},
+                                         RuleCase{"ScoreWon", ELevelType::SpecialScore, {"4", "80"}, true},
+                                         RuleCase{"ScoreOutOfMoves", ELevelType::SpecialScore, {"3", "100"}, false},
+                                         RuleCase{"TimerWon", ELevelType::SpecialTimer, {"20"}, true},
+                                         RuleCase{"TimerRunOut", ELevelType::SpecialTimer, {"20"}, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(EventRules, LeavingInMidLevelIsConfirmedAndCostsOneLife)
+{
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialScore, {"4", "80"});
+            game.TapWhenReady("TopBar/OpenSettings");
+            game.TapWhenReady("Settings/Menu");
+            game.TapWhenReady("Narrative/Yes");
+            game.Until("Menu/Play");
+            EXPECT_EQ(Lives::Lives(), FullLives - 1);
+        });
+}
+
+TEST_F(EventRules, HintsSpareBadFoodWhichSharesNoWordWithGoodFood)
+{
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialFood, {"3", "2", "MONKEY"});
+            int good = 0;
+            int bad = 0;
+            for (const auto& word : LevelPlay::UnsolvedWords())
+            {
+                const int badHere = CountItems(ECellItemId::FOOD_BAD, word);
+                good += CountItems(ECellItemId::FOOD, word);
+                bad += badHere;
+                EXPECT_TRUE(badHere == 0 || CountItems(ECellItemId::FOOD, word) == 0);
+                EXPECT_EQ(Level().GameModeController()->CanUseHint(word), badHere == 0);
+            }
+            EXPECT_EQ(good, 3);
+            EXPECT_EQ(bad, 2);
+
+            while (Level().IsGame() && Level().SetAndOpenRandomLetterCell(EInventoryItem::LETTER_RANDOM, true))
+                game.Wait(4);
+            ExpectEnd(game, true);
+        });
+}
+
+TEST_F(EventRules, AFoodThatVanishesFromTheQueueDoesNotKeepInputPaused)
+{
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialFood, {"99", "0", "FISH"});
+            const std::u16string word = RulePlay::WordsByMerit().front();
+            ASSERT_GT(CountItems(ECellItemId::FOOD, word), 1);
+            LevelPlay::Spell(game, word);
+            ASSERT_TRUE(game.StepUntil([] { return Level().IsPaused(); }, 1));
+            Level().DeactivateSpecialCells();
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput, 5));
+        });
+}
+
+TEST_F(EventRules, TheClockGainsByWordsAndStandsStillBehindAPopup)
+{
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialTimer, {"60"});
+            const auto secondsLeft = [&game]
+            {
+                const auto parts = Split(game.TextOf("TimerRule/TimeLeft"), ':');
+                return *ParseInt(parts[0]) * 60 + *ParseInt(parts[1]);
+            };
+            game.Wait(1);
+            const int start = secondsLeft();
+            Spell(game, LevelPlay::UnsolvedWords().front());
+            EXPECT_NEAR(secondsLeft(), start + 9, 1);
+
+            game.TapWhenReady("TopBar/OpenSettings");
+            game.Wait(1);
+            const int before = secondsLeft();
+            game.Wait(90);
+            EXPECT_EQ(secondsLeft(), before);
+        });
+}
+
+TEST_F(EventRules, TooFewParamsAreLoggedAndTheClassicRuleTakesOver)
+{
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialItems, {"1"});
+            EXPECT_FALSE(game.Sees("ItemsRule/Panel"));
+            while (Level().IsGame())
+                Spell(game, LevelPlay::UnsolvedWords().front());
+            ExpectEnd(game, true);
+            EXPECT_THAT(game.Stats().errors, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("too few params"))));
+        });
+}
+
+TEST_F(EventRules, TheScoreTableShowsARowOnlyWhenItIsNeeded)
+{
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialScore, {"9", "999"});
+            const auto isShown = [](const std::u16string& word) { return Level().GetLetterCell(word, 0)->Owner()->ActiveInHierarchy(); };
+            const auto words = RulePlay::WordsByMerit();
+            EXPECT_TRUE(game.Sees("PointsTable/Box"));
+            EXPECT_EQ(std::ranges::count_if(words, isShown), 0);
+
+            Spell(game, words.back());
+            EXPECT_FALSE(game.Sees("PointsTable/Box"));
+            EXPECT_TRUE(isShown(words.back()));
+            EXPECT_EQ(game.TextOf("ScoreRule/Points"), fmt::format("{}/999", 5 + 5 * words.back().size()));
+
+            Level().ActivateLetterSelect(EInventoryItem::LETTER_SELECT);
+            EXPECT_EQ(std::ranges::count_if(words, isShown), 2);
+            EXPECT_EQ(std::ranges::find_if(words, isShown)->size(), words.front().size());
+        });
+}
+} // namespace
+} // namespace VELKO
