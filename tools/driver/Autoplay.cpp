@@ -2,9 +2,13 @@
 
 #include "driver/Command.h"
 #include "driver/LevelPlay.h"
+#include "driver/RulePlay.h"
 #include "driver/Sight.h"
 #include "foundation/events/GameEventsManager.h"
+#include "levels/model/LocationItem.h"
+#include "levels/screen/CurrentPlay.h"
 #include "levels/screen/LocationScreenManager.h"
+#include "modes/lives/SpecialModeLivesController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,27 +32,42 @@ bool CanRenovate()
     return Levels::LocationScreenManager::HasAvailableUpgradesForScore();
 }
 
+bool IsLocationFinished()
+{
+    const Levels::LocationItem* location = Levels::CurrentPlay::Location();
+    return location && location->LocationState() == Levels::ELevelState::Completed;
+}
+
+bool IsGreyedOut(std::string_view target)
+{
+    return std::ranges::all_of(Sight::Matches(target), [](const GameObject* object)
+    {
+        const auto* widget = object->GetComponent<Selectable>();
+        return widget && !widget->IsInteractable();
+    });
+}
+
 /// The first of these that a tap would reach is tapped. Closing comes late, so that nothing is left unclaimed.
 constexpr Choice Choices[] = {{"Consent/Accept"},
                               {"Narrative/Yes"},
                               {"Narrative/Backdrop"},
                               {"TutorTarget"},
-                              {"Claim"},
+                              {"ChestOpen/Take"}, {"OpenChest"}, {"Claim"},
                               {"Daily7/Open"},
                               {"Daily7/Tomorrow"},
                               {"LuckyWheel/Spin"},
                               {"LevelIntro/Start"},
                               {"LevelIntro/Skip"},
                               {"Upgrades/Buy"},
-                              {"Certificate/Buy"},
-                              {"Card"},
+                              {"Certificate/ToParis"},
+                              {"Buttons/Pick"}, {"Table/Card1"},
                               {"Continue"},
-                              {"Restart"},
+                              {"LevelEnd/StoryMode", IsLocationFinished}, {"Restart"},
                               {"Ok"},
                               {"Close"},
                               {"Finish"},
                               {"Renovate", CanRenovate},
-                              {"ToLevel"},
+                              {"Events/EventFace"}, {"ToLevel"},
                               {"Menu/Play"}};
 
 class Player : public Object
@@ -66,10 +85,11 @@ public:
     /// Does the next thing that a player who is not spelling would do.
     void MoveOn()
     {
+        WaitForALife();
         if (!Sight::Matches("SwipeFinger").empty())
             _game.Drag(_game.ScreenSize() * Vec2(0.5f, 0.45f), _game.ScreenSize() * Vec2(0.5f, 0.15f));
         for (const Choice& choice : Choices)
-            if (_game.CanTap(choice.target) && (!choice.isWanted || choice.isWanted()))
+            if (_game.CanTap(choice.target) && !IsGreyedOut(choice.target) && (!choice.isWanted || choice.isWanted()))
             {
                 _game.Tap(choice.target);
                 break;
@@ -79,7 +99,7 @@ public:
 
     void PlayLevel()
     {
-        const auto words = LevelPlay::UnsolvedWords();
+        const auto words = RulePlay::WordsByMerit();
         if (CanRenovate() && _game.CanTap("ToLocation"))
             _game.Tap("ToLocation");
         else if (!words.empty())
@@ -88,6 +108,16 @@ public:
     }
 
 private:
+    /// Rather than pay for a life, the player comes back when the next one is due.
+    void WaitForALife()
+    {
+        using Lives = Modes::SpecialModeLivesController;
+        if (!_game.Sees("LevelFailed/GetLives") && !_game.CanTap("Events/EventFace"))
+            return;
+        if (Lives::Lives() == 0 && Lives::NextLiveTime() > Clock::UtcNow())
+            _game.MoveClock((Lives::NextLiveTime() - Clock::UtcNow()).TotalSeconds());
+    }
+
     void Glance()
     {
         _game.Wait(GlanceSeconds);

@@ -126,9 +126,12 @@ std::vector<int> SplitIntoPrices(int stars)
     return prices;
 }
 
-std::string WriteUpgrades(int stars)
+std::string WriteUpgrades(int stars, Levels::ELocationType type)
 {
-    const std::vector<int> prices = SplitIntoPrices(stars);
+    std::vector<int> prices = SplitIntoPrices(stars);
+    // Paris offers its upgrades one by one, so the one on offer must always be the cheapest.
+    if (type == Levels::ELocationType::Special_Paris)
+        std::ranges::sort(prices);
     std::vector<std::string> items;
     for (int item = 0; item < std::ssize(PriceShares); ++item)
     {
@@ -163,6 +166,6 @@ std::string WriteLocation(const Language& language, const LocationPlan& location
 }}
 )",
                        language.number, location.index, Join(levels, ",\n"),
-                       location.hasUpgrades ? WriteUpgrades(stars) : "", ToInt(location.type));
+                       location.hasUpgrades ? WriteUpgrades(stars, location.type) : "", ToInt(location.type));
 }
 } // namespace VELKO::LevelMaker

@@ -1,0 +1,202 @@
+#include "app/player/PlayerDataManager.h"
+#include "app/root/ApplicationController.h"
+#include "driver/Autoplay.h"
+#include "driver/LevelPlay.h"
+#include "levels/managers/LevelsManager.h"
+#include "modes/events/EventLocation.h"
+#include "modes/events/SpecialZooModeController.h"
+#include "modes/lives/SpecialModeLivesController.h"
+#include "rewards/keys/LocationChests.h"
+#include "support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VELKO
+{
+namespace
+{
+using App::ApplicationController;
+using Levels::ELocationType;
+using Lives = Modes::SpecialModeLivesController;
+using Zoo = Modes::SpecialZooModeController;
+
+constexpr int LifePeriod = 1200;
+
+class Events : public Journey
+{
+protected:
+    Events() { home.SetPref("_gdpr_accept", 1); }
+
+    /// A life of its own, after which the story stands at this level.
+    void SkipStoryTo(int location, int level)
+    {
+        Run(
+            [=](Driver& game)
+            {
+                game.Until("Menu/Play");
+                ApplicationController::SimpleLevelsManager()->OpenLevels(location, level, true, true);
+            });
+    }
+
+    void PutOffParis() { home.SetRemoteConfig(R"({"special_paris_level_force_active": "99_1", "special_paris_block_location": "0"})"); }
+
+    static ELocationType Place() { return ApplicationController::CurrentLevelsManager()->CurrentLocationType(); }
+    static int Coins() { return ApplicationController::PlayerDataManager()->CoinsCount(); }
+
+    static void PlayUntil(Driver& game, const std::function<bool()>& isThere, int mostLevels)
+    {
+        for (int played = 0; !isThere(); ++played)
+        {
+            if (played == mostLevels)
+                throw DriverError(fmt::format("not there after {} levels", played));
+            Autoplay::Play(game, 1);
+        }
+    }
+
+    /// From the story into the event, through all of it and back.
+    static void PlayThrough(Driver& game, ELocationType event, int mostLevelsBefore)
+    {
+        game.Until("Menu/Play");
+        PlayUntil(game, [=] { return Place() == event; }, mostLevelsBefore);
+        const Levels::LocationItem& location = *Modes::EventLocation::Find(event);
+        PlayUntil(game, [] { return Place() == ELocationType::Simple; }, location.LevelsCount());
+        EXPECT_TRUE(location.IsFullComplete());
+        EXPECT_EQ(location.LocationState(), Levels::ELevelState::Completed);
+    }
+
+    /// Declines invitations and reads dialogues on the way.
+    static void Reach(Driver& game, std::string_view target)
+    {
+        constexpr int Patience = 100;
+        for (int glance = 0; glance < Patience && !game.CanTap(target); ++glance)
+        {
+            for (const char* obstacle : {"Narrative/No", "Narrative/Backdrop", "TutorTarget", "Buttons/Pick", "Table/Card1", "Daily7/Open", "Daily7/Tomorrow", "LevelIntro/Start", "Continue", "Close", "Menu/Play", "ToLocation"})
+                if (game.CanTap(obstacle))
+                {
+                    game.Tap(obstacle);
+                    break;
+                }
+            game.Wait(1);
+        }
+        if (!game.CanTap(target))
+            throw DriverError(fmt::format("{} never came into reach", target));
+    }
+};
+
+TEST_F(Events, ParisStartsInTheThirdLocationAndCanBePlayedToItsEnd)
+{
+    SkipStoryTo(3, 11);
+    Run([](Driver& game) { PlayThrough(game, ELocationType::Special_Paris, 3); });
+}
+
+TEST_F(Events, TheZooStartsWithRenovationInTheFourthLocationAndCanBePlayedToItsEnd)
+{
+    PutOffParis();
+    SkipStoryTo(4, 1);
+    Run([](Driver& game) { PlayThrough(game, ELocationType::Special_Zoo, 25); });
+}
+
+TEST_F(Events, TheClinicStartsAfterItsWaitAndCanBePlayedToItsEnd)
+{
+    PutOffParis();
+    SkipStoryTo(8, 5);
+    Run(
+        [](Driver& game)
+        {
+            Autoplay::Play(game, 2);
+            game.MoveClock(5 * 60);
+            Autoplay::Play(game, 1);
+            EXPECT_EQ(Place(), ELocationType::Simple);
+        });
+    Run([](Driver& game) { PlayThrough(game, ELocationType::Special_Clinic, 3); });
+}
+
+TEST_F(Events, AnExpiredZooEpisodePaysItsChestsOnce)
+{
+    PutOffParis();
+    SkipStoryTo(4, 1);
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            PlayUntil(game, [] { return Place() == ELocationType::Special_Zoo; }, 25);
+            Levels::LocationItem& zoo = *Modes::EventLocation::Find(ELocationType::Special_Zoo);
+            for (const auto item : Levels::LocationUpgradesItems::GetItemKeys())
+                zoo.UpgradesItem()->SetUpgradeState(item, Levels::EUpgradeState::Second);
+            zoo.SaveState();
+            const int earned = std::ranges::count_if(Rewards::LocationChests::LoadTasks(zoo), &Rewards::ITaskItem::CanCollect);
+            ASSERT_GT(earned, 0);
+
+            game.MoveClock(73 * 3600);
+            Reach(game, "Menu/Play");
+            EXPECT_FALSE(Zoo::IsActive());
+            EXPECT_EQ(game.Pref("en_keys_and_chests_by_location1002"), earned);
+        });
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            game.Wait(2);
+            const int coins = Coins();
+            const Json hints = game.Pref("_inventory_items");
+            Zoo::Instance()->StartMode(*Zoo::Instance()->GetNextModeParams());
+            Zoo::Instance()->StopCurrentMode();
+            EXPECT_EQ(Coins(), coins);
+            EXPECT_EQ(game.Pref("_inventory_items"), hints);
+            EXPECT_EQ(game.Pref("_special_zoo_used_events"), "[1,2]");
+        });
+}
+
+TEST_F(Events, TheCertificateLiftsTheParisBlock)
+{
+    home.SetPref("_coins", 1000);
+    SkipStoryTo(6, 1);
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, "Certificate/Buy");
+            const int coins = Coins();
+            game.TapWhenReady("Certificate/Buy");
+            EXPECT_EQ(Coins(), coins - 300);
+            game.UntilGone("Certificate/Buy");
+            game.Wait(3);
+            Reach(game, "ToLevel");
+            game.TapWhenReady("ToLevel");
+            game.Wait(3);
+            Reach(game, "ToLocation");
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "6_1");
+        });
+}
+
+TEST_F(Events, LivesReturnOnePerPeriodAndWithoutAnyEntryIsRefused)
+{
+    home.SetPref("en_special_lives", 0);
+    SkipStoryTo(3, 13);
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, "Events/Paris/EventFace");
+            EXPECT_EQ(game.TextOf("Events/LivesCount"), "0");
+            game.TapWhenReady("Events/Paris/Button");
+            game.TapWhenReady("Shop/Close");
+            game.Wait(2);
+            EXPECT_EQ(Place(), ELocationType::Simple);
+
+            Reach(game, "Events/Lives");
+            game.MoveClock(LifePeriod);
+            game.Wait(2);
+            EXPECT_EQ(game.TextOf("Events/LivesCount"), "1");
+        });
+    options.clock = options.clock.AddSeconds(2 * LifePeriod);
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, "Events/Paris/EventFace");
+            EXPECT_EQ(game.TextOf("Events/LivesCount"), "3");
+            game.TapWhenReady("Events/Paris/Button");
+            EXPECT_TRUE(game.StepUntil([] { return Place() == ELocationType::Special_Paris; }));
+            EXPECT_EQ(Lives::Lives(), 3);
+        });
+}
+} // namespace
+} // namespace VELKO
