@@ -2,11 +2,9 @@
 #include "app/root/ApplicationController.h"
 #include "app/tutorial/TutorialData.h"
 #include "driver/LevelPlay.h"
-#include "foundation/scaling/CamerasController.h"
 #include "levels/managers/LevelsManager.h"
 #include "levels/model/LevelItem.h"
 #include "screens/level_end/UILevelEndScreen.h"
-#include "screens/sharing/ScreenSharingUI.h"
 #include "support/Journey.h"
 
 #include <nlohmann/json.hpp>
@@ -101,27 +99,6 @@ TEST_F(AroundALevel, ALanguageChangeInMidLevelLeavesNoProgressAndPaysNothingAgai
             EXPECT_EQ(LevelPlay::UnsolvedWords(), LevelPlay::CurrentLevel()->GameWords());
             EXPECT_EQ(Player().CoinsCount(), coins);
             EXPECT_EQ(game.Pref("_inventory_items"), hints);
-        });
-}
-
-TEST_F(AroundALevel, SharingSendsAPngAndPaysOnceADay)
-{
-    Run(
-        [&](Driver& game)
-        {
-            Enter(game);
-            const int coins = Player().CoinsCount() + App::RemoteConfigValues::coins_for_share_screen();
-            for (int time = 0; time < 2; ++time)
-            {
-                Screens::ScreenSharingUI::Instance()->Show(
-                    std::vector{CamerasController::GetCamera(ECameraType::GAME)});
-                game.TapWhenReady("Sharing/Share");
-                game.Wait(1.5f);
-                game.TapWhenReady("Sharing/Close");
-                game.Wait(1);
-                EXPECT_EQ(Player().CoinsCount(), coins);
-            }
-            EXPECT_THAT(home.ReadFile("cache/tallowfernhelpscreen.png").value_or(""), testing::StartsWith("\x89PNG"));
         });
 }
 

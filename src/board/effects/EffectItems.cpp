@@ -7,7 +7,10 @@ namespace VELKO::Board
 REGISTER_COMPONENT(EffectParticlesItem);
 REGISTER_COMPONENT(EffectAnimationItem);
 
-void EffectParticlesItem::Play(Action callback) { CoroutineExecutor::LocalExecute(Run(std::move(callback)), this); }
+void EffectParticlesItem::Play(Action callback)
+{
+    CoroutineExecutor::LocalExecute(Run(std::move(callback)), this);
+}
 
 Task EffectParticlesItem::Run(Action callback)
 {
@@ -26,7 +29,10 @@ void EffectParticlesItem::Bind(Fields& fields)
     fields.Required("particleSystems", _particleSystems);
 }
 
-void EffectAnimationItem::Play(Action callback) { Tasks::Start(Run(std::move(callback)), this); }
+void EffectAnimationItem::Play(Action callback)
+{
+    Tasks::Start(Run(std::move(callback)), this);
+}
 
 Task EffectAnimationItem::Run(Action callback)
 {
@@ -34,6 +40,8 @@ Task EffectAnimationItem::Run(Action callback)
     _animator->SetEnabled(true);
     co_await WaitUntil([this] { return !_animator->IsEnabled(); });
     Invoke(callback);
+    // Only an animator that runs when its object is hidden starts over at the next Play.
+    _animator->SetEnabled(true);
     _visual->SetActive(false);
 }
 
@@ -50,5 +58,8 @@ void EffectAnimationItem::Bind(Fields& fields)
     fields.Optional("endKey", _endKey);
 }
 
-void EffectAnimationItem::OnCreate() { _animator->onEvent.Add(this, &EffectAnimationItem::OnAnimatorEventHandler); }
+void EffectAnimationItem::OnCreate()
+{
+    _animator->onEvent.Add(this, &EffectAnimationItem::OnAnimatorEventHandler);
+}
 } // namespace VELKO::Board

@@ -25,7 +25,7 @@ private:
     std::vector<Ref<ParticleSystem>> _particleSystems;
 };
 
-/// Runs its animator until that sends the end event.
+/// Runs its animator, which is part of the visual, until that sends the end event.
 class EffectAnimationItem : public Component
 {
 public:

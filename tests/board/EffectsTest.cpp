@@ -1,4 +1,5 @@
 #include "board/effects/BoosterCellEffects.h"
+#include "board/effects/EffectItems.h"
 #include "support/PlatformTest.h"
 
 namespace VELKO::Board
@@ -21,5 +22,27 @@ TEST_F(BoosterCellEffectTest, CallsBackOncePerPlayThoughBothAnimationAndParticle
         Wait(2);
     }
     EXPECT_EQ(calls, "open finish open finish ");
+}
+
+using EffectAnimationItemTest = PlatformTest;
+
+TEST_F(EffectAnimationItemTest, EachPlayLastsUntilTheEndEvent)
+{
+    auto* effect = PartOf<EffectAnimationItem>(Instantiate(Templates::Parse(R"(
+        <EffectAnimationItem name="Effect" visual="#Visual" animator="#Visual">
+          <Animator name="Visual" active="false">
+            <State id="Play"><Event at="0.2" text="other"/><Event at="1" text="end"/></State>
+          </Animator>
+        </EffectAnimationItem>)")));
+    const GameObject* visual = effect->Owner()->Find("Visual");
+    int ends = 0;
+    for (int play = 0; play < 2; ++play)
+    {
+        effect->Play([&ends] { ++ends; });
+        Wait(0.8f);
+        EXPECT_EQ(std::pair(ends, visual->ActiveSelf()), std::pair(play, true));
+        Wait(0.4f);
+        EXPECT_EQ(std::pair(ends, visual->ActiveSelf()), std::pair(play + 1, false));
+    }
 }
 } // namespace VELKO::Board
