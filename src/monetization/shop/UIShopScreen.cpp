@@ -1,6 +1,8 @@
 #include "monetization/shop/UIShopScreen.h"
 
+#include "app/player/PlayerDataManager.h"
 #include "app/preferences/PlayerPrefsManager.h"
+#include "app/root/ApplicationController.h"
 #include "app/sound/SoundManager.h"
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/helpers/CollectionExtensions.h"
@@ -37,6 +39,7 @@ void UIShopScreen::Start()
     UpdateShopInfo();
     _scrollPaginator->onPageChanged.Add(this, &UIShopScreen::OnPageChanged);
     _scrollPaginator->onDragChanged.Add(this, &UIShopScreen::OnDragChanged);
+    ApplicationController::PlayerDataManager()->onChangeCoins.Add(this, [this](int, bool) { UpdateCoins(); });
 }
 
 void UIShopScreen::BindScreen(Fields& fields)
@@ -44,6 +47,7 @@ void UIShopScreen::BindScreen(Fields& fields)
     fields.Required("paginator", _scrollPaginator);
     fields.Required("containers", _shopItemsContainers);
     fields.Required("adsButtons", _adsButtons);
+    fields.Required("coinsText", _coinsText);
 }
 
 void UIShopScreen::OnBeforeShow()
@@ -67,6 +71,7 @@ void UIShopScreen::OnBeforeShow()
     for (const auto& button : _adsButtons)
         button->CheckWatchAdsButton();
     UpdateShopInfo();
+    UpdateCoins();
 }
 
 void UIShopScreen::OnAfterShow()
@@ -114,9 +119,15 @@ void UIShopScreen::UpdateShopInfo()
             container->UpdateShopInfo(*catalogue);
 }
 
+void UIShopScreen::UpdateCoins()
+{
+    _coinsText->SetNumber(ApplicationController::PlayerDataManager()->CoinsCount());
+}
+
 void UIShopScreen::OpenPage(EShopPage pageId)
 {
-    const auto found = std::ranges::find_if(_shopItemsContainers, [pageId](const auto& own) { return own->PageId() == pageId; });
+    const auto found =
+        std::ranges::find_if(_shopItemsContainers, [pageId](const auto& own) { return own->PageId() == pageId; });
     if (found != _shopItemsContainers.end() && (*found)->IsPageActive())
         _scrollPaginator->OpenPage((*found)->Page().Get(), false, true);
     else
@@ -129,7 +140,13 @@ void UIShopScreen::ActivatePage(int pageIndex)
         _shopItemsContainers[i]->SetActive(i == pageIndex);
 }
 
-void UIShopScreen::OnPageChanged(int pageIndex, int) { ActivatePage(pageIndex); }
-
-void UIShopScreen::OnDragChanged(bool isDragging) { ActivatePage(isDragging ? NoPage : _scrollPaginator->CurrentPageId()); }
+void UIShopScreen::OnPageChanged(int pageIndex, int)
+{
+    ActivatePage(pageIndex);
 }
+
+void UIShopScreen::OnDragChanged(bool isDragging)
+{
+    ActivatePage(isDragging ? NoPage : _scrollPaginator->CurrentPageId());
+}
+} // namespace VELKO::Shop

@@ -32,6 +32,7 @@ protected:
 
 private:
     void UpdateShopInfo();
+    void UpdateCoins();
     void OpenPage(EShopPage pageId);
     /// Deactivates all other containers; -1 leaves none active.
     void ActivatePage(int pageIndex);
@@ -41,6 +42,8 @@ private:
     Ref<ScrollPaginator> _scrollPaginator;
     std::vector<Ref<UIShopItemsContainer>> _shopItemsContainers;
     std::vector<Ref<UIShopAdsRewardButton>> _adsButtons;
+    /// The popup hides the top bar, so it shows the balance itself.
+    Ref<Text> _coinsText;
     EShopPage _startPage = EShopPage::Default;
 };
 } // namespace VELKO::Shop

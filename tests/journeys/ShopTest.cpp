@@ -1,0 +1,391 @@
+#include "app/player/PlayerDataManager.h"
+#include "app/remote_config/RemoteConfigController.h"
+#include "app/root/ApplicationController.h"
+#include "app/tutorial/TutorialData.h"
+#include "board/inventory/InventoryController.h"
+#include "driver/Autoplay.h"
+#include "driver/LevelPlay.h"
+#include "driver/Sight.h"
+#include "levels/managers/LevelsManager.h"
+#include "modes/lives/SpecialModeLivesController.h"
+#include "monetization/offers/SpecialOfferRestoreLifeUI.h"
+#include "support/Journey.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace VELKO
+{
+namespace
+{
+using App::ApplicationController;
+using Lives = Modes::SpecialModeLivesController;
+
+constexpr double Hour = 3600;
+constexpr double Day = 24 * Hour;
+
+/// Some screens ignore their buttons until their opening animation is over.
+void Dismiss(Driver& game, std::string_view button)
+{
+    constexpr int MostTaps = 6;
+    game.TapWhenReady(button);
+    game.Wait(1);
+    for (int taps = 1; taps < MostTaps && game.CanTap(button); ++taps)
+    {
+        game.Tap(button);
+        game.Wait(1);
+    }
+    game.UntilGone(button);
+}
+
+/// Starts past the tutorials, in the fifth level.
+class Monetization : public Journey
+{
+protected:
+    Monetization()
+    {
+        home.SetPref("_gdpr_accept", 1);
+        home.SetPref("_give_first_coins", 1);
+        home.SetPref("_coins", 100);
+    }
+
+    static void ReachMenu(Driver& game, int location = 1, int level = 5)
+    {
+        game.Until("Menu/Play");
+        for (const auto step : EnumValues<App::ETutorialStep>())
+            App::TutorialData::FinishTutorialStep(step);
+        ApplicationController::SimpleLevelsManager()->OpenLevels(location, level, true, true);
+    }
+
+    static void EnterLevel(Driver& game)
+    {
+        ReachMenu(game);
+        Autoplay::Enter(game);
+    }
+
+    static void OpenShop(Driver& game, int page = 0)
+    {
+        game.TapWhenReady("TopBar/Coins");
+        for (int turned = 0; turned < page; ++turned)
+        {
+            game.TapWhenReady("Shop/Dots/Right");
+            game.Wait(0.6f);
+        }
+        game.Wait(0.6f);
+    }
+
+    static int Coins() { return ApplicationController::PlayerDataManager()->CoinsCount(); }
+
+public:
+    static void Shuffle(Driver& game)
+    {
+        game.TapWhenReady("Shuffle/Button");
+        game.Wait(1.5f);
+    }
+};
+
+constexpr int ChestsPage = 2;
+
+TEST_F(Monetization, AChestIsRefusedOneCoinShortAndBoughtWithExactlyItsPrice)
+{
+    home.SetRemoteConfig(
+        R"({"shop_chests_items": "{\"items\": {\"dear\": {\"price\": 101, \"style\": \"MAGICAL\", \"rewards\": {\"LETTERS_OF_WORDS\": 3}}, \"fair\": {\"price\": 100, \"style\": \"ROCKET\", \"rewards\": {\"WORD_SELECT\": 7}}}}"})");
+    Run(
+        [](Driver& game)
+        {
+            const auto held = []
+            { return Board::InventoryController::Instance()->GetCount(EInventoryItem::WORD_SELECT); };
+            EnterLevel(game);
+            const int before = held();
+            OpenShop(game, ChestsPage);
+            EXPECT_FALSE(game.Sees("Shop/Chest3"));
+
+            game.Tap(Sight::RectOf(game.Until("Chest1/Buy")).Center());
+            game.Wait(1);
+            EXPECT_EQ(Coins(), 100);
+            EXPECT_FALSE(game.Sees("ChestOpen/Chest"));
+
+            game.Tap("Chest2/Buy");
+            Dismiss(game, "ChestOpen/JustTake");
+            game.UntilGone("ChestOpen/Chest");
+            EXPECT_EQ(game.Pref("_coins"), 0);
+            EXPECT_EQ(game.TextOf("Shop/Purse"), "0");
+            EXPECT_EQ(held(), before + 7);
+
+            game.TapWhenReady("Shop/Close");
+            game.TapWhenReady("VideoOffer/Watch");
+            game.UntilGone("VideoOffer/Watch");
+            EXPECT_EQ(Coins(), 30);
+        });
+}
+
+TEST_F(Monetization, AVideoPaysOnceAndItsCooldownSurvivesARestart)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            OpenShop(game);
+            game.TapWhenReady("Shop/Video/Watch");
+            game.Wait(7);
+            EXPECT_EQ(Coins(), 130);
+            game.Tap("Shop/Video/Wait");
+            game.Wait(1);
+        });
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            OpenShop(game);
+            EXPECT_FALSE(game.Sees("Shop/Video/Watch"));
+            EXPECT_THAT(game.TextOf("Shop/Video/Wait"), testing::StartsWith("01:"));
+            game.MoveClock(120);
+            game.Until("Shop/Video/Watch", 2);
+            EXPECT_EQ(Coins(), 130);
+        });
+    EXPECT_EQ(home.CallCount("ads", "show_rewarded"), 1);
+}
+
+TEST_F(Monetization, AnAbortedVideoPaysNothingAndNeitherDoesACatalogueButton)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            OpenShop(game);
+            EXPECT_EQ(game.TextOf("Gold1/Price"), "$0.99");
+            game.Tap(Sight::RectOf(game.Find("Gold1/Price")).Center());
+            game.TapWhenReady("Shop/Video/Watch");
+            game.TapWhenReady("Ad/Close");
+            game.Wait(5);
+            EXPECT_EQ(Coins(), 100);
+            EXPECT_TRUE(game.Sees("Shop/Video/Wait"));
+        });
+}
+
+TEST_F(Monetization, WithoutLivesTheShopOpensOnItsLivesPageAndTheLevelFollowsThePurchase)
+{
+    home.SetPref("_special_mode_active", 1);
+    home.SetPref("en_special_lives", 0);
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            game.TapWhenReady("ToLocation");
+            game.TapWhenReady("Events/Paris/Button");
+            game.TapWhenReady("Shop/Lives2/Buy");
+            EXPECT_EQ(Coins(), 50);
+            EXPECT_EQ(Lives::Lives(), 3);
+            game.TapWhenReady("Shop/Close");
+            EXPECT_TRUE(game.StepUntil(
+                [] { return LevelPlay::CurrentLevel() && LevelPlay::CurrentLevel()->IsInSpecialLocation(); }));
+        });
+}
+
+TEST_F(Monetization, LivesAreRestoredOnlyWhenThePriceWasPaid)
+{
+    home.SetPref("en_special_lives", 0);
+    home.SetRemoteConfig(R"({"special_levels_live_coin_price": "100"})");
+    Run(
+        [](Driver& game)
+        {
+            const auto buyAt = [&game](const char* price)
+            {
+                Shop::SpecialOfferRestoreLifeUI::Instance()->Show(Action());
+                App::RemoteConfigController::SetValue("special_levels_live_coin_price", price);
+                game.TapWhenReady("RestoreLife/Buy");
+                game.UntilGone("RestoreLife/Buy");
+                App::RemoteConfigController::SetValue("special_levels_live_coin_price", "100");
+            };
+            EnterLevel(game);
+            buyAt("101");
+            EXPECT_EQ(Lives::Lives(), 0);
+            buyAt("100");
+            EXPECT_EQ(Lives::Lives(), Lives::MaxLives());
+            EXPECT_EQ(Coins(), 0);
+        });
+}
+
+TEST_F(Monetization, TheFifthShuffleStartsTheOfferWhoseTimerKeepsClearOfTheGrid)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            for (int shuffles = 0; shuffles < 5; ++shuffles)
+                Shuffle(game);
+            game.TapWhenReady("Special/Close");
+        });
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            const Rect timer = Sight::RectOf(game.Until("SpecialOfferTimer/Open"));
+            EXPECT_LE(timer.Max().y, Sight::RectOf(game.Find("GridArea")).Min().y);
+            game.TapWhenReady("SpecialOfferTimer/Open");
+            EXPECT_EQ(game.Until("Special/OldPrice")->GetComponent<Text>()->GetText(), "$9.98");
+            game.TapWhenReady("Special/Close");
+            game.MoveClock(Day);
+            game.UntilGone("SpecialOfferTimer/Open", 3);
+        });
+}
+
+TEST_F(Monetization, TheStarterKitSparesAPlayersFirstDay)
+{
+    home.SetPref("_coins", 10);
+    const auto isOffered = [](Driver& game)
+    {
+        ReachMenu(game);
+        game.TapWhenReady("Menu/Play");
+        return game.StepUntil([&] { return game.Sees("StarterKit/Close"); }, 6);
+    };
+    Run([&](Driver& game) { EXPECT_FALSE(isOffered(game)); });
+    options.clock = options.clock.AddDays(1);
+    Run(
+        [&](Driver& game)
+        {
+            ASSERT_TRUE(isOffered(game));
+            game.TapWhenReady("StarterKit/Close");
+            game.Until("StarterKitTimer/Open", 3);
+        });
+}
+
+void ExpectBannerCoversNothing(Driver& game, std::string_view place)
+{
+    game.Wait(1.5f);
+    const float bannerTop = Sight::RectOf(game.Until("AdBanner/Strip")).Min().y;
+    std::vector<const GameObject*> objects;
+    for (const Sight::ShownText& text : Sight::Texts())
+        objects.push_back(text.object);
+    for (const Button* button : FindObjectsOfType<Button>())
+        if (Sight::IsVisible(button->Owner()))
+            objects.push_back(button->Owner());
+
+    for (const GameObject* object : objects)
+    {
+        const Rect rect = Sight::RectOf(object);
+        const bool isBackdrop = rect.size.y > game.ScreenSize().y / 2;
+        const bool isOnScreen = rect.Min().y < game.ScreenSize().y;
+        if (isOnScreen && !isBackdrop && !object->Path().starts_with("AdBanner"))
+        {
+            EXPECT_LE(rect.Max().y, bannerTop) << place << ": " << object->Path();
+        }
+    }
+}
+
+TEST_F(Monetization, TheBannerMovesTheLayoutAndCoversNothing)
+{
+    home.SetRemoteConfig(R"({"ads_show_banner": "true", "ads_banner_min_level": "1_1"})");
+    Run(
+        [](Driver& game)
+        {
+            const auto wheelHeight = [&game] { return Sight::RectOf(game.Find("Wheel/Plate")).Center().y; };
+            EnterLevel(game);
+            EXPECT_FALSE(game.Sees("AdBanner/Strip"));
+            const float withoutBanner = wheelHeight();
+            Autoplay::Play(game, 1);
+            Autoplay::Enter(game);
+            EXPECT_NEAR(withoutBanner - wheelHeight(), Sight::RectOf(game.Until("AdBanner/Strip")).size.y, 4);
+            ExpectBannerCoversNothing(game, "level");
+
+            for (const auto& [open, close] : {std::pair("TopBar/Coins", "Shop/Close"),
+                                              {"TopBar/OpenSettings", "Settings/Close"},
+                                              {"TopBar/OpenDiary", "Diary/Close"}})
+            {
+                game.TapWhenReady(open);
+                game.Until(close);
+                ExpectBannerCoversNothing(game, open);
+                Dismiss(game, close);
+            }
+            Autoplay::Play(game, 1);
+            game.Until("LevelEnd/Continue");
+            ExpectBannerCoversNothing(game, "level end");
+            Autoplay::Enter(game);
+            game.TapWhenReady("ToLocation");
+            ExpectBannerCoversNothing(game, "location");
+            game.TapWhenReady("OpenSettings");
+            game.TapWhenReady("Settings/Menu");
+            game.Until("Menu/Play");
+            ExpectBannerCoversNothing(game, "menu");
+        });
+}
+
+struct InterstitialRule
+{
+    const char* placement;
+    const char* key;
+    const char* value;
+    void (*act)(Driver& game);
+};
+
+void PrintTo(const InterstitialRule& rule, std::ostream* out)
+{
+    *out << rule.placement;
+}
+
+void Visit(Driver& game, std::string_view open, std::string_view close)
+{
+    game.TapWhenReady(open);
+    Dismiss(game, close);
+}
+
+void PlayIntoNextLevel(Driver& game)
+{
+    Autoplay::Play(game, 1);
+    Autoplay::Enter(game);
+}
+
+const InterstitialRule InterstitialRules[] = {
+    {"interstitial_close_book", "ads_inter_book_closed_start_delay_inter_s", "60",
+     [](Driver& game) { Visit(game, "TopBar/OpenDiary", "Diary/Close"); }},
+    {"interstitial_solved_words", "ads_inter_solved_word_count", "2",
+     [](Driver& game) { LevelPlay::Spell(game, LevelPlay::UnsolvedWords().front()); }},
+    {"interstitial_shuffle", "ads_inter_shuffle_count", "2", Monetization::Shuffle},
+    {"interstitial_booster_use", "ads_inter_use_booster_count", "2",
+     [](Driver& game) { game.TapWhenReady("NextLetter/Button"); }},
+    {"interstitial_from_min", "ads_inter_from_minimize_start_day", "3",
+     [](Driver& game)
+     {
+         game.Pause();
+         game.Resume();
+     }},
+    {"interstitial_open_extra", "ads_inter_open_extrawords_delay_s", "60",
+     [](Driver& game) { Visit(game, "HelpButtons/ExtraWords/Button", "ExtraWordsScreen/Close"); }},
+    {"interstitial_open_achiev", "ads_inter_open_achievments_delay_s", "60",
+     [](Driver& game) { Visit(game, "TopBar/Achievements", "AchievementsLoader/Close"); }},
+    {"interstitial_swipe_to_game", "ads_inter_swipe_to_game_min_day", "3",
+     [](Driver& game) { Visit(game, "ToLocation", "ToLevel"); }},
+    {"interstitial_level_start", "ads_interstitial_level_start_day_min", "3", PlayIntoNextLevel},
+    {"interstitial_level_end", "start_interstitial_level", "1_1", PlayIntoNextLevel}};
+
+class Interstitials : public Monetization, public testing::WithParamInterface<InterstitialRule>
+{
+};
+
+TEST_P(Interstitials, ShowOnlyOnceTheirRemoteValueIsSet)
+{
+    home.SetPref("_session_number", 5);
+    home.SetRemoteConfig(
+        R"({"first_level_with_achievements": "1_1", "ads_inter_swipe_to_game_min_level": "1_1", "daily7_activated_level": "9_1"})");
+    Run(
+        [this](Driver& game)
+        {
+            const InterstitialRule& rule = GetParam();
+            EnterLevel(game);
+            game.MoveClock(3 * Day);
+            rule.act(game);
+            game.Wait(3);
+            EXPECT_EQ(home.CallCount("ads", "show_interstitial"), 0);
+
+            App::RemoteConfigController::SetValue(rule.key, rule.value);
+            rule.act(game);
+            game.Wait(6);
+            EXPECT_EQ(home.CallCount("ads", "show_interstitial"), 1);
+            EXPECT_THAT(Json(home.Calls("analytics", "event")).dump(), testing::HasSubstr(rule.placement));
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(, Interstitials, testing::ValuesIn(InterstitialRules),
+                         [](const auto& test) { return test.param.placement; });
+} // namespace
+} // namespace VELKO
