@@ -11,6 +11,7 @@ inline constexpr std::string_view RoutineLines[] = {
     "RemoteConfigController -> Initialize -> ",
     "RemoteConfigController -> UpdateValues -> ",
     "NotificationManager -> Initialize",
+    "AnalyticsController -> LocationToString -> Wronh location number 11",
     "SpecialItemsGameModeController -> GenerateNewItems",
     "AnalyticsController -> LocationToString -> Wronh location number 11",
 };

@@ -280,8 +280,9 @@ void GameplayUIManager::Update()
 
 int GameplayUIManager::CurrentLevelSessionTime() const
 {
-    return PlayerPrefsManager::GetInt(EPlayerPrefsKey::current_level_time, 0, EPrefsScope::Language) +
-           static_cast<int>(_currentLevelSessionTime);
+    const int stored = PlayerPrefsManager::GetInt(EPlayerPrefsKey::current_level_time, 0, EPrefsScope::Language);
+    const int running = static_cast<int>(_currentLevelSessionTime);
+    return std::min(stored, std::numeric_limits<int>::max() - running) + running;
 }
 
 void GameplayUIManager::SetCurrentLevelSessionTime(int seconds)

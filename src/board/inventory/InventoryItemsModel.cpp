@@ -5,12 +5,24 @@
 
 namespace VELKO::Board
 {
+using Limits = std::numeric_limits<int>;
+
 void InventoryItemModel::Describe(JsonMembers& json)
 {
     json("count", _count);
     json("default_count", _defaultCount);
     json("coins_price", _coinsPrice);
     json("initialize_level", _initializeLevel);
+}
+
+void InventoryItemModel::Increment(int value)
+{
+    _count = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{_count} + value, Limits::min(), Limits::max()));
+}
+
+void InventoryItemModel::Decrement(int value)
+{
+    _count = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{_count} - value, 0, Limits::max()));
 }
 
 bool InventoryItemModel::CanShow(const Levels::LevelItem* level) const

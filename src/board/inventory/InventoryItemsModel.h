@@ -29,8 +29,8 @@ public:
     int CoinsPrice() const { return _coinsPrice; }
     bool CanBuyByCoins() const { return _coinsPrice > 0; }
 
-    void Increment(int value) { _count += value; }
-    void Decrement(int value) { _count = std::max(0, _count - value); }
+    void Increment(int value);
+    void Decrement(int value);
     bool CanShow(const Levels::LevelItem* level) const;
 
 private:

@@ -57,16 +57,11 @@ IGameModeController* SpecialRuleFor(ELevelType style)
 {
     switch (style)
     {
-    case ELevelType::SpecialItems:
-        return Modes::SpecialItemsGameModeController::Instance().Get();
-    case ELevelType::SpecialScore:
-        return Modes::SpecialScoreGameModeController::Instance().Get();
-    case ELevelType::SpecialFood:
-        return Modes::SpecialFoodGameModeController::Instance().Get();
-    case ELevelType::SpecialTimer:
-        return Modes::SpecialTimerGameModeController::Instance().Get();
-    default:
-        return nullptr;
+    case ELevelType::SpecialItems: return Modes::SpecialItemsGameModeController::Instance().Get();
+    case ELevelType::SpecialScore: return Modes::SpecialScoreGameModeController::Instance().Get();
+    case ELevelType::SpecialFood: return Modes::SpecialFoodGameModeController::Instance().Get();
+    case ELevelType::SpecialTimer: return Modes::SpecialTimerGameModeController::Instance().Get();
+    default: return nullptr;
     }
 }
 } // namespace
@@ -173,7 +168,7 @@ void SelectorLettersController::ConnectLine()
     line.onLineStartSelected.Add(this, &SelectorLettersController::OnLineStartSelected);
     line.onLineEndSelected.Add(this, &SelectorLettersController::OnLineEndSelected);
     line.onNewLetterSelected.Add(this, &SelectorLettersController::OnNewLetterSelected);
-    line.onLetterRemoved.Add(this, &SelectorLettersController::ShowPath);
+    line.onLetterRemoved.Add(this, &SelectorLettersController::OnLetterRemoved);
 }
 
 void SelectorLettersController::InitializeWheel(bool showImmediateLocation)
@@ -262,8 +257,8 @@ void SelectorLettersController::LoadProgress(LevelItem* levelItem)
 {
     // A completed level is played afresh, except the last one of a location that is still to be finished.
     const bool isReplay =
-        levelItem->IsCompleted() && (!levelItem->IsTheLastInLocation() ||
-                                     levelItem->LevelLocation()->LocationState() == ELevelState::Completed);
+        levelItem->IsCompleted() &&
+        (!levelItem->IsTheLastInLocation() || levelItem->LevelLocation()->LocationState() == ELevelState::Completed);
     const PlayerDataManager* player = ApplicationController::PlayerDataManager();
     const bool isResumed = !isReplay && player->IsLastSavedLevelEqualTo(levelItem);
     _wordsSessionState->DeserializeState(isResumed ? player->LastLevelState() : "");

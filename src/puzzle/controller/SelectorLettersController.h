@@ -110,6 +110,8 @@ public:
                                      CellCallback callback = {});
     bool SetAndOpenLetterCellByLetter(EHintExecuteType executeType, EInventoryItem hintInventoryItem,
                                       bool checkCompleted, CellCallback callback = {});
+    bool SetAndOpenNextLetterCell(EHintExecuteType executeType, EInventoryItem hintInventoryItem, bool checkCompleted,
+                                  CellCallback callback = {});
     bool SetAndOpenRandomLetterCell(EInventoryItem hintInventoryItem, bool checkCompleted, CellCallback callback = {});
     bool SetAndOpenLetterCell(const std::u16string& word, int letterIndex, EInventoryItem hintInventoryItem,
                               bool appear, bool openEffect, bool checkCompleted, CellCallback callback = {});
@@ -121,6 +123,8 @@ public:
                                       CellsCallback callback = {});
     bool ExecuteCompleteWord(EHintExecuteType executeType, EInventoryItem hintInventoryItem, bool checkComplete,
                              Action callback = {});
+    bool CompleteNotCompletedWord(EHintExecuteType executeType, EInventoryItem hintInventoryItem, bool checkComplete,
+                                  Action callback = {});
 
     // These open letters in the word states only, and call back at once with what they opened.
     bool SetLetterByLetterIndex(const std::u16string& word, int letterIndex, EInventoryItem hintInventoryItem);
@@ -190,6 +194,7 @@ private:
 
     void OnLineStartSelected();
     void OnNewLetterSelected(const LetterObjects& letters);
+    void OnLetterRemoved(const LetterObjects& letters);
     void ShowPath(const LetterObjects& letters);
     void OnLineEndSelected(const LetterObjects& letters);
 

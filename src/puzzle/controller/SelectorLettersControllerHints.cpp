@@ -116,13 +116,10 @@ bool SelectorLettersController::CanHintOpenAnything(EInventoryItem inventoryItem
             return IsLetterHidden(word, index) && IsHintAllowed(word, index, inventoryItem);
         case EInventoryItem::LETTER_NEXT_ALL_CELLS:
             return IsLetterHidden(word, index) && word[index] == closedLetters.front();
-        case EInventoryItem::LETTER_RANDOM_ALL_CELLS:
-            return IsLetterHidden(word, index);
+        case EInventoryItem::LETTER_RANDOM_ALL_CELLS: return IsLetterHidden(word, index);
         case EInventoryItem::WORD_NEXT:
-        case EInventoryItem::WORD_RANDOM:
-            return IsHintAllowed(word, inventoryItem);
-        default:
-            return false;
+        case EInventoryItem::WORD_RANDOM: return IsHintAllowed(word, inventoryItem);
+        default: return false;
         }
     };
 
@@ -168,7 +165,8 @@ std::vector<WordState*> SelectorLettersController::WordStatesInOrder(EHintExecut
     else if (executeType == EHintExecuteType::RANDOM)
         CollectionExtensions::Shuffle(states);
     else if (executeType == EHintExecuteType::UNCOMPLETED)
-        std::ranges::stable_sort(states, std::greater(), [this](const WordState* state)
+        std::ranges::stable_sort(states, std::greater(),
+                                 [this](const WordState* state)
                                  { return _currentWordsGrid->GetCountUnopenedLetterOfWord(state->Word()); });
     return states;
 }
@@ -328,6 +326,12 @@ bool SelectorLettersController::SetAndOpenLetterCellByLetter(EHintExecuteType ex
                : SetLetterByLetter(std::nullopt, executeType, hintInventoryItem, open);
 }
 
+bool SelectorLettersController::SetAndOpenNextLetterCell(EHintExecuteType executeType, EInventoryItem hintInventoryItem,
+                                                         bool checkCompleted, CellCallback callback)
+{
+    return SetAndOpenLetterCellByLetter(executeType, hintInventoryItem, checkCompleted, std::move(callback));
+}
+
 bool SelectorLettersController::SetAndOpenRandomLetterCell(EInventoryItem hintInventoryItem, bool checkCompleted,
                                                            CellCallback callback)
 {
@@ -360,7 +364,8 @@ bool SelectorLettersController::SetAndOpenRandomLetterCells(bool allCells, EInve
 bool SelectorLettersController::SetAndOpenRandomLettersWords(bool allWords, EInventoryItem hintInventoryItem,
                                                              bool checkCompleted, CellsCallback callback)
 {
-    return SetRandomLettersWords(allWords, hintInventoryItem, [&](const WordsIndexes& words)
+    return SetRandomLettersWords(allWords, hintInventoryItem,
+                                 [&](const WordsIndexes& words)
                                  { OpenLetterCells(words, hintInventoryItem, checkCompleted, callback); });
 }
 
@@ -384,7 +389,8 @@ bool SelectorLettersController::OpenLetterCell(const std::u16string& word, int c
         onWordLetterOpen(cell, word, charIndex);
     };
     UILetterCell* cell = GetLetterCell(word, charIndex);
-    return cell && OpenLetterCell(cell, word[charIndex], hintInventoryItem, appear, openEffect, Guarded(this, onOpened));
+    return cell &&
+           OpenLetterCell(cell, word[charIndex], hintInventoryItem, appear, openEffect, Guarded(this, onOpened));
 }
 
 bool SelectorLettersController::OpenLetterCell(UILetterCell* cell, char16_t letter, EInventoryItem hintInventoryItem,
@@ -419,6 +425,12 @@ int SelectorLettersController::OpenLetterCells(const WordsIndexes& words, EInven
 
 bool SelectorLettersController::ExecuteCompleteWord(EHintExecuteType executeType, EInventoryItem hintInventoryItem,
                                                     bool checkComplete, Action callback)
+{
+    return CompleteNotCompletedWord(executeType, hintInventoryItem, checkComplete, std::move(callback));
+}
+
+bool SelectorLettersController::CompleteNotCompletedWord(EHintExecuteType executeType, EInventoryItem hintInventoryItem,
+                                                         bool checkComplete, Action callback)
 {
     for (const WordState* state : WordStatesInOrder(executeType))
     {

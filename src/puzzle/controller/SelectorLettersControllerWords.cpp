@@ -72,8 +72,7 @@ bool PaysForWords(const LevelItem& level)
            level.LocationType() != ELocationType::Special_Clinic;
 }
 
-bool StartBonus(ITemporaryBonusItem& bonus, const LevelItem* level, int streak, EMessageItem message,
-                EGameAction combo)
+bool StartBonus(ITemporaryBonusItem& bonus, const LevelItem* level, int streak, EMessageItem message, EGameAction combo)
 {
     if (!bonus.CheckActivateBonus(level, streak))
         return false;
@@ -101,14 +100,10 @@ std::optional<EGameAction> LeaderboardAction(EInventoryItem hintInventoryItem)
 {
     switch (hintInventoryItem)
     {
-    case EInventoryItem::NONE:
-        return EGameAction::Word_Solve;
-    case EInventoryItem::WORD_SELECT:
-        return EGameAction::Hint_WordSelect;
-    case EInventoryItem::WORD_RANDOM:
-        return EGameAction::Hint_WordRandom;
-    default:
-        return std::nullopt;
+    case EInventoryItem::NONE: return EGameAction::Word_Solve;
+    case EInventoryItem::WORD_SELECT: return EGameAction::Hint_WordSelect;
+    case EInventoryItem::WORD_RANDOM: return EGameAction::Hint_WordRandom;
+    default: return std::nullopt;
     }
 }
 
@@ -121,7 +116,8 @@ void ShowLeaderboardScore(const LevelItem* level, const CellList& cells, EInvent
         return;
     const GameObject* first = cells.front()->Owner();
     const bool isVertical = !Approximately(first->Position().y, cells.back()->Owner()->Position().y);
-    const GameObject* target = Screens::TopBarUIManager::Instance()->AchievementsButton()->AchievementsTargetTransform();
+    const GameObject* target =
+        Screens::TopBarUIManager::Instance()->AchievementsButton()->AchievementsTargetTransform();
     Screens::UILeaderboardScoreViewer::Instance()->Show(
         first, target, isVertical ? ELayoutAlign::Top : ELayoutAlign::Left, ELayoutAlign::Right, score);
 }
@@ -152,6 +148,13 @@ void SelectorLettersController::OnNewLetterSelected(const LetterObjects& letters
 {
     Raise(EGameAction::LetterSelected);
     ShowPath(letters);
+    VibrationManager::Play(EVibrationMode::Light);
+}
+
+void SelectorLettersController::OnLetterRemoved(const LetterObjects& letters)
+{
+    ShowPath(letters);
+    VibrationManager::Play(EVibrationMode::Light);
 }
 
 void SelectorLettersController::ShowPath(const LetterObjects& letters)
@@ -161,7 +164,6 @@ void SelectorLettersController::ShowPath(const LetterObjects& letters)
         _currentWord += letter->Letter();
     UICurrentWordContainer::Instance()->UpdateWithCurrentWord(_currentWord);
     UIGameInfoMessageContainer::Instance()->Hide();
-    VibrationManager::Play(EVibrationMode::Light);
 }
 
 void SelectorLettersController::OnLineEndSelected(const LetterObjects& letters)

@@ -104,6 +104,11 @@ void HardGameModeController::OnGameEventHandler(EGameAction action, const Action
     else if (action == EGameAction::Hint)
         _useHint = true;
     else if (action == EGameAction::LevelRewarded)
-        SetNoHintLevels(std::exchange(_useHint, false) ? 0 : NoHintLevels() + 1);
+    {
+        if (std::exchange(_useHint, false))
+            SetNoHintLevels(0);
+        else
+            PlayerPrefsManager::IncInt(EPlayerPrefsKey::game_hard_mode_nohint_levels, 1, EPrefsScope::Global);
+    }
 }
 } // namespace VELKO::Words

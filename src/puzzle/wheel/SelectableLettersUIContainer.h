@@ -27,6 +27,7 @@ public:
 
     /// Moves the letters out to where their entrance starts; gives the slots that they left.
     std::vector<Vec2> SetLettersStartPositionsForAnimate();
+    std::vector<Vec2> CalculateLetterPositions() { return SetLettersStartPositionsForAnimate(); }
     Task AnimateTableCoroutine();
     Task ShufflePos();
 

@@ -1,0 +1,277 @@
+#include "app/player/PlayerDataManager.h"
+#include "app/preferences/PlayerPrefsManager.h"
+#include "app/root/ApplicationController.h"
+#include "app/tutorial/TutorialData.h"
+#include "board/grid/UIBaseWordsGrid.h"
+#include "board/inventory/InventoryController.h"
+#include "board/inventory/InventoryItemsExecutor.h"
+#include "driver/Autoplay.h"
+#include "driver/Command.h"
+#include "driver/LevelPlay.h"
+#include "engine/audio/AudioSource.h"
+#include "foundation/state/GameStateController.h"
+#include "levels/screen/CurrentPlay.h"
+#include "puzzle/controller/SelectorLettersController.h"
+#include "rewards/weekly_phrases/WeeklyPhrasesController.h"
+#include "support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VELKO
+{
+namespace
+{
+using namespace App;
+using namespace Levels;
+using LevelPlay::Spell;
+
+class GameplayScreen : public Journey
+{
+protected:
+    static constexpr int LastLevel = 1000;
+
+    GameplayScreen()
+    {
+        home.SetPref("_gdpr_accept", 1);
+        home.SetBehaviour(R"({"ads": {"no_ad": true}})");
+    }
+
+    /// Makes a story level the current one, for a player who has seen every tutorial but the given ones.
+    static LevelItem* SkipTo(Driver& game, int location, int level, const std::set<ETutorialStep>& unseen = {})
+    {
+        game.Until("Menu/Play");
+        for (const ETutorialStep step : EnumValues<ETutorialStep>())
+            if (!unseen.contains(step))
+                TutorialData::FinishTutorialStep(step);
+        LevelsManager& story = *ApplicationController::SimpleLevelsManager();
+        LevelItem* item = story.GetLevelItem(location, level);
+        story.OpenLevels(item->LocationIndex, item->LevelIndex, true, true);
+        return item;
+    }
+
+    static Words::SelectorLettersController& Level() { return *Words::SelectorLettersController::Instance(); }
+    static int Coins() { return ApplicationController::PlayerDataManager()->CoinsCount(); }
+
+    static void SolveAll(Driver& game)
+    {
+        while (Level().ExecuteCompleteWord(Words::EHintExecuteType::NEXT, EInventoryItem::NONE, true))
+            game.Step(2);
+    }
+
+    /// Reads dialogues until the level takes input, and gives all that they said.
+    static std::string ReadGreeting(Driver& game)
+    {
+        std::string said;
+        game.Until("Narrative/Backdrop");
+        for (game.Wait(4); game.CanTap("Narrative/Backdrop"); game.Wait(4))
+        {
+            const Json texts = Command::Run(game, "ui")["texts"];
+            for (const Json& text : texts)
+                if (text["path"].get<std::string>().find("Narrative") != std::string::npos)
+                    said += text["text"].get<std::string>() + "\n";
+            game.Tap("Narrative/Backdrop");
+        }
+        return said;
+    }
+};
+
+struct Tutorial
+{
+    int level;
+    std::vector<std::string> phrases;
+
+    friend void PrintTo(const Tutorial& tutorial, std::ostream* out) { *out << "1_" << tutorial.level; }
+};
+
+class HintTutorials : public GameplayScreen, public testing::WithParamInterface<Tutorial>
+{
+};
+} // namespace
+
+TEST_F(GameplayScreen, TheFingerTracesEachWordOfTheFirstLevel)
+{
+    Run(
+        [](Driver& game)
+        {
+            const auto isTraced = [] { return FindObjectOfType<TrailRenderer>() != nullptr; };
+            Autoplay::Enter(game);
+            EXPECT_EQ(game.TextOf("Gameplay/LevelNumber"), "1-1");
+            for (const std::u16string& word : LevelPlay::UnsolvedWords())
+            {
+                EXPECT_TRUE(game.StepUntil(isTraced, 6)) << ToUtf8(word);
+                Spell(game, word);
+                EXPECT_TRUE(game.StepUntil(std::not_fn(isTraced), 2)) << ToUtf8(word);
+            }
+            game.Until("LevelEnd/Continue");
+        });
+}
+
+TEST_P(HintTutorials, GreetTheirOwnLevel)
+{
+    Run(
+        [](Driver& game)
+        {
+            SkipTo(game, 1, GetParam().level, {ETutorialStep::Hint_LetterSelect, ETutorialStep::Hint_WordRandom});
+            game.TapWhenReady("Menu/Play");
+            const std::string said = ReadGreeting(game);
+            std::size_t place = 0;
+            for (const std::string& phrase : GetParam().phrases)
+                EXPECT_NE(place = said.find(phrase, place), std::string::npos) << phrase << " in " << said;
+            EXPECT_TRUE(LevelPlay::AcceptsInput());
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLocation, HintTutorials,
+                         testing::Values(Tutorial{3, {"one letter", "Shuffle"}}, Tutorial{9, {"any closed cell"}},
+                                         Tutorial{16, {"a whole word"}}),
+                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
+
+TEST_F(GameplayScreen, TheWeeklyLetterMarksACrossingAndIsCollectedOnce)
+{
+    home.SetRemoteConfig(R"({"weekly_phrases_min_level": "1_1"})");
+    Run(
+        [](Driver& game)
+        {
+            LevelItem* level = SkipTo(game, 1, 5);
+            level->Letters = u"ACHRT";
+            level->Words = {u"CHART", u"HAT", u"ARCH"};
+            level->Seed.reset();
+            Autoplay::Enter(game);
+            Level().DeactivateSpecialCells();
+            Board::UIBaseWordsGrid& grid = *Level().CurrentWordsGrid();
+            const auto phrases = Rewards::WeeklyPhrasesController::Instance();
+            const auto marked = phrases->WeeklyPhraseLetterCell();
+            ASSERT_TRUE(marked);
+
+            // The first word laid out meets its crossing before the other word does.
+            const auto& [word, cells] = *grid.CurrentWords().begin();
+            const auto crossing = std::ranges::find_if(cells, [](auto cell) { return cell->UsedWords().size() > 1; });
+            ASSERT_NE(crossing, cells.end());
+            marked->Word = word;
+            marked->LetterId = crossing - cells.begin();
+            marked->Skipped = false;
+            grid.SetCellsWithState(level, {});
+            EXPECT_TRUE((*crossing)->IsSweet());
+
+            Spell(game, word);
+            game.TapWhenReady("Cells/Collect");
+            grid.ShowWordAlreadyExist(word);
+            EXPECT_FALSE(game.CanTap("Cells/Collect")) << "while the letter flies";
+        });
+}
+
+TEST_F(GameplayScreen, ACellTakesOneItemOnly)
+{
+    Run(
+        [](Driver& game)
+        {
+            SkipTo(game, 1, 5);
+            Autoplay::Enter(game);
+            Level().DeactivateSpecialCells();
+            Board::UIBaseWordsGrid& grid = *Level().CurrentWordsGrid();
+            const std::u16string word = Level().GetSortedWords().front();
+            EXPECT_FALSE(grid.ActivateSpecialCell(static_cast<ECellItemId>(0), word, 0));
+            EXPECT_TRUE(grid.ActivateSpecialCell(ECellItemId::PRESENT_BOX, word, 0));
+            const auto* present = grid.GetSpecialItem(grid.GetLetterCell(word, 0));
+            EXPECT_FALSE(grid.ActivateSpecialCell(ECellItemId::BUMBLEBEE, word, 0));
+            EXPECT_EQ(grid.GetSpecialItem(grid.GetLetterCell(word, 0)), present);
+        });
+}
+
+TEST_F(GameplayScreen, ALongStreakFallsBackToThePlainSound)
+{
+    Run(
+        [](Driver& game)
+        {
+            const auto isPlaying = [](std::string_view name) {
+                return std::ranges::count(FindObjectsOfType<AudioSource>(), AudioClip::Load(name), &AudioSource::Clip) >
+                       0;
+            };
+            SkipTo(game, 1, 10);
+            Autoplay::Enter(game);
+            for (const auto& [streak, sound] : {std::pair(4, "word_success4"), {11, "word_success"}})
+            {
+                Level().SetStreakWords(streak - 1);
+                Spell(game, LevelPlay::UnsolvedWords().front());
+                EXPECT_EQ(Level().StreakWords(), streak);
+                EXPECT_TRUE(isPlaying(sound)) << sound;
+                game.Wait(4);
+            }
+        });
+}
+
+TEST_F(GameplayScreen, AHintWithNothingLeftToOpenIsFree)
+{
+    Run(
+        [](Driver& game)
+        {
+            SkipTo(game, 1, 5);
+            Autoplay::Enter(game);
+            const auto inventory = Board::InventoryController::Instance();
+            inventory->Increment(EInventoryItem::LETTER_NEXT);
+            game.Wait(2);
+            const auto wealth = [&] { return std::pair(Coins(), inventory->GetCount(EInventoryItem::LETTER_NEXT)); };
+            const auto before = wealth();
+
+            // Every letter that is still closed has an effect on its way.
+            while (Board::InventoryItemsExecutor::Execute(EInventoryItem::LETTER_RANDOM, false))
+                continue;
+            ASSERT_FALSE(Level().IsAllCompleted());
+            game.Tap("NextLetter/Button");
+            EXPECT_EQ(wealth(), before);
+        });
+}
+
+TEST_F(GameplayScreen, ALocationsLastLevelLeadsToTheLocation)
+{
+    Run(
+        [](Driver& game)
+        {
+            const LevelItem* level = SkipTo(game, 1, LastLevel);
+            Autoplay::Enter(game);
+            SolveAll(game);
+            game.Wait(3);
+            if (game.Sees("Narrative/Backdrop"))
+                ReadGreeting(game);
+            EXPECT_TRUE(level->IsCompleted());
+            EXPECT_EQ(GameStateController::CurrentState(), EGameState::Location);
+            EXPECT_FALSE(game.Sees("LevelEnd/Continue"));
+        });
+}
+
+TEST_F(GameplayScreen, AutoUpgradesFinishTheLocationAndGoOnToTheNext)
+{
+    home.SetRemoteConfig(R"({"location_auto_upgrade_enable": "true"})");
+    Run(
+        [](Driver& game)
+        {
+            const LocationItem* location = SkipTo(game, 1, LastLevel)->LevelLocation();
+            PlayerPrefsManager::SetBool(EPlayerPrefsKey::auto_upgrades_enabled, "1", true, EPrefsScope::Global);
+            Autoplay::Enter(game);
+            ApplicationController::PlayerDataManager()->ChangeScoreCount(location->GetAllScore(), true);
+            SolveAll(game);
+            game.Until("LevelEnd/Continue");
+            EXPECT_TRUE(location->UpgradesItem()->AllUpgradesAreDone());
+            EXPECT_EQ(CurrentPlay::Stars(), 0);
+            Autoplay::Enter(game);
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "2_1");
+        });
+}
+
+TEST_F(GameplayScreen, TheStorysLastLevelEndsTheGameAndFreePlayFollows)
+{
+    Run(
+        [](Driver& game)
+        {
+            SkipTo(game, LastLevel, LastLevel);
+            Autoplay::Enter(game);
+            SolveAll(game);
+            game.Until("LevelEnd/GameEnd");
+            game.Wait(4);
+            game.Tap("LevelEnd/Continue");
+            game.TapWhenReady("Menu/Play");
+            ASSERT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel() != nullptr; }));
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LocationType(), ELocationType::FreeGame);
+        });
+}
+} // namespace VELKO
