@@ -11,7 +11,6 @@ inline constexpr std::string_view RoutineLines[] = {
     "RemoteConfigController -> Initialize -> ",
     "RemoteConfigController -> UpdateValues -> ",
     "NotificationManager -> Initialize",
-    "AnalyticsController -> LocationToString -> Wronh location number 11",
     "SpecialItemsGameModeController -> GenerateNewItems",
     "AnalyticsController -> LocationToString -> Wronh location number 11",
 };
