@@ -150,11 +150,11 @@ TEST_F(Hints, NextLetterTakesAHeldItemThenCoinsThenNothing)
     Run(
         [](Driver& game)
         {
-            EnterLevel(game, 30);
+            EnterLevel(game, 35);
             Inventory().Increment(LETTER_NEXT);
             Use(game, "NextLetter");
             EXPECT_TRUE(Level().GetLetterCell(Level().GetSortedWords().front(), 0)->IsOpened());
-            EXPECT_EQ(std::tuple(OpenCells(), Inventory().GetCount(LETTER_NEXT), Coins()), std::tuple(1, 0, 30));
+            EXPECT_EQ(std::tuple(OpenCells(), Inventory().GetCount(LETTER_NEXT), Coins()), std::tuple(1, 0, 35));
 
             Use(game, "NextLetter");
             EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(2, 5));
@@ -175,17 +175,18 @@ TEST_F(Hints, APlayerShortOfCoinsGetsOneVideoAndThenHasToWait)
             Use(game, "NextLetter");
             ASSERT_TRUE(game.StepUntil([] { return Coins() == 30; }));
             Use(game, "NextLetter");
-            EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(1, 5));
+            EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(1, 0));
 
             game.Until("NextLetter/Cooldown");
             game.Tap("NextLetter/Button");
             game.Until("Messages/Toast/Label", 1);
-            EXPECT_EQ(Coins(), 5);
+            EXPECT_EQ(Coins(), 0);
         });
 }
 
 TEST_F(Hints, ADiscountWaitsForAPressHalvesThePriceAndEnds)
 {
+    Configure({{"inventory_items", R"({"items": {"LETTER_NEXT": {"coins_price": 25, "initialize_level": "1_1"}}})"}});
     Run(
         [](Driver& game)
         {

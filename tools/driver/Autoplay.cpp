@@ -40,11 +40,13 @@ bool IsLocationFinished()
 
 bool IsGreyedOut(std::string_view target)
 {
-    return std::ranges::all_of(Sight::Matches(target), [](const GameObject* object)
-    {
-        const auto* widget = object->GetComponent<Selectable>();
-        return widget && !widget->IsInteractable();
-    });
+    return std::ranges::all_of(Sight::Matches(target),
+                               [](const GameObject* object)
+                               {
+                                   const auto* widget = object->GetComponent<Selectable>();
+                                   // An enabled namesake on another page is out of reach.
+                                   return (widget && !widget->IsInteractable()) || !HitTest::FindTapPoint(object);
+                               });
 }
 
 /// The first of these that a tap would reach is tapped. Closing comes late, so that nothing is left unclaimed.
@@ -52,7 +54,9 @@ constexpr Choice Choices[] = {{"Consent/Accept"},
                               {"Narrative/Yes"},
                               {"Narrative/Backdrop"},
                               {"TutorTarget"},
-                              {"ChestOpen/Take"}, {"OpenChest"}, {"Claim"},
+                              {"ChestOpen/Take"},
+                              {"OpenChest"},
+                              {"Claim"},
                               {"Daily7/Open"},
                               {"Daily7/Tomorrow"},
                               {"LuckyWheel/Spin"},
@@ -60,14 +64,17 @@ constexpr Choice Choices[] = {{"Consent/Accept"},
                               {"LevelIntro/Skip"},
                               {"Upgrades/Buy"},
                               {"Certificate/ToParis"},
-                              {"Buttons/Pick"}, {"Table/Card1"},
+                              {"Buttons/Pick"},
+                              {"Table/Card1"},
                               {"Continue"},
-                              {"LevelEnd/StoryMode", IsLocationFinished}, {"Restart"},
+                              {"LevelEnd/StoryMode", IsLocationFinished},
+                              {"Restart"},
                               {"Ok"},
                               {"Close"},
                               {"Finish"},
                               {"Renovate", CanRenovate},
-                              {"Events/EventFace"}, {"ToLevel"},
+                              {"Events/EventFace"},
+                              {"ToLevel"},
                               {"Menu/Play"}};
 
 class Player : public Object
