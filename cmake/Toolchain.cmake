@@ -17,9 +17,10 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside the standard library's own string and vector code when optimising.
     add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
-    # It also takes the release of a shared reference count for the last one.
+    # It also takes the release of a shared reference count for the last one, and the moved-from vector inside an
+    # emptied optional for an uninitialised one.
     if(TALLOWFERN_SANITIZE OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-        add_compile_options(-Wno-use-after-free)
+        add_compile_options(-Wno-use-after-free -Wno-maybe-uninitialized)
     endif()
 endif()
 
