@@ -239,6 +239,22 @@ TEST_F(GameplayScreen, ALocationsLastLevelLeadsToTheLocation)
         });
 }
 
+TEST_F(GameplayScreen, ALevelThatOpensOnItsLocationCanStillBePlayed)
+{
+    home.SetRemoteConfig(R"({"game_show_location_on_level_start": "true"})");
+    Run(
+        [](Driver& game)
+        {
+            const LevelItem* level = SkipTo(game, 1, 5);
+            game.TapWhenReady("Menu/Play");
+            ASSERT_TRUE(game.StepUntil([] { return GameStateController::CurrentState() == EGameState::Location; }));
+            Autoplay::Enter(game);
+            EXPECT_EQ(LevelPlay::CurrentLevel(), level);
+            Spell(game, LevelPlay::UnsolvedWords().front());
+            EXPECT_EQ(LevelPlay::UnsolvedWords().size(), level->GameWords().size() - 1);
+        });
+}
+
 TEST_F(GameplayScreen, AutoUpgradesFinishTheLocationAndGoOnToTheNext)
 {
     home.SetRemoteConfig(R"({"location_auto_upgrade_enable": "true"})");

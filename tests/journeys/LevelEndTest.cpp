@@ -4,6 +4,7 @@
 #include "driver/LevelPlay.h"
 #include "levels/managers/LevelsManager.h"
 #include "levels/model/LevelItem.h"
+#include "puzzle/rules/HardGameModeController.h"
 #include "screens/level_end/UILevelEndScreen.h"
 #include "support/Journey.h"
 
@@ -99,6 +100,30 @@ TEST_F(AroundALevel, ALanguageChangeInMidLevelLeavesNoProgressAndPaysNothingAgai
             EXPECT_EQ(LevelPlay::UnsolvedWords(), LevelPlay::CurrentLevel()->GameWords());
             EXPECT_EQ(Player().CoinsCount(), coins);
             EXPECT_EQ(game.Pref("_inventory_items"), hints);
+        });
+}
+
+TEST_F(AroundALevel, AResumedLevelWonWithoutHintsCountsTowardsHardMode)
+{
+    Run(
+        [](Driver& game)
+        {
+            Enter(game);
+            LevelPlay::Spell(game, LevelPlay::UnsolvedWords().front());
+            game.Wait(1);
+        });
+    Run(
+        [](Driver& game)
+        {
+            Enter(game);
+            ASSERT_LT(LevelPlay::UnsolvedWords().size(), LevelPlay::CurrentLevel()->GameWords().size());
+            for (const auto& word : LevelPlay::UnsolvedWords())
+            {
+                ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+                LevelPlay::Spell(game, word);
+            }
+            game.Until("LevelEnd/Continue");
+            EXPECT_EQ(Words::HardGameModeController::NoHintLevels(), 1);
         });
 }
 

@@ -135,9 +135,11 @@ void GameplayUIManager::OnAfterShow()
     for (const auto& button : _helpButtons)
         button->ResetStatus(level);
 
-    // A resumed level keeps the mode in which it was begun.
+    // The mode's controller dies with its scene, so every level needs one to count its hints. A resumed level keeps
+    // the mode in which it was begun.
+    const auto hardMode = Words::HardGameModeController::Instance();
     if (!player->IsLastSavedLevelEqualTo(level))
-        Words::HardGameModeController::Instance()->CheckEnable(level);
+        hardMode->CheckEnable(level);
     CoroutineExecutor::LocalExecute(HandOverLevel(level, CrossSceneController::ShowImmediateLocation), this);
     SetScreenState(Screens::EScreenState::OPEN);
 }
