@@ -137,6 +137,17 @@ TEST_F(Foundation, ACampaignHoldsOverFetchedOverCachedOverDefaultAlsoWhenTheNext
             game.TapWhenReady("Menu/Play");
             game.Until("Gameplay/Screen/LevelNumber");
         });
+
+    // Reached again, the service's new values replace the cached ones, but not the campaign's.
+    home.SetBehaviour("{}");
+    Run(
+        [&](Driver& game)
+        {
+            game.Until("Menu/Play");
+            EXPECT_TRUE(game.StepUntil([] { return App::RemoteConfigController::IsRemoteLoaded(); }));
+            EXPECT_EQ(RemoteConfigValues::coins_for_fb_login(), 80);
+            EXPECT_EQ(RemoteConfigValues::coins_for_share_screen(), 33);
+        });
 }
 
 TEST_F(Foundation, MalformedJsonAnywhereGivesTheDefaultAndALogLine)
