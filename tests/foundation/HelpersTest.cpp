@@ -1,3 +1,4 @@
+#include "foundation/effects/Wave.h"
 #include "foundation/helpers/CollectionExtensions.h"
 #include "foundation/helpers/MathExtensions.h"
 #include "foundation/helpers/StringTools.h"
@@ -108,6 +109,16 @@ TEST_F(HelpersTest, VarianceOfTooFewValuesIsZero)
     EXPECT_DOUBLE_EQ(MathExtensions::Variance(values, 1), 8);
     EXPECT_EQ(MathExtensions::Variance(values, 2), 0);
     EXPECT_EQ(MathExtensions::Variance({}), 0);
+}
+
+TEST_F(HelpersTest, AWaveShrunkToNothingHasNoDisplacement)
+{
+    GameObject* ripple = Instantiate(Templates::Parse(R"(<Object name="Ripple">
+        <Wave duration="1" scaleProgress="0: 0; 1: 0" scalePower="1 1" propertyProgress="0: 1; 1: 1" propertyPower="2"
+              alphaProgress="0: 1; 1: 0"/></Object>)"));
+    Step(3);
+    EXPECT_EQ(ripple->LocalScale().x, 0);
+    EXPECT_EQ(ripple->GetComponent<DisplacementEffect::Wave>()->DisplacementPower(), 0);
 }
 
 TEST_F(HelpersTest, ScaleModesAndRulesFitATallScreen)

@@ -99,6 +99,51 @@ TEST_F(WidgetsTest, OnePageOrNoneDividesByNothing)
     }
 }
 
+TEST_F(WidgetsTest, AFlickComesToRestOnANeighbourWhateverTheDeceleration)
+{
+    // At a rate of 1 or more a flick never slows down, so its end must not be looked for by following it.
+    for (const char* rate : {"0.135", "1", "1.5", "0"})
+    {
+        std::string pages;
+        for (int i = 0; i < 3; ++i)
+            pages += R"(<Canvas name="Page"><ScrollPaginatorPage/></Canvas>)";
+        auto* paginator = Make<ScrollPaginator>(fmt::format(R"(<Canvas name="Root">
+            <ScrollPaginator name="Pages" viewMask="#" animatedTime="0.35" size="1000">
+              <ScrollRectWithEvents content="#PagesContent" decelerationRate="{}"/><HitArea/><RectMask/>
+              <Object name="PagesContent" stretch="0">{}</Object>
+            </ScrollPaginator></Canvas>)", rate, pages));
+        Step();
+        paginator->OpenPage(0, false);
+        const Vec2 from = Screen::Size() / 2.0f + Vec2(450, 0);
+        Input::QueueDown(Input::Mouse, from);
+        for (int frame = 1; frame <= 4; ++frame)
+        {
+            Step();
+            Input::QueueMove(Input::Mouse, from - Vec2(225.0f * static_cast<float>(frame), 0));
+        }
+        Step();
+        Input::QueueUp(Input::Mouse, from - Vec2(900, 0));
+        Wait(1);
+        EXPECT_EQ(paginator->CurrentPageId(), 1) << rate;
+        Destroy(paginator->Owner()->Parent());
+        Step();
+    }
+}
+
+TEST_F(WidgetsTest, TheFirstPageMayBeOpenedWithAnAnimation)
+{
+    auto* paginator = Make<ScrollPaginator>(R"(<Canvas name="Root"><ScrollPaginator name="Pages" style="paginator" size="1000">
+        <Canvas name="Page"><ScrollPaginatorPage/></Canvas><Canvas name="Page"><ScrollPaginatorPage/></Canvas>
+        </ScrollPaginator></Canvas>)");
+    Step();
+    std::vector<std::pair<int, int>> changes;
+    paginator->onPageChanged.Add(this, [&](int page, int previous) { changes.emplace_back(page, previous); });
+    paginator->OpenPage(1, true);
+    Wait(1);
+    EXPECT_THAT(changes, ElementsAre(Pair(1, -1)));
+    EXPECT_TRUE(paginator->IsActive() && !paginator->IsDragging());
+}
+
 TEST_F(WidgetsTest, ATimerFormatsEachStyleAndRedrawsAfterAWholeSecondJump)
 {
     for (const auto& [style, text] : {std::pair{"HH_MM_SS", "26:02:05"}, {"MM_SS", "1562:05"}, {"SS", "93725"}, {"HH_MM", "26:02"}})
