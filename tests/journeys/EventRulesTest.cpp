@@ -23,7 +23,10 @@ using Lives = Modes::SpecialModeLivesController;
 
 constexpr int FullLives = 5;
 
-Words::SelectorLettersController& Level() { return *Words::SelectorLettersController::Instance(); }
+Words::SelectorLettersController& Level()
+{
+    return *Words::SelectorLettersController::Instance();
+}
 
 /// Plays the first level of Paris, rewritten for the rule under test.
 class EventRules : public Journey
@@ -35,11 +38,13 @@ protected:
         home.SetPref("_special_mode_active", 1);
     }
 
-    static void Enter(Driver& game, ELevelType style, std::vector<std::string> params, const std::function<void(LevelItem&)>& change = {})
+    static void Enter(Driver& game, ELevelType style, std::vector<std::string> params,
+                      const std::function<void(LevelItem&)>& change = {})
     {
         game.Until("Menu/Play");
         game.Wait(1);
-        LevelItem& level = *App::ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)->GetFirstGameLevelItem();
+        LevelItem& level =
+            *App::ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)->GetFirstGameLevelItem();
         level.TableStyle = style;
         level.Params = std::move(params);
         Invoke(change, level);
@@ -58,14 +63,17 @@ protected:
     static void ExpectEnd(Driver& game, bool won)
     {
         game.Until(won ? "LevelEnd/Continue" : "LevelFailed/Restart");
-        EXPECT_EQ(game.Pref("en_special_lives").is_null() ? FullLives : game.Pref("en_special_lives").get<int>(), won ? FullLives : FullLives - 1);
+        EXPECT_EQ(game.Pref("en_special_lives").is_null() ? FullLives : game.Pref("en_special_lives").get<int>(),
+                  won ? FullLives : FullLives - 1);
     }
 
     static int CountItems(ECellItemId kind, const std::u16string& word)
     {
         const Board::UIBaseWordsGrid& grid = *Level().CurrentWordsGrid();
-        return std::ranges::count_if(grid.GetLetterCells(word), [&](Board::UILetterCell* cell)
-                                     { return cell->IsSpecial() && grid.GetSpecialItem(cell)->SpecialItemId() == kind; });
+        return std::ranges::count_if(grid.GetLetterCells(word),
+                                     [&](Board::UILetterCell* cell) {
+                                         return cell->IsSpecial() && grid.GetSpecialItem(cell)->SpecialItemId() == kind;
+                                     });
     }
 };
 
@@ -77,7 +85,10 @@ struct RuleCase
     bool wins;
 };
 
-void PrintTo(const RuleCase& rule, std::ostream* out) { *out << rule.name; }
+void PrintTo(const RuleCase& rule, std::ostream* out)
+{
+    *out << rule.name;
+}
 
 class EachRule : public EventRules, public testing::WithParamInterface<RuleCase>
 {
@@ -167,6 +178,58 @@ TEST_F(EventRules, AFoodThatVanishesFromTheQueueDoesNotKeepInputPaused)
         });
 }
 
+struct EmptyTargetCase
+{
+    const char* name;
+    ELevelType style;
+    std::vector<std::string> params;
+    const char* bar;
+};
+
+void PrintTo(const EmptyTargetCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+class EmptyTarget : public EventRules, public testing::WithParamInterface<EmptyTargetCase>
+{
+};
+
+TEST_P(EmptyTarget, ShowsAFullBarAndWinsAtOnce)
+{
+    Run(
+        [](Driver& game)
+        {
+            const EmptyTargetCase& test = GetParam();
+            game.Until("Menu/Play");
+            game.Wait(1);
+            LevelItem& level = *App::ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)
+                                    ->GetFirstGameLevelItem();
+            level.TableStyle = test.style;
+            level.Params = test.params;
+            Screens::MenuUIManager::PlaySpecialParisLevel();
+            ASSERT_TRUE(game.StepUntil(
+                [&game]
+                {
+                    if (game.CanTap("LevelIntro/Start"))
+                        game.Tap("LevelIntro/Start");
+                    return game.Sees("LevelEnd/Continue");
+                }));
+            const auto bars = FindObjectsOfType<Slider>(true);
+            const auto bar = std::ranges::find_if(bars, [&test](const Slider* slider)
+                                                  { return slider->Owner()->Path().ends_with(test.bar); });
+            ASSERT_NE(bar, bars.end());
+            EXPECT_FLOAT_EQ((*bar)->Value(), 1);
+            EXPECT_EQ(Lives::Lives(), FullLives);
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, EmptyTarget,
+    testing::Values(EmptyTargetCase{"Score", ELevelType::SpecialScore, {"3", "0"}, "ScoreRule/Panel/Points"},
+                    EmptyTargetCase{"Food", ELevelType::SpecialFood, {"-2", "0", "CAT"}, "FoodRule/Panel/Fed"}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(EventRules, TheClockGainsByWordsAndStandsStillBehindAPopup)
 {
     Run(
@@ -201,7 +264,8 @@ TEST_F(EventRules, TooFewParamsAreLoggedAndTheClassicRuleTakesOver)
             while (Level().IsGame())
                 Spell(game, LevelPlay::UnsolvedWords().front());
             ExpectEnd(game, true);
-            EXPECT_THAT(game.Stats().errors, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("too few params"))));
+            EXPECT_THAT(game.Stats().errors, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                                            testing::Each(testing::HasSubstr("too few params"))));
         });
 }
 
@@ -211,7 +275,8 @@ TEST_F(EventRules, TheScoreTableShowsARowOnlyWhenItIsNeeded)
         [](Driver& game)
         {
             Enter(game, ELevelType::SpecialScore, {"9", "999"});
-            const auto isShown = [](const std::u16string& word) { return Level().GetLetterCell(word, 0)->Owner()->ActiveInHierarchy(); };
+            const auto isShown = [](const std::u16string& word)
+            { return Level().GetLetterCell(word, 0)->Owner()->ActiveInHierarchy(); };
             const auto words = RulePlay::WordsByMerit();
             EXPECT_TRUE(game.Sees("PointsTable/Box"));
             EXPECT_EQ(std::ranges::count_if(words, isShown), 0);
