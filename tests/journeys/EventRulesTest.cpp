@@ -6,6 +6,7 @@
 #include "driver/RulePlay.h"
 #include "levels/managers/LevelsManager.h"
 #include "modes/lives/SpecialModeLivesController.h"
+#include "modes/rules/SpecialItemsGameModeController.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "screens/menu/MenuUIManager.h"
 #include "support/Journey.h"
@@ -160,6 +161,27 @@ TEST_F(EventRules, HintsSpareBadFoodWhichSharesNoWordWithGoodFood)
             while (Level().IsGame() && Level().SetAndOpenRandomLetterCell(EInventoryItem::LETTER_RANDOM, true))
                 game.Wait(4);
             ExpectEnd(game, true);
+        });
+}
+
+TEST_F(EventRules, TheHeadStartEndsWhenNoEndLetterIsLeftToOpen)
+{
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialItems, {"9", "9", "1"});
+            for (const std::u16string& word : Level().GetSortedWords())
+                for (const int end : {0, static_cast<int>(word.size()) - 1})
+                    Level().SetAndOpenLetterCell(word, end, EInventoryItem::NONE, true, false, false);
+            const auto unsolved = LevelPlay::UnsolvedWords();
+
+            // The rule taken up again on this board finds every end letter open.
+            LevelItem* level = App::ApplicationController::CurrentLevelsManager()->CurrentLevel();
+            EXPECT_TRUE(
+                Modes::SpecialItemsGameModeController::Instance()->CheckEnableMode(level, Level().GetTableStyle()));
+            game.Wait(1);
+            EXPECT_EQ(LevelPlay::UnsolvedWords(), unsolved);
+            EXPECT_TRUE(Level().IsGame());
         });
 }
 
