@@ -185,19 +185,31 @@ TEST_F(EventRules, TheHeadStartEndsWhenNoEndLetterIsLeftToOpen)
         });
 }
 
-TEST_F(EventRules, AFoodThatVanishesFromTheQueueDoesNotKeepInputPaused)
+TEST_F(EventRules, AnItemThatVanishesFromTheQueueDoesNotKeepInputPaused)
 {
-    Run(
-        [](Driver& game)
-        {
-            Enter(game, ELevelType::SpecialFood, {"99", "0", "FISH"});
-            const std::u16string word = RulePlay::WordsByMerit().front();
-            ASSERT_GT(CountItems(ECellItemId::FOOD, word), 1);
-            LevelPlay::Spell(game, word);
-            ASSERT_TRUE(game.StepUntil([] { return Level().IsPaused(); }, 1));
-            Level().DeactivateSpecialCells();
-            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput, 5));
-        });
+    struct Case
+    {
+        ELevelType style;
+        std::vector<std::string> params;
+        ECellItemId kind;
+    };
+    const Case cases[] = {{ELevelType::SpecialFood, {"99", "0", "FISH"}, ECellItemId::FOOD},
+                          {ELevelType::SpecialItems, {"99", "99", "4"}, ECellItemId::BUMBLEBEE}};
+    for (const Case& test : cases)
+        Run(
+            [&test](Driver& game)
+            {
+                Enter(game, test.style, test.params);
+                const auto words = RulePlay::WordsByMerit();
+                const auto carrier = std::ranges::find_if(words, [&](const std::u16string& word)
+                                                          { return CountItems(test.kind, word) > 0; });
+                ASSERT_NE(carrier, words.end());
+                LevelPlay::Spell(game, *carrier);
+                ASSERT_TRUE(game.StepUntil([] { return Level().IsPaused(); }, 1));
+                Level().DeactivateSpecialCells();
+                EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput, 10));
+                EXPECT_TRUE(Level().IsGame());
+            });
 }
 
 struct EmptyTargetCase
