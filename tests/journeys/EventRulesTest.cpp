@@ -6,6 +6,7 @@
 #include "driver/RulePlay.h"
 #include "levels/managers/LevelsManager.h"
 #include "modes/lives/SpecialModeLivesController.h"
+#include "modes/rules/SpecialItemsGameModeController.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "screens/menu/MenuUIManager.h"
 #include "support/Journey.h"
@@ -23,7 +24,10 @@ using Lives = Modes::SpecialModeLivesController;
 
 constexpr int FullLives = 5;
 
-Words::SelectorLettersController& Level() { return *Words::SelectorLettersController::Instance(); }
+Words::SelectorLettersController& Level()
+{
+    return *Words::SelectorLettersController::Instance();
+}
 
 /// Plays the first level of Paris, rewritten for the rule under test.
 class EventRules : public Journey
@@ -35,11 +39,13 @@ protected:
         home.SetPref("_special_mode_active", 1);
     }
 
-    static void Enter(Driver& game, ELevelType style, std::vector<std::string> params, const std::function<void(LevelItem&)>& change = {})
+    static void Enter(Driver& game, ELevelType style, std::vector<std::string> params,
+                      const std::function<void(LevelItem&)>& change = {})
     {
         game.Until("Menu/Play");
         game.Wait(1);
-        LevelItem& level = *App::ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)->GetFirstGameLevelItem();
+        LevelItem& level =
+            *App::ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)->GetFirstGameLevelItem();
         level.TableStyle = style;
         level.Params = std::move(params);
         Invoke(change, level);
@@ -58,14 +64,17 @@ protected:
     static void ExpectEnd(Driver& game, bool won)
     {
         game.Until(won ? "LevelEnd/Continue" : "LevelFailed/Restart");
-        EXPECT_EQ(game.Pref("en_special_lives").is_null() ? FullLives : game.Pref("en_special_lives").get<int>(), won ? FullLives : FullLives - 1);
+        EXPECT_EQ(game.Pref("en_special_lives").is_null() ? FullLives : game.Pref("en_special_lives").get<int>(),
+                  won ? FullLives : FullLives - 1);
     }
 
     static int CountItems(ECellItemId kind, const std::u16string& word)
     {
         const Board::UIBaseWordsGrid& grid = *Level().CurrentWordsGrid();
-        return std::ranges::count_if(grid.GetLetterCells(word), [&](Board::UILetterCell* cell)
-                                     { return cell->IsSpecial() && grid.GetSpecialItem(cell)->SpecialItemId() == kind; });
+        return std::ranges::count_if(grid.GetLetterCells(word),
+                                     [&](Board::UILetterCell* cell) {
+                                         return cell->IsSpecial() && grid.GetSpecialItem(cell)->SpecialItemId() == kind;
+                                     });
     }
 };
 
@@ -77,7 +86,10 @@ struct RuleCase
     bool wins;
 };
 
-void PrintTo(const RuleCase& rule, std::ostream* out) { *out << rule.name; }
+void PrintTo(const RuleCase& rule, std::ostream* out)
+{
+    *out << rule.name;
+}
 
 class EachRule : public EventRules, public testing::WithParamInterface<RuleCase>
 {
@@ -152,20 +164,105 @@ TEST_F(EventRules, HintsSpareBadFoodWhichSharesNoWordWithGoodFood)
         });
 }
 
-TEST_F(EventRules, AFoodThatVanishesFromTheQueueDoesNotKeepInputPaused)
+TEST_F(EventRules, TheHeadStartEndsWhenNoEndLetterIsLeftToOpen)
 {
     Run(
         [](Driver& game)
         {
-            Enter(game, ELevelType::SpecialFood, {"99", "0", "FISH"});
-            const std::u16string word = RulePlay::WordsByMerit().front();
-            ASSERT_GT(CountItems(ECellItemId::FOOD, word), 1);
-            LevelPlay::Spell(game, word);
-            ASSERT_TRUE(game.StepUntil([] { return Level().IsPaused(); }, 1));
-            Level().DeactivateSpecialCells();
-            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput, 5));
+            Enter(game, ELevelType::SpecialItems, {"9", "9", "1"});
+            for (const std::u16string& word : Level().GetSortedWords())
+                for (const int end : {0, static_cast<int>(word.size()) - 1})
+                    Level().SetAndOpenLetterCell(word, end, EInventoryItem::NONE, true, false, false);
+            const auto unsolved = LevelPlay::UnsolvedWords();
+
+            // The rule taken up again on this board finds every end letter open.
+            LevelItem* level = App::ApplicationController::CurrentLevelsManager()->CurrentLevel();
+            EXPECT_TRUE(
+                Modes::SpecialItemsGameModeController::Instance()->CheckEnableMode(level, Level().GetTableStyle()));
+            game.Wait(1);
+            EXPECT_EQ(LevelPlay::UnsolvedWords(), unsolved);
+            EXPECT_TRUE(Level().IsGame());
         });
 }
+
+TEST_F(EventRules, AnItemThatVanishesFromTheQueueDoesNotKeepInputPaused)
+{
+    struct Case
+    {
+        ELevelType style;
+        std::vector<std::string> params;
+        ECellItemId kind;
+    };
+    const Case cases[] = {{ELevelType::SpecialFood, {"99", "0", "FISH"}, ECellItemId::FOOD},
+                          {ELevelType::SpecialItems, {"99", "99", "4"}, ECellItemId::BUMBLEBEE}};
+    for (const Case& test : cases)
+        Run(
+            [&test](Driver& game)
+            {
+                Enter(game, test.style, test.params);
+                const auto words = RulePlay::WordsByMerit();
+                const auto carrier = std::ranges::find_if(words, [&](const std::u16string& word)
+                                                          { return CountItems(test.kind, word) > 0; });
+                ASSERT_NE(carrier, words.end());
+                LevelPlay::Spell(game, *carrier);
+                ASSERT_TRUE(game.StepUntil([] { return Level().IsPaused(); }, 1));
+                Level().DeactivateSpecialCells();
+                EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput, 10));
+                EXPECT_TRUE(Level().IsGame());
+            });
+}
+
+struct EmptyTargetCase
+{
+    const char* name;
+    ELevelType style;
+    std::vector<std::string> params;
+    const char* bar;
+};
+
+void PrintTo(const EmptyTargetCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+class EmptyTarget : public EventRules, public testing::WithParamInterface<EmptyTargetCase>
+{
+};
+
+TEST_P(EmptyTarget, ShowsAFullBarAndWinsAtOnce)
+{
+    Run(
+        [](Driver& game)
+        {
+            const EmptyTargetCase& test = GetParam();
+            game.Until("Menu/Play");
+            game.Wait(1);
+            LevelItem& level = *App::ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)
+                                    ->GetFirstGameLevelItem();
+            level.TableStyle = test.style;
+            level.Params = test.params;
+            Screens::MenuUIManager::PlaySpecialParisLevel();
+            ASSERT_TRUE(game.StepUntil(
+                [&game]
+                {
+                    if (game.CanTap("LevelIntro/Start"))
+                        game.Tap("LevelIntro/Start");
+                    return game.Sees("LevelEnd/Continue");
+                }));
+            const auto bars = FindObjectsOfType<Slider>(true);
+            const auto bar = std::ranges::find_if(bars, [&test](const Slider* slider)
+                                                  { return slider->Owner()->Path().ends_with(test.bar); });
+            ASSERT_NE(bar, bars.end());
+            EXPECT_FLOAT_EQ((*bar)->Value(), 1);
+            EXPECT_EQ(Lives::Lives(), FullLives);
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, EmptyTarget,
+    testing::Values(EmptyTargetCase{"Score", ELevelType::SpecialScore, {"3", "0"}, "ScoreRule/Panel/Points"},
+                    EmptyTargetCase{"Food", ELevelType::SpecialFood, {"-2", "0", "CAT"}, "FoodRule/Panel/Fed"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(EventRules, TheClockGainsByWordsAndStandsStillBehindAPopup)
 {
@@ -201,7 +298,8 @@ TEST_F(EventRules, TooFewParamsAreLoggedAndTheClassicRuleTakesOver)
             while (Level().IsGame())
                 Spell(game, LevelPlay::UnsolvedWords().front());
             ExpectEnd(game, true);
-            EXPECT_THAT(game.Stats().errors, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("too few params"))));
+            EXPECT_THAT(game.Stats().errors, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                                            testing::Each(testing::HasSubstr("too few params"))));
         });
 }
 
@@ -211,7 +309,8 @@ TEST_F(EventRules, TheScoreTableShowsARowOnlyWhenItIsNeeded)
         [](Driver& game)
         {
             Enter(game, ELevelType::SpecialScore, {"9", "999"});
-            const auto isShown = [](const std::u16string& word) { return Level().GetLetterCell(word, 0)->Owner()->ActiveInHierarchy(); };
+            const auto isShown = [](const std::u16string& word)
+            { return Level().GetLetterCell(word, 0)->Owner()->ActiveInHierarchy(); };
             const auto words = RulePlay::WordsByMerit();
             EXPECT_TRUE(game.Sees("PointsTable/Box"));
             EXPECT_EQ(std::ranges::count_if(words, isShown), 0);

@@ -38,7 +38,10 @@ protected:
             });
     }
 
-    void PutOffParis() { home.SetRemoteConfig(R"({"special_paris_level_force_active": "99_1", "special_paris_block_location": "0"})"); }
+    void PutOffParis()
+    {
+        home.SetRemoteConfig(R"({"special_paris_level_force_active": "99_1", "special_paris_block_location": "0"})");
+    }
 
     static ELocationType Place() { return ApplicationController::CurrentLevelsManager()->CurrentLocationType(); }
     static int Coins() { return ApplicationController::PlayerDataManager()->CoinsCount(); }
@@ -57,9 +60,11 @@ protected:
     static void PlayThrough(Driver& game, ELocationType event, int mostLevelsBefore)
     {
         game.Until("Menu/Play");
-        PlayUntil(game, [=] { return Place() == event; }, mostLevelsBefore);
+        PlayUntil(
+            game, [=] { return Place() == event; }, mostLevelsBefore);
         const Levels::LocationItem& location = *Modes::EventLocation::Find(event);
-        PlayUntil(game, [] { return Place() == ELocationType::Simple; }, location.LevelsCount());
+        PlayUntil(
+            game, [] { return Place() == ELocationType::Simple; }, location.LevelsCount());
         EXPECT_TRUE(location.IsFullComplete());
         EXPECT_EQ(location.LocationState(), Levels::ELevelState::Completed);
     }
@@ -70,7 +75,9 @@ protected:
         constexpr int Patience = 100;
         for (int glance = 0; glance < Patience && !game.CanTap(target); ++glance)
         {
-            for (const char* obstacle : {"Narrative/No", "Narrative/Backdrop", "TutorTarget", "Buttons/Pick", "Table/Card1", "Daily7/Open", "Daily7/Tomorrow", "LevelIntro/Start", "Continue", "Close", "Menu/Play", "ToLocation"})
+            for (const char* obstacle :
+                 {"Narrative/No", "Narrative/Backdrop", "TutorTarget", "Buttons/Pick", "Table/Card1", "Daily7/Open",
+                  "Daily7/Tomorrow", "LevelIntro/Start", "Continue", "Close", "Menu/Play", "ToLocation"})
                 if (game.CanTap(obstacle))
                 {
                     game.Tap(obstacle);
@@ -82,6 +89,28 @@ protected:
             throw DriverError(fmt::format("{} never came into reach", target));
     }
 };
+
+TEST_F(Events, AnOrdinaryPlayerMeetsEveryEventInTheStory)
+{
+    // Nothing in the shipped settings hangs on the calendar: a leap day in the evening serves as well as any.
+    options.clock = DateTime(2028, 2, 28, 22);
+    Run(
+        [](Driver& game)
+        {
+            constexpr int StoryLevelsToTheClinic = 400;
+            std::vector<ELocationType> met;
+            const auto hasMetAll = [&met]
+            {
+                if (Levels::IsSpecialLocation(Place()) && (met.empty() || met.back() != Place()))
+                    met.push_back(Place());
+                return met.size() == 3;
+            };
+            game.Until("Menu/Play");
+            PlayUntil(game, hasMetAll, StoryLevelsToTheClinic);
+            EXPECT_EQ(met, (std::vector{ELocationType::Special_Paris, ELocationType::Special_Zoo,
+                                        ELocationType::Special_Clinic}));
+        });
+}
 
 TEST_F(Events, ParisStartsInTheThirdLocationAndCanBePlayedToItsEnd)
 {
@@ -119,12 +148,14 @@ TEST_F(Events, AnExpiredZooEpisodePaysItsChestsOnce)
         [](Driver& game)
         {
             game.Until("Menu/Play");
-            PlayUntil(game, [] { return Place() == ELocationType::Special_Zoo; }, 25);
+            PlayUntil(
+                game, [] { return Place() == ELocationType::Special_Zoo; }, 25);
             Levels::LocationItem& zoo = *Modes::EventLocation::Find(ELocationType::Special_Zoo);
             for (const auto item : Levels::LocationUpgradesItems::GetItemKeys())
                 zoo.UpgradesItem()->SetUpgradeState(item, Levels::EUpgradeState::Second);
             zoo.SaveState();
-            const int earned = std::ranges::count_if(Rewards::LocationChests::LoadTasks(zoo), &Rewards::ITaskItem::CanCollect);
+            const int earned =
+                std::ranges::count_if(Rewards::LocationChests::LoadTasks(zoo), &Rewards::ITaskItem::CanCollect);
             ASSERT_GT(earned, 0);
 
             game.MoveClock(73 * 3600);
