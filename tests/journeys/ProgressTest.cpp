@@ -1,0 +1,89 @@
+#include "app/root/ApplicationController.h"
+#include "app/tutorial/TutorialData.h"
+#include "driver/Command.h"
+#include "levels/managers/LevelsManager.h"
+#include "support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VELKO
+{
+namespace
+{
+using namespace App;
+using namespace Levels;
+
+/// A player's story progress across restarts, when what was stored is damaged or left half-way.
+class Progress : public Journey
+{
+protected:
+    Progress()
+    {
+        home.SetPref("_gdpr_accept", 1);
+        home.SetBehaviour(R"({"ads": {"no_ad": true}})");
+    }
+
+    static LevelsManager& Story() { return *ApplicationController::SimpleLevelsManager(); }
+
+    /// Brings a player who has seen every tutorial to this level, and ends the life there.
+    static void Reach(Driver& game, int location, int level)
+    {
+        game.Until("Menu/Play");
+        for (const ETutorialStep step : EnumValues<ETutorialStep>())
+            TutorialData::FinishTutorialStep(step);
+        Story().OpenLevels(location, level, true, true);
+    }
+
+    /// Taps from the menu into the level that the story offers, and gives its id.
+    static std::string Enter(Driver& game)
+    {
+        for (const char* command : {"enter", "level"})
+        {
+            const Json answer = Command::Run(game, command);
+            if (answer["ok"] != true)
+                throw DriverError(answer.dump());
+            if (answer.contains("id"))
+                return answer["id"];
+        }
+        return {};
+    }
+};
+
+TEST_F(Progress, ADamagedRecordSendsThePlayerBackOnlyInItsOwnLocation)
+{
+    Run([](Driver& game) { Reach(game, 3, 5); });
+    home.SetPref("en_loc2", std::string(R"({"LocationState":3,"LevelStates":{"1":)"));
+
+    Run(
+        [](Driver& game)
+        {
+            EXPECT_EQ(Enter(game), "2_1");
+            EXPECT_TRUE(Story().GetLocation(1)->IsFullComplete());
+            EXPECT_EQ(Story().GetLocation(2)->CompletedLevels(), 0);
+            EXPECT_EQ(Story().GetLocation(2)->UpgradesItem()->UpgradedCount(), 0);
+            EXPECT_EQ(Story().GetLocation(3)->CompletedLevels(), 4);
+        });
+    EXPECT_THAT(home.Pref("en_loc2").get<std::string>(),
+                testing::StartsWith(R"({"LocationState":1,"LevelStates":{"1":1,"2":0)"));
+}
+
+TEST_F(Progress, AFinishedLocationOpensTheNextOneAtTheStart)
+{
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, 3, 1);
+            Story().GetLocation(3)->DeleteProgress();
+        });
+
+    Run(
+        [](Driver& game)
+        {
+            EXPECT_EQ(Enter(game), "3_1");
+            EXPECT_EQ(Story().GetLocation(3)->LocationState(), ELevelState::Opened);
+            EXPECT_EQ(Story().GetLocation(4)->LocationState(), ELevelState::Locked);
+        });
+    EXPECT_TRUE(home.ReadFile("files/Locations/Configs/English/3.json"));
+}
+} // namespace
+} // namespace VELKO
