@@ -54,10 +54,14 @@ TEST_F(DataFolderTest, ABackgroundFailureIsLoggedAndStopsNoOtherJob)
 {
     Platform::Files().Write("file", "");
     Platform::Files().WriteInBackground("file/below", "cannot be written");
+    // The bytes reach the disk, but cannot take the place of a folder.
+    home.WriteFile("files/folder/inside", "");
+    Platform::Files().WriteInBackground("folder", "written aside");
     Platform::Files().WriteInBackground("other", "fine");
     EXPECT_EQ(Platform::Files().Read("other"), "fine");
+    EXPECT_FALSE(Platform::Files().Exists("folder.tmp")) << "a failed write leaves no partial file";
     Step();
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("Files:")));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Files:"), HasSubstr("Files:")));
 }
 
 TEST_F(DataFolderTest, AHomeServesOneGameAndMustBeWritable)
