@@ -23,6 +23,8 @@ struct Language
     ELanguage id;
     std::string code;
     std::u16string alphabet;
+    /// Without accents two headwords may look alike (capo, capó), so a struck one may come back as its twin.
+    bool spellsAsItsDictionary = true;
 };
 
 void PrintTo(const Language& language, std::ostream* out)
@@ -75,9 +77,11 @@ protected:
         return levels;
     }
 
-    /// One of the level maker's lists, as the wheel would spell it.
+    /// One of the level maker's lists, as the wheel would spell it: in capitals and without accents.
     std::set<std::u16string> ReadList(const std::string& name) const
     {
+        constexpr std::u16string_view Accented = u"ÁÉÍÓÚÜ";
+        constexpr std::u16string_view Plain = u"AEIOUU";
         const auto project =
             std::filesystem::canonical(Content::Locate("configs/LocationsConfigs.json").value()) / "../../..";
         std::ifstream file(project.lexically_normal() / "tools/level_maker/words" / GetParam().code / name);
@@ -85,7 +89,15 @@ protected:
         for (std::string line; std::getline(file, line);)
         {
             for (const std::string& word : SplitWords(line.substr(0, line.find('#'))))
-                words.insert(ToUpper(ToUtf16(word)));
+            {
+                std::u16string spelled = ToUpper(ToUtf16(word));
+                for (char16_t& letter : spelled)
+                {
+                    if (const std::size_t at = Accented.find(letter); at != std::u16string_view::npos)
+                        letter = Plain[at];
+                }
+                words.insert(spelled);
+            }
         }
         EXPECT_FALSE(words.empty()) << name;
         return words;
@@ -132,7 +144,11 @@ protected:
             EXPECT_TRUE(seen.insert(word).second) << "two roles: " << ToUtf8(word);
             EXPECT_GE(word.size(), shortest) << ToUtf8(word);
             EXPECT_FALSE(_offensive.contains(word)) << ToUtf8(word);
+            EXPECT_FALSE(_abbreviations.contains(word)) << ToUtf8(word);
         }
+        for (const auto& word : GridWords(level))
+            EXPECT_FALSE(GetParam().spellsAsItsDictionary && _struck.contains(word))
+                << "struck from the grids: " << ToUtf8(word);
         if (const auto dictionary = Words::WordsDictionaryConfigs::Instance();
             dictionary->HasDescriptions(GetParam().id))
         {
@@ -205,6 +221,8 @@ protected:
 
 private:
     std::set<std::u16string> _offensive = ReadList("offensive.txt");
+    std::set<std::u16string> _abbreviations = ReadList("abbreviations.txt");
+    std::set<std::u16string> _struck = ReadList("struck.txt");
     std::set<int> _uids;
 };
 
@@ -250,9 +268,12 @@ TEST_P(ShippedLevels, TheStoryGrowsHarderAndStaysVaried)
     {
         SCOPED_TRACE(location->LocationIndex());
         double words = 0;
-        int withHard = 0, withSplash = 0, withTrash = 0;
+        int withHard = 0, withSplash = 0, withTrash = 0, lighter = 0;
+        const LevelItem* previous = nullptr;
         for (const LevelItem* level : location->Levels())
         {
+            lighter += previous && level->Words.size() < previous->Words.size();
+            previous = level;
             EXPECT_TRUE(wheels.insert(Sorted(level->Letters)).second) << ToUtf8(level->Letters);
             EXPECT_LE(level->Letters.size(), 7u);
             EXPECT_LE(level->Words.size(), 14u);
@@ -270,9 +291,15 @@ TEST_P(ShippedLevels, TheStoryGrowsHarderAndStaysVaried)
         EXPECT_LT(words, previousWords + 2.5);
         previousWords = words;
         EXPECT_GE(std::min({withHard, withSplash, withTrash}), location->LevelsCount() / 10);
+        if (location != story.front())
+        {
+            EXPECT_GE(lighter, location->LevelsCount() / 10) << "a breather in every ten levels";
+        }
     }
     EXPECT_GE(previousWords, 10);
-    EXPECT_EQ(story.back()->GetLastLevelItem()->Letters.size(), 7u);
+    const LevelItem& last = *story.back()->GetLastLevelItem();
+    EXPECT_EQ(last.Letters.size(), 7u);
+    EXPECT_GE(last.Words.size(), 10u);
     EXPECT_EQ(kinds.size(), 4u);
     EXPECT_GT(kinds["small"] + kinds["zoomed"], 4 * (kinds["one column"] + kinds["two columns"]));
 }
@@ -299,7 +326,7 @@ TEST_P(ShippedLevels, LowCoinsDiffersOnlyInLowerGold)
 INSTANTIATE_TEST_SUITE_P(, ShippedLevels,
                          testing::Values(Language{ELanguage::English, "en", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
                                          Language{ELanguage::Russian, "ru", u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
-                                         Language{ELanguage::Spanish, "es", u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ"}),
+                                         Language{ELanguage::Spanish, "es", u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", false}),
                          [](const auto& test) { return test.param.code; });
 } // namespace
 } // namespace VELKO::Levels
