@@ -173,6 +173,8 @@ TEST_F(EventRules, TheHeadStartEndsWhenNoEndLetterIsLeftToOpen)
             for (const std::u16string& word : Level().GetSortedWords())
                 for (const int end : {0, static_cast<int>(word.size()) - 1})
                     Level().SetAndOpenLetterCell(word, end, EInventoryItem::NONE, true, false, false);
+            // A short word may now be open through its crossings, and counts as found once the board settles.
+            game.Wait(1);
             const auto unsolved = LevelPlay::UnsolvedWords();
 
             // The rule taken up again on this board finds every end letter open.
