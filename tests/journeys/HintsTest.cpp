@@ -174,7 +174,10 @@ TEST_F(Hints, APlayerShortOfCoinsGetsOneVideoAndThenHasToWait)
             ASSERT_TRUE(game.StepUntil([&] { return game.TextOf("NextLetter/Price") == "+30"; }));
             Use(game, "NextLetter");
             ASSERT_TRUE(game.StepUntil([] { return Coins() == 30; }));
-            Use(game, "NextLetter");
+            game.Tap("NextLetter/Button");
+            game.Wait(0.3f);
+            EXPECT_EQ(game.TextOf("NextLetter/Paid"), "-30") << "the price floats up even though the video is back";
+            game.Wait(2.2f);
             EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(1, 0));
 
             game.Until("NextLetter/Cooldown");
@@ -302,6 +305,19 @@ TEST_F(Hints, PickingTakesAnItemPerCellAndEndsWithTheLast)
             Use(game, "PickWord");
             Pick(game, u"CHART", 2);
             EXPECT_EQ(UnsolvedWords(), std::ssize(MainWords) - 1);
+
+            // An item spent elsewhere while the cells wait for a pick leaves nothing to pay the pick with.
+            Inventory().Increment(LETTER_SELECT);
+            Use(game, "PickLetter");
+            Inventory().Decrement(LETTER_SELECT);
+            const std::u16string word = LevelPlay::UnsolvedWords().front();
+            int closed = 0;
+            while (Level().GetLetterCell(word, closed)->IsOpened())
+                ++closed;
+            const int open = OpenCells();
+            Pick(game, word, closed);
+            EXPECT_EQ(OpenCells(), open);
+            EXPECT_FALSE(isPicking);
         });
 }
 
