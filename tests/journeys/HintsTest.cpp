@@ -480,7 +480,7 @@ TEST_F(Hints, AnEventLevelHasItsOwnHintExplainsItsFoodAndKeepsHelperTimeForLater
         });
 }
 
-TEST_F(Hints, ALanguageChangeKeepsHeldHintsAndGrantsNoDefaultsAgain)
+TEST_F(Hints, ALanguageChangeAsksFirstKeepsCoinsHintsAndSettingsAndGrantsNothingAgain)
 {
     Configure({{"start_coins_count", "100"}});
     Run(
@@ -491,11 +491,26 @@ TEST_F(Hints, ALanguageChangeKeepsHeldHintsAndGrantsNoDefaultsAgain)
             SkipTo(game, 16);
             Autoplay::Enter(game);
             Use(game, "RandomWord");
-            const auto before = holdings();
             EXPECT_EQ(Inventory().GetCount(WORD_RANDOM), Inventory().GetDefaultCount(WORD_RANDOM) - 1);
             EXPECT_GT(Inventory().GetCount(LETTER_SELECT), 0);
 
+            const int coins = Coins();
             game.TapWhenReady("TopBar/OpenSettings");
+            game.TapWhenReady("Settings/Login");
+            game.TapWhenReady("Settings/Like");
+            game.TapWhenReady("Settings/AutoZoom");
+            game.Wait(1);
+            EXPECT_EQ(Coins(),
+                      coins + RemoteConfigValues::coins_for_fb_login() + RemoteConfigValues::coins_for_fb_like_page());
+            const auto before = holdings();
+
+            const Json language = game.Pref("_locale");
+            game.TapWhenReady("Settings/Spanish");
+            game.TapWhenReady("LoseProgress/Cancel");
+            game.Wait(1);
+            EXPECT_EQ(game.Pref("_locale"), language) << "closing the question keeps the language";
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_16");
+
             game.TapWhenReady("Settings/Russian");
             game.TapWhenReady("LoseProgress/Accept");
             game.Until("Menu/Play");
@@ -509,6 +524,7 @@ TEST_F(Hints, ALanguageChangeKeepsHeldHintsAndGrantsNoDefaultsAgain)
             Autoplay::Enter(game);
             EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_16");
             EXPECT_EQ(holdings(), before);
+            EXPECT_EQ(game.Pref("_settings_enable_autozoom"), 0) << "settings outlive the language";
         });
 }
 
