@@ -445,6 +445,23 @@ TEST_F(Hints, TheHelperBanksTimeUntilTappedAndKeepsItOverARestart)
             game.StepUntil([] { return !CasperHintManager::Instance()->IsActive(); }, 120);
             EXPECT_NEAR((Clock::Now() - end).TotalSeconds(), 15, 1.5);
         });
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            CasperHintManager::AddCasperHint(10);
+            game.TapWhenReady("Helper/Wake");
+            game.Wait(1);
+            // Every frame sees the clock exactly at the end of the time: the helper must still go.
+            const DateTime end = Clock::ToUtc(CasperHintManager::SavedDieTime());
+            const auto heldAtTheEnd = [&]
+            {
+                Clock::Set(end);
+                Clock::Advance(-Driver::FrameSeconds);
+                return !game.Sees("Helper/Figure");
+            };
+            EXPECT_TRUE(game.StepUntil(heldAtTheEnd, 2));
+        });
 }
 
 TEST_F(Hints, AnEventLevelHasItsOwnHintExplainsItsFoodAndKeepsHelperTimeForLater)
