@@ -174,7 +174,10 @@ TEST_F(Hints, APlayerShortOfCoinsGetsOneVideoAndThenHasToWait)
             ASSERT_TRUE(game.StepUntil([&] { return game.TextOf("NextLetter/Price") == "+30"; }));
             Use(game, "NextLetter");
             ASSERT_TRUE(game.StepUntil([] { return Coins() == 30; }));
-            Use(game, "NextLetter");
+            game.Tap("NextLetter/Button");
+            game.Wait(0.3f);
+            EXPECT_EQ(game.TextOf("NextLetter/Paid"), "-30") << "the price floats up even though the video is back";
+            game.Wait(2.2f);
             EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(1, 0));
 
             game.Until("NextLetter/Cooldown");
@@ -302,6 +305,19 @@ TEST_F(Hints, PickingTakesAnItemPerCellAndEndsWithTheLast)
             Use(game, "PickWord");
             Pick(game, u"CHART", 2);
             EXPECT_EQ(UnsolvedWords(), std::ssize(MainWords) - 1);
+
+            // An item spent elsewhere while the cells wait for a pick leaves nothing to pay the pick with.
+            Inventory().Increment(LETTER_SELECT);
+            Use(game, "PickLetter");
+            Inventory().Decrement(LETTER_SELECT);
+            const std::u16string word = LevelPlay::UnsolvedWords().front();
+            int closed = 0;
+            while (Level().GetLetterCell(word, closed)->IsOpened())
+                ++closed;
+            const int open = OpenCells();
+            Pick(game, word, closed);
+            EXPECT_EQ(OpenCells(), open);
+            EXPECT_FALSE(isPicking);
         });
 }
 
@@ -429,6 +445,23 @@ TEST_F(Hints, TheHelperBanksTimeUntilTappedAndKeepsItOverARestart)
             game.StepUntil([] { return !CasperHintManager::Instance()->IsActive(); }, 120);
             EXPECT_NEAR((Clock::Now() - end).TotalSeconds(), 15, 1.5);
         });
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            CasperHintManager::AddCasperHint(10);
+            game.TapWhenReady("Helper/Wake");
+            game.Wait(1);
+            // Every frame sees the clock exactly at the end of the time: the helper must still go.
+            const DateTime end = Clock::ToUtc(CasperHintManager::SavedDieTime());
+            const auto heldAtTheEnd = [&]
+            {
+                Clock::Set(end);
+                Clock::Advance(-Driver::FrameSeconds);
+                return !game.Sees("Helper/Figure");
+            };
+            EXPECT_TRUE(game.StepUntil(heldAtTheEnd, 2));
+        });
 }
 
 TEST_F(Hints, AnEventLevelHasItsOwnHintExplainsItsFoodAndKeepsHelperTimeForLater)
@@ -464,7 +497,7 @@ TEST_F(Hints, AnEventLevelHasItsOwnHintExplainsItsFoodAndKeepsHelperTimeForLater
         });
 }
 
-TEST_F(Hints, ALanguageChangeKeepsHeldHintsAndGrantsNoDefaultsAgain)
+TEST_F(Hints, ALanguageChangeAsksFirstKeepsCoinsHintsAndSettingsAndGrantsNothingAgain)
 {
     Configure({{"start_coins_count", "100"}});
     Run(
@@ -475,11 +508,26 @@ TEST_F(Hints, ALanguageChangeKeepsHeldHintsAndGrantsNoDefaultsAgain)
             SkipTo(game, 16);
             Autoplay::Enter(game);
             Use(game, "RandomWord");
-            const auto before = holdings();
             EXPECT_EQ(Inventory().GetCount(WORD_RANDOM), Inventory().GetDefaultCount(WORD_RANDOM) - 1);
             EXPECT_GT(Inventory().GetCount(LETTER_SELECT), 0);
 
+            const int coins = Coins();
             game.TapWhenReady("TopBar/OpenSettings");
+            game.TapWhenReady("Settings/Login");
+            game.TapWhenReady("Settings/Like");
+            game.TapWhenReady("Settings/AutoZoom");
+            game.Wait(1);
+            EXPECT_EQ(Coins(),
+                      coins + RemoteConfigValues::coins_for_fb_login() + RemoteConfigValues::coins_for_fb_like_page());
+            const auto before = holdings();
+
+            const Json language = game.Pref("_locale");
+            game.TapWhenReady("Settings/Spanish");
+            game.TapWhenReady("LoseProgress/Cancel");
+            game.Wait(1);
+            EXPECT_EQ(game.Pref("_locale"), language) << "closing the question keeps the language";
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_16");
+
             game.TapWhenReady("Settings/Russian");
             game.TapWhenReady("LoseProgress/Accept");
             game.Until("Menu/Play");
@@ -493,6 +541,7 @@ TEST_F(Hints, ALanguageChangeKeepsHeldHintsAndGrantsNoDefaultsAgain)
             Autoplay::Enter(game);
             EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_16");
             EXPECT_EQ(holdings(), before);
+            EXPECT_EQ(game.Pref("_settings_enable_autozoom"), 0) << "settings outlive the language";
         });
 }
 

@@ -120,6 +120,8 @@ TEST_F(Shell, SwitchesAreStoredAndLinksOpen)
 
             game.TapWhenReady("Settings/Contact");
             EXPECT_THAT(LastLink(), testing::HasSubstr("?subject=Tallowfern%20feedback&body=Hello"));
+            const auto mails = home.Calls("analytics", "event");
+            EXPECT_EQ(std::ranges::count(mails, Json("SendEmail"), [](const Json& call) { return call["event"]; }), 1);
             game.TapWhenReady("Settings/Share");
             EXPECT_EQ(home.CallCount("sharing", "share"), 1);
         });

@@ -27,9 +27,15 @@ constexpr auto DiscountSecondsKey = EPlayerPrefsKey::hint_next_letter_discount_s
 constexpr auto DiscountStartKey = EPlayerPrefsKey::hint_next_letter_discount_start_time;
 constexpr auto DiscountEndKey = EPlayerPrefsKey::hint_next_letter_discount_time;
 
-DateTime StoredTime(EPlayerPrefsKey key) { return PlayerPrefsManager::GetDateTime(key, DateTime::MinValue(), Global); }
+DateTime StoredTime(EPlayerPrefsKey key)
+{
+    return PlayerPrefsManager::GetDateTime(key, DateTime::MinValue(), Global);
+}
 
-int BankedDiscountSeconds() { return PlayerPrefsManager::GetInt(DiscountSecondsKey, 0, Global); }
+int BankedDiscountSeconds()
+{
+    return PlayerPrefsManager::GetInt(DiscountSecondsKey, 0, Global);
+}
 
 /// Stores and gives the end of a discount that the banked seconds prolong from `from`.
 DateTime SpendBankedSeconds(DateTime from)
@@ -47,13 +53,25 @@ void StopHintDiscount()
 }
 } // namespace
 
-bool UIHintNextLetterButton::ClickedOnce() { return PlayerPrefsManager::GetBool(EPlayerPrefsKey::hint_clicked_once, false, Global); }
+bool UIHintNextLetterButton::ClickedOnce()
+{
+    return PlayerPrefsManager::GetBool(EPlayerPrefsKey::hint_clicked_once, false, Global);
+}
 
-void UIHintNextLetterButton::SetClickedOnce(bool clicked) { PlayerPrefsManager::SetBool(EPlayerPrefsKey::hint_clicked_once, clicked, Global); }
+void UIHintNextLetterButton::SetClickedOnce(bool clicked)
+{
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::hint_clicked_once, clicked, Global);
+}
 
-bool UIHintNextLetterButton::UsedForceTutorial() { return PlayerPrefsManager::GetBool(EPlayerPrefsKey::hint_use_force_tutorial, false, Global); }
+bool UIHintNextLetterButton::UsedForceTutorial()
+{
+    return PlayerPrefsManager::GetBool(EPlayerPrefsKey::hint_use_force_tutorial, false, Global);
+}
 
-void UIHintNextLetterButton::SetUsedForceTutorial(bool used) { PlayerPrefsManager::SetBool(EPlayerPrefsKey::hint_use_force_tutorial, used, Global); }
+void UIHintNextLetterButton::SetUsedForceTutorial(bool used)
+{
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::hint_use_force_tutorial, used, Global);
+}
 
 int UIHintNextLetterButton::GetCoinsPrice() const
 {
@@ -114,7 +132,8 @@ void UIHintNextLetterButton::OnChangePlayerPrefsKey(EPlayerPrefsKey key, const P
 void UIHintNextLetterButton::CheckPriceAndAvailable()
 {
     CheckCanStartHintDiscount(false);
-    const bool offersVideo = CanShowAdsForHint() && Ads::AdsManager::IsReadyRewardedAd(EAdsPlacement::rewarded_hint_coins) &&
+    const bool offersVideo = CanShowAdsForHint() &&
+                             Ads::AdsManager::IsReadyRewardedAd(EAdsPlacement::rewarded_hint_coins) &&
                              ApplicationController::PlayerDataManager()->CoinsCount() < GetCoinsPrice();
     _helpIcon->SetEnabled(!offersVideo);
     CanvasGroupAdvancedMethods::SetState(_adsIconCanvasGroup, offersVideo, false);
@@ -129,11 +148,15 @@ void UIHintNextLetterButton::SetCoinsPrice(int price)
         return StopAdsTimer();
     }
     CheckAdsTimer();
-    const std::string gain = fmt::format("+{}", InventoryController::GetCoinsPriceForAds(_inventoryItem));
-    SetPriceTexts(gain, gain);
+    // The paid label floats up only after coins were spent, so it keeps telling what they cost.
+    SetPriceTexts(fmt::format("+{}", InventoryController::GetCoinsPriceForAds(_inventoryItem)),
+                  fmt::format("-{}", price));
 }
 
-bool UIHintNextLetterButton::CanShowAdsForHint() const { return InventoryController::GetCoinsPriceForAds(_inventoryItem) > 0; }
+bool UIHintNextLetterButton::CanShowAdsForHint() const
+{
+    return InventoryController::GetCoinsPriceForAds(_inventoryItem) > 0;
+}
 
 void UIHintNextLetterButton::OnPlayAdsClick()
 {

@@ -466,6 +466,10 @@ void SelectorLettersController::OnLetterSelected(const WordsAtCell& words, EInve
 {
     if (_isPaused)
         return;
+    // Every pick is paid with a held item; without one the mode has nothing left to give.
+    const auto inventory = InventoryController::Instance();
+    if (!inventory->HasCount(inventoryItem))
+        return LeavePickMode();
     const bool picksLetter = inventoryItem == EInventoryItem::LETTER_SELECT;
     if (!(picksLetter ? OpenLettersBySelected(words, inventoryItem) : OpenWordsBySelected(words, true, inventoryItem)))
         return;
@@ -477,7 +481,6 @@ void SelectorLettersController::OnLetterSelected(const WordsAtCell& words, EInve
     GameEventsManager::LogActionHandler(EGameAction::Hint);
     GameEventsManager::LogActionHandler(picksLetter ? EGameAction::Hint_LetterSelect : EGameAction::Hint_WordSelect);
 
-    const auto inventory = InventoryController::Instance();
     inventory->Decrement(inventoryItem);
     if (!inventory->HasCount(inventoryItem))
         LeavePickMode();

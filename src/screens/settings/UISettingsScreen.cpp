@@ -96,8 +96,8 @@ void UISettingsScreen::SendEmail(bool withPrefs)
         return;
     const std::string body = withPrefs ? "\r\n\r\n\r\n\r\n\r\n" + StringTools::Base64Encode(LocationsStatesJson())
                                        : "Hello! \r\n My question is: ";
+    // The mail sender reports the sent mail itself.
     MailSender::Send(address, "Tallowfern feedback", body);
-    AnalyticsController::TrackSendEmail();
 }
 
 void UISettingsScreen::BindScreen(Fields& fields)
