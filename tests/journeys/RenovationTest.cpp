@@ -1,9 +1,13 @@
 #include "app/player/PlayerDataManager.h"
+#include "app/preferences/PlayerPrefsManager.h"
 #include "app/root/ApplicationController.h"
+#include "app/tutorial/TutorialData.h"
+#include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
 #include "foundation/state/GameStateController.h"
 #include "levels/screen/CurrentPlay.h"
+#include "levels/screen/LocationScreenManager.h"
 #include "screens/tutorial/UITutorScreen.h"
 #include "support/Journey.h"
 
@@ -13,6 +17,7 @@ namespace VELKO
 {
 namespace
 {
+using namespace App;
 using namespace Levels;
 
 class Renovation : public Journey
@@ -66,6 +71,15 @@ std::string BuyButton(EUpgradeItem item)
     return fmt::format("Upgrades/{}/Buy", item);
 }
 
+void SpellAll(Driver& game)
+{
+    for (const auto& word : LevelPlay::UnsolvedWords())
+    {
+        LevelPlay::Spell(game, word);
+        game.Wait(2);
+    }
+}
+
 bool PointsAt(Driver& game, std::string_view finger, std::string_view target)
 {
     const Vec2 tip = Sight::RectOf(game.Until(finger)).Center();
@@ -74,116 +88,250 @@ bool PointsAt(Driver& game, std::string_view finger, std::string_view target)
 
 TEST_F(Renovation, TheFirstPlayLeadsFromTheKitchenThroughALevelToTheFirstUpgrade)
 {
-    Run([](Driver& game)
-    {
-        OpenKitchen(game);
-        game.Until("LocationUI/SwipeFinger");
-        Swipe(game, 0.3f, 0.7f);
-        EXPECT_FALSE(game.Sees("Kitchen"));
+    Run(
+        [](Driver& game)
+        {
+            OpenKitchen(game);
+            game.Until("LocationUI/SwipeFinger");
+            Swipe(game, 0.3f, 0.7f);
+            EXPECT_FALSE(game.Sees("Kitchen"));
 
-        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
-for (const auto& word : LevelPlay::UnsolvedWords())
-{
-LevelPlay::Spell(game, word);
-game.Wait(2);
-}
-game.Wait(3);
-game.TapWhenReady("Continue");
-ASSERT_TRUE(game.StepUntil(InDialogue));
-ReadDialogue(game);
-Swipe(game, 0.4f, 0.15f);
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            SpellAll(game);
+            game.Wait(3);
+            game.TapWhenReady("Continue");
+            ASSERT_TRUE(game.StepUntil(InDialogue));
+            ReadDialogue(game);
+            Swipe(game, 0.4f, 0.15f);
 
-        EXPECT_TRUE(PointsAt(game, "RenovateFinger", "Renovate"));
-        game.TapWhenReady("Renovate");
-        const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
-        const int stars = CurrentPlay::Stars();
-const int price = Upgrades().GetPriceForNextItem(item);
-        EXPECT_TRUE(PointsAt(game, "BuyFinger", BuyButton(item)));
-        game.TapWhenReady(BuyButton(item));
-        EXPECT_EQ(game.TextOf("LocationTopBar/Stars"), std::to_string(stars - price));
+            EXPECT_TRUE(PointsAt(game, "RenovateFinger", "Renovate"));
+            game.TapWhenReady("Renovate");
+            const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
+            const int stars = CurrentPlay::Stars();
+            const int price = Upgrades().GetPriceForNextItem(item);
+            EXPECT_TRUE(PointsAt(game, "BuyFinger", BuyButton(item)));
+            game.TapWhenReady(BuyButton(item));
+            EXPECT_EQ(game.TextOf("LocationTopBar/Stars"), std::to_string(stars - price));
 
-        game.Until("Work/Dust", 1);
-        game.Until(fmt::format("{}/Tier1", item), 1);
-        EXPECT_FALSE(game.Sees(fmt::format("{}/Tier0", item)));
-        EXPECT_TRUE(game.StepUntil(InDialogue, 3));
-        ReadDialogue(game);
-        game.Until("LocationUI/SwipeFinger");
-    });
+            game.Until("Work/Dust", 1);
+            game.Until(fmt::format("{}/Tier1", item), 1);
+            EXPECT_FALSE(game.Sees(fmt::format("{}/Tier0", item)));
+            EXPECT_TRUE(game.StepUntil(InDialogue, 3));
+            ReadDialogue(game);
+            game.Until("LocationUI/SwipeFinger");
+        });
 }
 
 TEST_F(Renovation, OneStarShortBuysNothingAndAKillKeepsBothTheTierAndTheCharge)
 {
     static constexpr auto Item = EUpgradeItem::First;
-    Run([this](Driver& game)
-    {
-        OpenKitchen(game);
-        const int price = Upgrades().GetPriceForNextItem(Item);
-        SetStars(price - 1);
-        game.TapWhenReady("Renovate");
-        game.Wait(1);
-        game.Tap(Sight::RectOf(game.Until(BuyButton(Item))).Center());
-        EXPECT_EQ(Upgrades().UpgradedCount(), 0);
-        EXPECT_EQ(CurrentPlay::Stars(), price - 1);
+    Run(
+        [this](Driver& game)
+        {
+            OpenKitchen(game);
+            const int price = Upgrades().GetPriceForNextItem(Item);
+            SetStars(price - 1);
+            game.TapWhenReady("Renovate");
+            game.Wait(1);
+            game.Tap(Sight::RectOf(game.Until(BuyButton(Item))).Center());
+            EXPECT_EQ(Upgrades().UpgradedCount(), 0);
+            EXPECT_EQ(CurrentPlay::Stars(), price - 1);
 
-        game.TapWhenReady("Upgrades/Close");
-        SetStars(price + 1);
-        game.TapWhenReady("Renovate");
-        game.TapWhenReady(BuyButton(Item));
-        Kill();
-    });
-    Run([](Driver& game)
-    {
-        game.Until("Menu/Play");
-        EXPECT_EQ(Upgrades().GetStateForItem(Item), EUpgradeState::First);
-        EXPECT_EQ(CurrentPlay::Stars(), 1);
-    });
+            game.TapWhenReady("Upgrades/Close");
+            SetStars(price + 1);
+            game.TapWhenReady("Renovate");
+            game.TapWhenReady(BuyButton(Item));
+            Kill();
+        });
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            EXPECT_EQ(Upgrades().GetStateForItem(Item), EUpgradeState::First);
+            EXPECT_EQ(CurrentPlay::Stars(), 1);
+        });
 }
 
 TEST_F(Renovation, AMendedObjectAnswersATapAndAnythingElseTogglesTheBars)
 {
-    Run([](Driver& game)
-    {
-        OpenKitchen(game);
-        const Vec2 stove = Sight::RectOf(game.Until("Stove/Tier0")).Center();
-        game.Tap(stove);
-        game.UntilGone("Renovate", 1);
-        EXPECT_FALSE(game.Sees("Remark"));
+    Run(
+        [](Driver& game)
+        {
+            OpenKitchen(game);
+            const Vec2 stove = Sight::RectOf(game.Until("Stove/Tier0")).Center();
+            game.Tap(stove);
+            game.UntilGone("Renovate", 1);
+            EXPECT_FALSE(game.Sees("Remark"));
 
-        SetStars(Upgrades().GetPriceForNextItem(EUpgradeItem::First));
-        game.Wait(1);
-        game.Tap(stove);
-        game.TapWhenReady("Renovate");
-        game.TapWhenReady(BuyButton(EUpgradeItem::First));
-        game.Wait(3);
-        ReadDialogue(game);
+            SetStars(Upgrades().GetPriceForNextItem(EUpgradeItem::First));
+            game.Wait(1);
+            game.Tap(stove);
+            game.TapWhenReady("Renovate");
+            game.TapWhenReady(BuyButton(EUpgradeItem::First));
+            game.Wait(3);
+            ReadDialogue(game);
 
-        game.Tap(stove);
-        game.Wait(1);
-        EXPECT_THAT(Localization::Get("BackNarrative/UpgradeText_1_1_1"), testing::HasSubstr(game.TextOf("Remark")));
-        EXPECT_TRUE(game.Sees("Stove/Twinkle"));
-        game.Tap("Renovate");
-        game.UntilGone("Remark", 1);
-        EXPECT_FALSE(game.Sees("Stove/Twinkle"));
-    });
+            game.Tap(stove);
+            game.Wait(1);
+            EXPECT_THAT(Localization::Get("BackNarrative/UpgradeText_1_1_1"),
+                        testing::HasSubstr(game.TextOf("Remark")));
+            EXPECT_TRUE(game.Sees("Stove/Twinkle"));
+            game.Tap("Renovate");
+            game.UntilGone("Remark", 1);
+            EXPECT_FALSE(game.Sees("Stove/Twinkle"));
+        });
 }
 
 TEST_F(Renovation, TheTutorialOverlayLiftsACopyRightOverItsTarget)
 {
-    Run([](Driver& game)
-    {
-        OpenKitchen(game);
-        GameObject* target = game.Until("LocationTopBar/OpenSettings");
-        int taps = 0;
-        Screens::UITutorScreen::Instance()->Show(target, "", nullptr, [&taps] { ++taps; });
-        const Vec2 miss = Sight::RectOf(game.Until("Lifted/OpenSettings")).Center() - Sight::RectOf(target).Center();
- EXPECT_LT(std::hypot(miss.x, miss.y), 1);
-        EXPECT_FALSE(game.CanTap("Renovate"));
+    Run(
+        [](Driver& game)
+        {
+            OpenKitchen(game);
+            GameObject* target = game.Until("LocationTopBar/OpenSettings");
+            int taps = 0;
+            Screens::UITutorScreen::Instance()->Show(target, "", nullptr, [&taps] { ++taps; });
+            const Vec2 miss =
+                Sight::RectOf(game.Until("Lifted/OpenSettings")).Center() - Sight::RectOf(target).Center();
+            EXPECT_LT(std::hypot(miss.x, miss.y), 1);
+            EXPECT_FALSE(game.CanTap("Renovate"));
 
-        game.TapWhenReady("Lifted/TutorTarget");
+            game.TapWhenReady("Lifted/TutorTarget");
+            game.Wait(1);
+            EXPECT_EQ(taps, 1);
+            EXPECT_TRUE(game.CanTap("Renovate"));
+        });
+}
+
+TEST_F(Renovation, PlayingThroughTheKitchenBuysItWholeAndItsFinishButtonLeadsToTheGarden)
+{
+    Run(
+        [](Driver& game)
+        {
+            const std::vector<std::string> won = Autoplay::Play(game, 21);
+            ASSERT_EQ(won.size(), 21u);
+            EXPECT_EQ(won[19], "1_20");
+            EXPECT_EQ(won[20], "2_1");
+
+            const LocationItem* kitchen = App::ApplicationController::SimpleLevelsManager()->GetLocation(1);
+            EXPECT_TRUE(kitchen->UpgradesItem()->AllUpgradesAreDone());
+            // Only the finish button marks a renovated location as done.
+            EXPECT_TRUE(kitchen->MarkAsCompleted());
+            EXPECT_EQ(CurrentPlay::Location()->LocationIndex(), 2);
+        });
+}
+
+/// A player in the garden with every tutorial seen.
+class Garden : public Renovation
+{
+protected:
+    static constexpr int Index = 2;
+    static constexpr int LastLevel = 40;
+
+    static LocationItem* SkipTo(Driver& game, int level)
+    {
+        game.Until("Menu/Play");
+        for (const ETutorialStep step : EnumValues<ETutorialStep>())
+            TutorialData::FinishTutorialStep(step);
+        LevelsManager& story = *ApplicationController::SimpleLevelsManager();
+        story.OpenLevels(Index, level, true, true);
+        return story.GetLocation(Index);
+    }
+
+    /// Starts the current level from the menu and waits until it takes words or asks something.
+    static void StartLevel(Driver& game)
+    {
+        game.TapWhenReady("Menu/Play");
+        ASSERT_TRUE(game.StepUntil([&game] { return LevelPlay::AcceptsInput() || game.CanTap("Narrative/No"); }));
         game.Wait(1);
-        EXPECT_EQ(taps, 1);
-        EXPECT_TRUE(game.CanTap("Renovate"));
-    });
+    }
+
+    /// Taps through a dialogue, giving a question this answer. Returns who spoke in turn.
+    static std::vector<std::string> Answer(Driver& game, std::string_view answer)
+    {
+        const std::string button = fmt::format("Narrative/{}", answer);
+        std::vector<std::string> speakers;
+        for (int taps = 0; taps < 60 && InDialogue(); ++taps)
+        {
+            if (game.Sees("NameTag") && (speakers.empty() || speakers.back() != game.TextOf("NameTag")))
+                speakers.push_back(game.TextOf("NameTag"));
+            if (game.CanTap(button))
+                game.Tap(button);
+            else
+                game.Tap(game.ScreenSize() * Vec2(0.5f, 0.3f));
+            game.Wait(0.7f);
+        }
+        return speakers;
+    }
+
+    static bool Flag(EPlayerPrefsKey key) { return PlayerPrefsManager::GetBool(key, "2", false, EPrefsScope::Global); }
+};
+
+using Speakers = std::vector<std::string>;
+
+class GardenQuestion : public Garden, public testing::WithParamInterface<std::pair<const char*, Speakers>>
+{
+};
+
+TEST_P(GardenQuestion, ComesOnceBeforeItsLevelWhateverTheAnswer)
+{
+    static constexpr int MeetTomLevel = 38;
+    const auto& [answer, speakers] = GetParam();
+    Run(
+        [&](Driver& game)
+        {
+            SkipTo(game, MeetTomLevel);
+            StartLevel(game);
+            ASSERT_TRUE(game.CanTap("Narrative/No"));
+            EXPECT_THAT(game.TextOf("Question/Message"), testing::Not(testing::HasSubstr("|")));
+            EXPECT_EQ(Answer(game, answer), speakers);
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        });
+    Run(
+        [](Driver& game)
+        {
+            StartLevel(game);
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "2_38");
+            EXPECT_FALSE(InDialogue());
+            EXPECT_TRUE(LevelPlay::AcceptsInput());
+        });
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, GardenQuestion,
+                         testing::Values(std::pair{"Yes", Speakers{"Anna", "Tom", "Anna"}},
+                                         std::pair{"No", Speakers{"Anna"}}));
+
+TEST_F(Garden, AYesToAutoUpgradesEndsTheLocationWithoutTheSwipe)
+{
+    home.SetRemoteConfig(R"({"location_auto_upgrade_enable": "true"})");
+    Run(
+        [](Driver& game)
+        {
+            LocationItem* garden = SkipTo(game, LastLevel);
+            // The question about unused stars has had its turn.
+            garden->SetShownDontUseStarsForLocation(true);
+            ApplicationController::PlayerDataManager()->SetScore(Index, garden->GetAllScore() / 2, true);
+            StartLevel(game);
+            ASSERT_TRUE(game.StepUntil([&game] { return game.CanTap("Narrative/No"); }, 5));
+            EXPECT_TRUE(Flag(EPlayerPrefsKey::auto_upgrades_ask));
+            Answer(game, "Yes");
+            EXPECT_TRUE(Flag(EPlayerPrefsKey::auto_upgrades_enabled));
+
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            SpellAll(game);
+            bool swiped = false;
+            game.StepUntil(
+                [&]
+                {
+                    swiped = swiped || !LocationScreenManager::Instance()->IsGameScreen();
+                    return swiped || game.CanTap("LevelEnd/Continue");
+                });
+            EXPECT_FALSE(swiped);
+            EXPECT_TRUE(Upgrades().AllUpgradesAreDone());
+            game.Tap("LevelEnd/Continue");
+            EXPECT_TRUE(game.StepUntil(
+                [] { return LevelPlay::CurrentLevel() && LevelPlay::CurrentLevel()->LevelIndexString() == "3_1"; }));
+        });
 }
+} // namespace
 } // namespace VELKO
