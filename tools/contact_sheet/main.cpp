@@ -20,9 +20,14 @@ into OUT/location_<index>_tier<tier>.png, for looking the art over.
   --out DIR        where the pictures go
   --tiers LIST     tiers to draw, such as 0,2,4 (the default)
   --locations LIST location indices (1 to 10, 1001, 1002, 1003 by default)
+  --characters     also draw OUT/characters.png: every character in every expression
   --size WxH       the screen in pixels (540x960)
   --language CODE  the device's language (en)
 )";
+
+const std::vector<std::string> Characters = {"anna", "mars",  "tom",  "jane",   "josephine", "andres",
+                                             "jim",  "batty", "chef", "gilroy", "sofia"};
+const std::vector<std::string> Expressions = {"neutral", "happy", "sad", "surprised", "thinking"};
 
 const std::vector<int> AllLocations = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1001, 1002, 1003};
 
@@ -72,6 +77,29 @@ LocationUpgradesItems TableAt(EUpgradeState tier)
     return table;
 }
 
+/// A grid over the whole screen, a row per character and a column per expression.
+void DrawCharacters(Driver& game, const std::filesystem::path& file)
+{
+    constexpr float Width = 1080, Height = 1920;
+    const float cellWidth = Width / static_cast<float>(Expressions.size());
+    const float cellHeight = Height / static_cast<float>(Characters.size());
+    std::string xml =
+        R"(<Canvas name="Characters" stretch="0" sortingOrder="500"><Image name="Paper" stretch="0" color="#FFF6E3"/>)";
+    for (size_t row = 0; row < Characters.size(); ++row)
+        for (size_t column = 0; column < Expressions.size(); ++column)
+            xml += fmt::format(
+                R"(<Image name="{}_{}" anchor="0 1" pivot="0 1" at="{} {}" size="{} {}" fit="Contain" sprite="characters/{}_{}"/>)",
+                Characters[row], Expressions[column], column * cellWidth, -(row * cellHeight), cellWidth, cellHeight,
+                Characters[row], Expressions[column]);
+    xml += "</Canvas>";
+    // The location's UI canvas gives the sheet the screen's scale.
+    GameObject* sheet = Instantiate(Templates::Parse(xml), game.Until("LocationUI"));
+    game.Wait(0.2f);
+    game.Shot(file);
+    Destroy(sheet);
+    std::cout << file.string() << std::endl;
+}
+
 int Draw(const CommandLine& line)
 {
     if (line.Has("--help"))
@@ -92,6 +120,8 @@ int Draw(const CommandLine& line)
 
     Driver game(options);
     GameObject* view = OpenKitchen(game);
+    if (line.Has("--characters"))
+        DrawCharacters(game, out / "characters.png");
     GameObject* parent = view->Parent();
     for (const int index : locations)
     {
@@ -121,7 +151,7 @@ int main(int argc, char** argv)
                       [&]
                       {
                           return Draw(
-                              CommandLine(argc, argv, {"--help"},
+                              CommandLine(argc, argv, {"--help", "--characters"},
                                           {"--home", "--out", "--tiers", "--locations", "--size", "--language"}));
                       });
 }
