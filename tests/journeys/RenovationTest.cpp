@@ -299,7 +299,8 @@ TEST_P(GardenQuestion, ComesOnceBeforeItsLevelWhateverTheAnswer)
 
 INSTANTIATE_TEST_SUITE_P(Answers, GardenQuestion,
                          testing::Values(std::pair{"Yes", Speakers{"Anna", "Tom", "Anna"}},
-                                         std::pair{"No", Speakers{"Anna"}}));
+                                         std::pair{"No", Speakers{"Anna"}}),
+                         [](const auto& answer) { return std::string(answer.param.first); });
 
 TEST_F(Garden, AYesToAutoUpgradesEndsTheLocationWithoutTheSwipe)
 {
