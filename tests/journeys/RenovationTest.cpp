@@ -57,6 +57,7 @@ void OpenKitchen(Driver& game)
 {
     game.TapWhenReady("Menu/Play");
     game.Until("Kitchen");
+    EXPECT_EQ(game.TextOf("LevelIntro/Sign/Name"), Localization::Get("Locations/NameLocation_1"));
     ASSERT_TRUE(game.StepUntil(InDialogue));
     ReadDialogue(game);
 }
