@@ -30,6 +30,12 @@ TEST_F(AnalyticsStart, EventsAreHeldUntilTheAdsHaveStartedAndThenSentInOrder)
             EXPECT_THAT(home.Events("Firebase"), testing::Contains("AppLaunch"));
             EXPECT_THAT(home.Events("Firebase"), testing::Not(testing::Contains("ButtonClick")));
             EXPECT_EQ(game.Pref("_session_number"), 1);
+
+            const std::vector<Json> calls = home.Calls("analytics", "event");
+            const auto start =
+                std::ranges::find_if(calls, [](const Json& call) { return call["event"] == "SessionStart"; });
+            ASSERT_NE(start, calls.end());
+            EXPECT_EQ((*start)["parameters"]["session_number"], 0) << "the count from before this session";
         });
 }
 } // namespace

@@ -1,7 +1,8 @@
 #include "app/remote_config/RemoteConfigController.h"
-#include "foundation/events/GameEventsManager.h"
 #include "devtools/mode/DevUI.h"
+#include "foundation/events/GameEventsManager.h"
 #include "platform/Platform.h"
+#include "rewards/balance/AchievementTaskModel.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/startup/FirebaseController.h"
@@ -56,8 +57,10 @@ TEST_F(Analytics, EventsWaitInOrderForTheCoresAndThenGoWhereTheirMaskSays)
     EXPECT_EQ(home.CallCount("analytics"), 0);
 
     manager->Initialize();
-    EXPECT_THAT(home.Events("AppMetrica"), ElementsAre("FirstAppLaunch", "SendEmail", "FbLikeForCoins", "LocationComplete", "AppLaunch"));
-    EXPECT_THAT(home.Events("AppsFlyer"), ElementsAre("FirstAppLaunch", "LocationComplete2", "LocationComplete", "AppLaunch"));
+    EXPECT_THAT(home.Events("AppMetrica"),
+                ElementsAre("FirstAppLaunch", "SendEmail", "FbLikeForCoins", "LocationComplete", "AppLaunch"));
+    EXPECT_THAT(home.Events("AppsFlyer"),
+                ElementsAre("FirstAppLaunch", "LocationComplete2", "LocationComplete", "AppLaunch"));
     EXPECT_EQ(home.Calls("analytics", "revenue").at(0)["price"], 2.5);
     EXPECT_THAT(home.Events("Facebook"), IsEmpty()) << "its service has not started yet";
     EXPECT_THAT(home.Events("Firebase"), IsEmpty());
@@ -73,7 +76,8 @@ TEST_F(Analytics, EachServiceGetsTheValuesInItsOwnTypes)
 {
     StartServices();
     AnalyticsController::TrackFirebaseRemoteConfigLoaded(true, 2.9, false);
-    const auto sent = [this](const char* provider) { return Sent(provider, "FirebaseRemoteConfigLoaded").at(0).dump(); };
+    const auto sent = [this](const char* provider)
+    { return Sent(provider, "FirebaseRemoteConfigLoaded").at(0).dump(); };
     EXPECT_EQ(sent("AppMetrica"), R"({"success":true,"time":2,"new_user":false,"ab_group":""})");
     EXPECT_EQ(sent("Firebase"), R"({"success":"True","time":2,"new_user":"False","ab_group":""})");
     EXPECT_EQ(sent("AppsFlyer"), R"({"success":"True","time":"2","new_user":"False","ab_group":""})");
@@ -113,6 +117,57 @@ TEST_F(Analytics, AttributionReportsANewCampaignOnce)
     EXPECT_EQ(Sent("AppMetrica", "Campaign")[0]["item_id"], "spring");
 }
 
+TEST_F(Analytics, ParametersThatDependOnTheirArgumentsAreSentOnlyWhenTheyApply)
+{
+    struct Case
+    {
+        std::function<void()> track;
+        const char* event;
+        /// Null when nothing may be sent.
+        const char* parameters;
+    };
+    const Case cases[] = {
+        {[] { AnalyticsController::TrackWordComplete(u"кот", 12, 1, 4); }, "WordComplete",
+         R"({"word":"кот","letters_count":3,"is_last_word":true,"left_words":1,"tries_count":4,"level_time":12,"ab_group":""})"},
+        {[] { AnalyticsController::TrackWordComplete(u"", 12, 2, 4); }, "WordComplete",
+         R"({"is_last_word":false,"left_words":2,"tries_count":4,"level_time":12,"ab_group":""})"},
+        {[] { AnalyticsController::TrackWordTry(u"кот", 12, 2, 4, true, false); }, "WordTry",
+         R"({"letters_count":3,"is_last_word":false,"left_words":2,"tries_count":4,"level_time":12,"is_trash_or_splash":true,"is_dublicate":false,"ab_group":""})"},
+        {[] { AnalyticsController::TrackUsedHint(EInventoryItem::LETTER_NEXT); }, "UsedHint",
+         R"({"item_id":"LETTER_NEXT","hint_number":1,"coins_balance":0,"ab_group":""})"},
+        {[] { AnalyticsController::TrackSaleNoAdsOpened(); }, "SaleNoAdsOpened", R"({"ab_group":""})"},
+        {[] { AnalyticsController::TrackSaleNoAdsOpened(EGameAction::LevelStart); }, "SaleNoAdsOpened",
+         R"({"action_type":"LevelStart","ab_group":""})"},
+        {[] { AnalyticsController::TrackWindowHide(EScreenId::Shop, Clock::UtcNow().AddSeconds(-0.4)); }, "WindowHide",
+         R"({"window_name":"Shop","time":0,"ab_group":""})"},
+        {[] { AnalyticsController::TrackWindowHide(EScreenId::Shop, Clock::UtcNow().AddSeconds(1)); }, "WindowHide",
+         nullptr},
+        {[] { AnalyticsController::TrackUsedZoomingForLevel(false); }, "UsedZoomingForLevel",
+         R"({"used":"False","ab_group":""})"},
+        {[] { AnalyticsController::TrackDailyTaskComplete(Rewards::EAchievementTaskItem::finish_n_levels, 3, "r1"); },
+         "DailyTaskComplete",
+         R"({"item_id":"finish_n_levels","count":"3","reward_id":"r1","game_day":0,"session_number":0,"session_number_day":0,"ab_group":""})"},
+        {[] { AnalyticsController::TrackInterstitialShown(EAdsPlacement::default_); }, "InterstitialShown",
+         R"({"placement":"default","session_number":0,"game_day":0,"ab_group":""})"},
+        {[] { AnalyticsController::TrackDailyRewardShow(); }, "DailyRewardShow", R"({"ab_group":""})"},
+        {[] { AnalyticsController::TrackClearAppData(); }, "ClearAppData", "{}"},
+    };
+    StartServices();
+    for (const Case& row : cases)
+    {
+        const std::size_t before = Sent("AppMetrica", row.event).size();
+        row.track();
+        const std::vector<Json> sent = Sent("AppMetrica", row.event);
+        if (!row.parameters)
+        {
+            EXPECT_EQ(sent.size(), before) << row.event;
+            continue;
+        }
+        ASSERT_EQ(sent.size(), before + 1) << row.event;
+        EXPECT_EQ(sent.back().dump(), Json::parse(row.parameters).dump());
+    }
+}
+
 TEST_F(Analytics, AnAdThatPaysCoinsIsCountedOnce)
 {
     AnalyticsController::TrackRewardedComplete(EAdsPlacement::rewarded_hint_coins, EAdsShownResult::Shown);
@@ -149,4 +204,4 @@ TEST(AnalyticsLevelTime, IsTheLabelOfTheGreatestThresholdReached)
     for (const auto& [seconds, label] : {std::pair{-1, "0"}, {0, "0s"}, {59, "45s"}, {60, "1m"}, {4000, "30m"}})
         EXPECT_EQ(AnalyticsController::GetLevelTime(seconds), label);
 }
-}
+} // namespace VELKO::Services
