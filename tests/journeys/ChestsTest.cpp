@@ -224,7 +224,7 @@ TEST_F(Chests, ADailyTaskPaysOnceAndTheListRenewsAfterFour)
 TEST_F(Chests, AnAchievementShowsItsNextStepAfterAnEarlyClose)
 {
     Run(
-        [](Driver& game)
+        [&](Driver& game)
         {
             ReachMenu(game);
             EnterLevel(game);
@@ -236,6 +236,11 @@ TEST_F(Chests, AnAchievementShowsItsNextStepAfterAnEarlyClose)
             ClosePopup(game);
             EXPECT_EQ(Coins(), CoinsIn("achievement_1"));
             EXPECT_EQ(game.TextOf("AchievementsPage/Task/Bar"), "10/30");
+            const std::vector<Json> events = home.Calls("analytics", "event");
+            const auto opened =
+                std::ranges::find_if(events, [](const Json& call) { return call["event"] == "ChestOpening"; });
+            ASSERT_NE(opened, events.end());
+            EXPECT_EQ((*opened)["parameters"]["reward_id"], "achievement_1") << "the chest opened, not the next step's";
             game.TapWhenReady("AchievementsScreen/Close");
             EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
         });

@@ -622,7 +622,7 @@ TEST_F(Hints, ALargeCrosswordZoomsAndPansWithinLimitsAndCanStillBePicked)
 TEST_F(Hints, FiveExtraWordsFillAChestThatPaysOnceAndDoublesAfterAVideo)
 {
     Run(
-        [](Driver& game)
+        [&](Driver& game)
         {
             EnterLevel(game);
             Spell(game, {ExtraWords.begin(), ExtraWords.begin() + 4});
@@ -636,6 +636,11 @@ TEST_F(Hints, FiveExtraWordsFillAChestThatPaysOnceAndDoublesAfterAVideo)
             game.Wait(8);
             const int paid = Coins();
             EXPECT_GT(paid, 0);
+            const std::vector<Json> events = home.Calls("analytics", "event");
+            const auto filled =
+                std::ranges::find_if(events, [](const Json& call) { return call["event"] == "CompleteExtraWords"; });
+            ASSERT_NE(filled, events.end());
+            EXPECT_EQ((*filled)["parameters"]["count"], 5) << "the words of the chest just filled, not of the next";
             game.TapWhenReady("ChestOpen/Double");
             EXPECT_TRUE(game.StepUntil([&] { return Coins() == 2 * paid; }));
             game.StepUntil([&] { return game.CanTap("ExtraWordsScreen/Close"); });
