@@ -4,6 +4,7 @@
 #include "driver/Command.h"
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
+#include "foundation/helpers/CollectionExtensions.h"
 #include "levels/managers/LevelsManager.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "puzzle/rules/HardGameModeController.h"
@@ -288,6 +289,64 @@ TEST_F(PuzzleJourney, WordsThatCannotCrossArePlayedOnThePlainGrid)
             Spell(game, u"AH");
             Spell(game, u"CRT");
             game.Until("Continue");
+        });
+}
+
+TEST_F(PuzzleJourney, APlainGridSplitsItsWordsIntoColumnsByTheirLength)
+{
+    Run(
+        [](Driver& game)
+        {
+            const struct
+            {
+                WordList words;
+                int leftRows, rightRows;
+                float split;
+            } cases[] = {{{u"CHART", u"AH", u"HAT", u"AT", u"CAT"}, 5, 0, 1},
+                         {{u"AH", u"AT", u"CAT", u"HAT", u"CART", u"CHART"}, 3, 3, 3.f / 8},
+                         {{u"AH", u"CAT", u"CART", u"CHAT", u"TACH", u"CHART", u"RATCH"}, 4, 4, 4.f / 9}};
+            EnterLevel(game, [](LevelItem& level) { level.TableStyle = Levels::ELevelType::Plain; });
+            for (const auto& [words, leftRows, rightRows, split] : cases)
+            {
+                SCOPED_TRACE(testing::PrintToString(Count(words)));
+                LevelItem level;
+                level.Words = words;
+                Board::UIBaseWordsGrid& grid = *Level().CurrentWordsGrid();
+                ASSERT_TRUE(grid.Initialize(&level));
+                game.Step(2);
+                const auto rows = [&](std::string_view column)
+                {
+                    const GameObject* list = grid.Owner()->Find(column);
+                    return list->ActiveInHierarchy()
+                               ? std::ranges::count(list->Children(), true, &GameObject::ActiveSelf)
+                               : 0;
+                };
+                EXPECT_EQ(rows("Left"), leftRows);
+                EXPECT_EQ(rows("Right"), rightRows);
+                EXPECT_FLOAT_EQ(grid.Owner()->Find("Left")->AnchorMax().x, split);
+                for (const std::u16string& word : words)
+                    EXPECT_EQ(Count(grid.GetLetterCells(word)), Count(word));
+            }
+        });
+}
+
+TEST_F(PuzzleJourney, PlainCellsGrowWithTheRoomButKeepTheRowsApart)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game, [](LevelItem& level) { level.TableStyle = Levels::ELevelType::Plain; });
+            LevelItem level;
+            level.Words = {u"AH", u"AT", u"CAT", u"HAT", u"CART", u"CHART"};
+            Board::UIBaseWordsGrid& grid = *Level().CurrentWordsGrid();
+            grid.Owner()->SetSize({1000, 600});
+            ASSERT_TRUE(grid.Initialize(&level));
+            // Nine cells across, with the gap between the columns, and three rows: the width decides.
+            EXPECT_NEAR(grid.GetLetterCell(u"CART", 0)->Owner()->Size().x, 106.2f, 0.05f);
+            const auto* left = PartOf<ColumnLayout>(grid.Owner()->Find("Left"));
+            ASSERT_NE(left, nullptr);
+            EXPECT_NEAR(left->Spacing(), 46.9f, 0.05f);
+            EXPECT_FLOAT_EQ(PartOf<RowLayout>(grid.GetLetterCell(u"CART", 0)->Owner()->Parent())->Spacing(), 6);
         });
 }
 
