@@ -1,3 +1,4 @@
+#include "foundation/screens/FadeScreenController.h"
 #include "foundation/screens/IResourcesScreen.h"
 #include "foundation/scroll/ScrollPaginator.h"
 #include "foundation/timers/UITimerText.h"
@@ -194,6 +195,55 @@ TEST_F(WidgetsTest, AWrapperLoadsOnePopupWhoseContinuationAndHideEventsRunOncePe
     SceneManager::LoadScene("L5_Empty");
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(TestPopup::hideEvents, 2);
+}
+
+TEST_F(WidgetsTest, TheCoverHoldsTheTapsUntilItHasClearedAndAnInterruptedFadeCallsBackAsItSays)
+{
+    auto* button =
+        Make<Button>(R"(<Canvas name="Screen"><Button name="Below" stretch="0"><HitArea/></Button></Canvas>)");
+    int taps = 0;
+    button->onClick.Add(this, [&] { ++taps; });
+    auto* fade = Instantiate("App/Fade")->GetComponent<Screens::FadeScreenController>();
+    const auto tap = [this]
+    {
+        Input::QueueDown(Input::Mouse, Screen::Size() / 2.0f);
+        Step();
+        Input::QueueUp(Input::Mouse, Screen::Size() / 2.0f);
+        Step();
+    };
+    const auto covered = [fade] { return fade->GetComponent<Canvas>()->IsEnabled(); };
+
+    std::string calls;
+    fade->FadeIn(0.5f, true);
+    Wait(3);
+    tap();
+    EXPECT_EQ(taps, 0);
+
+    // A fade-out first ends the fade-in that is under way, whose callback then runs.
+    fade->FadeIn(0.5f, true, [&] { calls += "in "; });
+    Wait(0.2f);
+    fade->FadeOut(0.5f, 0, [&] { calls += "out "; });
+    EXPECT_EQ(calls, "in ");
+    tap();
+    EXPECT_EQ(taps, 0);
+    Wait(0.6f);
+    EXPECT_EQ(calls, "in out ");
+    EXPECT_FALSE(covered());
+    tap();
+    EXPECT_EQ(taps, 1);
+
+    // A fade-in replaces a fade-out that is under way, which then never calls back.
+    fade->FadeOut(0.5f, 0, [&] { calls += "lost "; });
+    Wait(0.2f);
+    fade->FadeIn(0.5f, false, [&] { calls += "round "; });
+    Wait(2);
+    EXPECT_EQ(calls, "in out round ");
+    EXPECT_FALSE(covered());
+
+    fade->FadeIn(0.5f, true);
+    fade->StopFade();
+    EXPECT_FALSE(covered());
+    EXPECT_EQ(fade->Owner()->GetComponentInChildren<Image>()->Alpha(), 0);
 }
 }
 }
