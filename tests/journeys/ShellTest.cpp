@@ -1,7 +1,9 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/remote_config/RemoteConfigValues.h"
 #include "app/root/ApplicationController.h"
+#include "app/scenes/ScenesController.h"
 #include "foundation/events/GameEventsManager.h"
+#include "foundation/screens/FadeScreenController.h"
 #include "screens/dialogs/MessageDialogUI.h"
 #include "support/Journey.h"
 
@@ -103,6 +105,46 @@ TEST_F(Shell, TheNewDayIsAnnouncedOnceThereIsARootToHearIt)
             EXPECT_EQ(heard.Times(EGameAction::App_Open), 3);
             EXPECT_EQ(heard.Times(EGameAction::OpenGameInNewDay), 1);
             EXPECT_EQ(heard.Times(EGameAction::OpenGameInDiffDay), 2);
+        });
+}
+
+TEST_F(Shell, ASceneChangeRefusesAnotherUntilTheNewSceneIsActiveUnderTheCover)
+{
+    SkipConsent();
+    Run(
+        [](Driver& game)
+        {
+            using App::ScenesController;
+            game.Until("Menu/Play");
+            struct Arrivals : Object
+            {
+                std::vector<std::pair<std::string, std::int64_t>> scenes;
+                bool coveredOnArrival = false;
+            } arrivals;
+            SceneManager::sceneLoaded.Add(&arrivals,
+                                          [&](Scene* scene, ELoadSceneMode)
+                                          {
+                                              arrivals.scenes.emplace_back(scene->Name(), Time::FrameCount());
+                                              const auto fade = Screens::FadeScreenController::Instance();
+                                              arrivals.coveredOnArrival =
+                                                  fade && fade->GetComponent<Canvas>()->IsEnabled();
+                                          });
+
+            ScenesController::LoadMenu();
+            game.Step();
+            ScenesController::LoadLoading();
+            ASSERT_TRUE(game.StepUntil([] { return !ScenesController::IsLoading(); }));
+            ASSERT_EQ(arrivals.scenes.size(), 2u);
+            EXPECT_EQ(arrivals.scenes[0].first, "L5_Empty");
+            EXPECT_EQ(arrivals.scenes[1].first, "L1_Menu");
+            EXPECT_GT(arrivals.scenes[1].second, arrivals.scenes[0].second);
+            // The menu takes the cover away itself once it shows.
+            EXPECT_TRUE(arrivals.coveredOnArrival);
+            EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("Menu/Play"); }));
+
+            ScenesController::LoadMenu();
+            EXPECT_TRUE(ScenesController::IsLoading());
+            EXPECT_TRUE(game.StepUntil([&] { return arrivals.scenes.size() == 4; }));
         });
 }
 
