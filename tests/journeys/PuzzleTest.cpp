@@ -1,5 +1,6 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/root/ApplicationController.h"
+#include "app/tutorial/TutorialData.h"
 #include "board/grid/UIBaseWordsGrid.h"
 #include "driver/Command.h"
 #include "driver/LevelPlay.h"
@@ -8,6 +9,7 @@
 #include "levels/managers/LevelsManager.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "puzzle/rules/HardGameModeController.h"
+#include "puzzle/wheel/SelectableLettersUIContainer.h"
 #include "support/Journey.h"
 
 #include <nlohmann/json.hpp>
@@ -347,6 +349,44 @@ TEST_F(PuzzleJourney, PlainCellsGrowWithTheRoomButKeepTheRowsApart)
             ASSERT_NE(left, nullptr);
             EXPECT_NEAR(left->Spacing(), 46.9f, 0.05f);
             EXPECT_FLOAT_EQ(PartOf<RowLayout>(grid.GetLetterCell(u"CART", 0)->Owner()->Parent())->Spacing(), 6);
+        });
+}
+
+TEST_F(PuzzleJourney, TheWheelLetterSlotsSurviveItsEntranceAndAShuffle)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            game.Wait(3);
+            const Words::SelectableLettersUIContainer& wheel = *Level().SelectableLettersContainer();
+            const auto expectOnSlots = [&]
+            {
+                const auto& cells = wheel.LettersList();
+                ASSERT_EQ(cells.size(), 5u);
+                std::u16string letters;
+                for (int slot = 0; slot < 5; ++slot)
+                {
+                    // Slot 0 is right of the centre, and the others follow anticlockwise.
+                    const float angle = 2 * std::numbers::pi_v<float> * slot / 5;
+                    const Vec2 expected = 206.f * Vec2(std::cos(angle), std::sin(angle));
+                    EXPECT_LT(Distance(cells[slot]->Owner()->LocalPosition(), expected), 0.5f) << slot;
+                    letters += cells[slot]->Letter();
+                }
+                std::ranges::sort(letters);
+                EXPECT_EQ(letters, u"ACHRT");
+            };
+            expectOnSlots();
+
+            App::TutorialData::FinishTutorialStep(App::ETutorialStep::FirstShuffle);
+            Level().OnShuffleLettersClick();
+            game.Wait(3);
+            expectOnSlots();
+
+            // Each letter of a word is a cell of its own, as far as the wheel has them.
+            EXPECT_EQ(wheel.LettersForWord(u"CHART").size(), 5u);
+            EXPECT_EQ(wheel.LettersForWord(u"TAR").size(), 3u);
+            EXPECT_EQ(wheel.LettersForWord(u"TART").size(), 3u);
         });
 }
 
