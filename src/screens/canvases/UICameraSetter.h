@@ -11,12 +11,12 @@ namespace VELKO::Screens
 class UICameraManager : public SceneSingleton<UICameraManager>
 {
 public:
-    Camera* GetCamera() const { return _camera; }
+    VELKO::Camera* Camera() const { return _camera; }
 
     void Bind(Fields& fields) override { fields.Required("camera", _camera); }
 
 private:
-    Ref<Camera> _camera;
+    Ref<VELKO::Camera> _camera;
 };
 
 /// Gives the canvas on its object the UI camera, or none when there is none. Field: renderMode.
