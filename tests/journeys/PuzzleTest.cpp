@@ -2,6 +2,7 @@
 #include "app/root/ApplicationController.h"
 #include "app/tutorial/TutorialData.h"
 #include "board/grid/UIBaseWordsGrid.h"
+#include "board/inventory/InventoryItemsExecutor.h"
 #include "driver/Command.h"
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
@@ -412,6 +413,64 @@ TEST_F(PuzzleJourney, EveryLetterHintOpensANewCellEvenInQuickSuccession)
             EXPECT_FALSE(Level().SetAndOpenRandomLettersWords(true, EInventoryItem::LETTERS_OF_WORDS, true));
             game.Until("Continue");
             EXPECT_EQ(opened, hints);
+            GameEventsManager::onHappenedAction.RemoveAll(&Level());
+        });
+}
+
+TEST_F(PuzzleJourney, EachHintKindOpensItsOwnWayAndTellsTheGameWhetherItWasAHint)
+{
+    Run(
+        [](Driver& game)
+        {
+            using enum EGameAction;
+            using enum EInventoryItem;
+            // Two kinds open letters without calling back; the two that the player aims have no action here.
+            const struct
+            {
+                EInventoryItem kind;
+                bool done;
+                std::vector<EGameAction> actions;
+                int calls;
+            } cases[] = {{LETTER_NEXT, true, {Hint, Hint_LetterNext}, 1},
+                         {LETTER_NEXT_SPECIAL, true, {Hint, Hint_LetterNext}, 1},
+                         {LETTER_NEXT_ALL_CELLS, true, {}, 1},
+                         {LETTER_RANDOM, true, {Hint, Hint_LetterRandom}, 1},
+                         {LETTER_RANDOM_ALL_CELLS, true, {}, 0},
+                         {LETTERS_OF_WORDS, true, {Hint, Hint_LettersOfWords}, 0},
+                         {WORD_NEXT, true, {Hint, Hint_WordNext}, 1},
+                         {WORD_RANDOM, true, {Hint, Hint_WordRandom}, 1},
+                         {LETTER_SELECT, false, {}, 0},
+                         {WORD_SELECT, false, {}, 0},
+                         {SPECIAL_GAME_ITEM, false, {}, 0}};
+            EnterLevel(game);
+            std::vector<EGameAction> heard;
+            GameEventsManager::onHappenedAction.Add(&Level(),
+                                                    [&heard](EGameAction action, const ActionData&)
+                                                    {
+                                                        if (action >= Hint && action <= Hint_WordSelect)
+                                                            heard.push_back(action);
+                                                    });
+            const auto execute = [&](EInventoryItem kind)
+            {
+                int calls = 0;
+                const bool done = Board::InventoryItemsExecutor::Execute(kind, true, [&calls] { ++calls; });
+                game.Wait(2);
+                return std::pair(done, calls);
+            };
+            for (const auto& [kind, done, actions, calls] : cases)
+            {
+                SCOPED_TRACE(EnumName(kind));
+                const int before = OpenCells();
+                EXPECT_EQ(execute(kind), std::pair(done, calls));
+                EXPECT_EQ(std::exchange(heard, {}), actions);
+                EXPECT_EQ(OpenCells() > before, done);
+            }
+
+            while (Level().ExecuteCompleteWord(Words::EHintExecuteType::NEXT, NONE, true))
+                game.Step(2);
+            // With nothing left to open a hint fails, says nothing, and calls back at once.
+            EXPECT_EQ(execute(LETTER_NEXT), std::pair(false, 1));
+            EXPECT_TRUE(heard.empty());
             GameEventsManager::onHappenedAction.RemoveAll(&Level());
         });
 }
