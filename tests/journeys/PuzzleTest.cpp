@@ -475,6 +475,24 @@ TEST_F(PuzzleJourney, EachHintKindOpensItsOwnWayAndTellsTheGameWhetherItWasAHint
         });
 }
 
+TEST_F(PuzzleJourney, TheNextLetterHintGivesEveryWordItsFirstLetterBeforeAnySecond)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            std::set<const Board::UILetterCell*> firstCells;
+            for (const std::u16string& word : MainWords)
+                firstCells.insert(Level().GetLetterCell(word, 0));
+            for (std::size_t hint = 0; hint < firstCells.size(); ++hint)
+                ASSERT_TRUE(Board::InventoryItemsExecutor::Execute(EInventoryItem::LETTER_NEXT, true));
+            game.Wait(2);
+            EXPECT_EQ(OpenCells(), Count(firstCells));
+            for (const Board::UILetterCell* cell : firstCells)
+                EXPECT_TRUE(cell->IsOpened());
+        });
+}
+
 TEST_F(PuzzleJourney, TheLastLevelOfFreePlayLeavesFreePlayRestarted)
 {
     Run(
