@@ -1,6 +1,7 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/remote_config/RemoteConfigValues.h"
 #include "app/root/ApplicationController.h"
+#include "app/scenes/CrossSceneController.h"
 #include "app/scenes/ScenesController.h"
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/screens/FadeScreenController.h"
@@ -142,9 +143,16 @@ TEST_F(Shell, ASceneChangeRefusesAnotherUntilTheNewSceneIsActiveUnderTheCover)
             EXPECT_TRUE(arrivals.coveredOnArrival);
             EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("Menu/Play"); }));
 
-            ScenesController::LoadMenu();
+            // A scene that does not take the cover away stays covered; a scene without a name only warns.
+            ScenesController::LoadScene(App::EScene::EMPTY, true, true);
             EXPECT_TRUE(ScenesController::IsLoading());
-            EXPECT_TRUE(game.StepUntil([&] { return arrivals.scenes.size() == 4; }));
+            ASSERT_TRUE(game.StepUntil([] { return !ScenesController::IsLoading(); }));
+            game.Wait(3);
+            EXPECT_TRUE(Screens::FadeScreenController::Instance()->GetComponent<Canvas>()->IsEnabled());
+            ScenesController::LoadScene(App::EScene::NONE, true, false);
+            EXPECT_FALSE(ScenesController::IsLoading());
+            EXPECT_TRUE(App::CrossSceneController::ManualFadeout);
+            EXPECT_EQ(arrivals.scenes.size(), 4u);
         });
 }
 
