@@ -3,6 +3,7 @@
 #include "app/remote_config/RemoteConfigController.h"
 #include "levels/model/LevelItem.h"
 #include "monetization/ads/AdsConfigs.h"
+#include "monetization/ads/AppodealAdsManager.h"
 #include "support/PlatformTest.h"
 
 namespace VELKO::Ads
@@ -94,5 +95,21 @@ TEST_F(AdsManagerTest, TheBannersLevelGateOpensForGoodAndAPassingHideIsSilent)
     AdsManager::ShowBanner(EAdsPlacement::Banner_bot_test, false);
     EXPECT_EQ(home.CallCount("ads", "show_banner"), 2);
     EXPECT_THAT(changes, ElementsAre(true));
+}
+
+TEST_F(AdsManagerTest, TheTestAdaptersPlacementNamesGiveWayOnlyToAFilledRemoteName)
+{
+    using enum EAdsPlacement;
+    App::RemoteConfigController::SetValue("ads_placement_rewarded_video_store_coins", "");
+    App::RemoteConfigController::SetValue("ads_placement_interstitial_level_end", "level_finished");
+    App::RemoteConfigController::SetValue("ads_placement_interstitial_close_book", "book");
+    const std::pair<EAdsPlacement, std::string_view> names[] = {
+        {rewarded_video_store_coins, "rewarded_video_store_coins"},
+        {interstitial_level_end, "level_finished"},
+        {default_, "default"},
+        {interstitial_close_book, "book"},
+        {interstitial_shuffle, ""}};
+    for (const auto& [placement, name] : names)
+        EXPECT_EQ(AppodealAdsManager::GetPlacement(placement), name) << EnumName(placement);
 }
 }

@@ -1,5 +1,6 @@
 #include "monetization/ads/AppodealAdsManager.h"
 
+#include "app/lifecycle/AppLifecycleHub.h"
 #include "app/remote_config/RemoteConfigValues.h"
 #include "devtools/mode/DebugProperties.h"
 #include "foundation/tasks/CoroutineExecutor.h"
@@ -37,7 +38,11 @@ constexpr std::pair<EAdsPlacement, Key> RemotePlacements[] = {
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 }
 
-AppodealAdsManager::AppodealAdsManager(std::string appKey, bool isDebug) : _appKey(std::move(appKey)), _isDebug(isDebug) {}
+AppodealAdsManager::AppodealAdsManager(std::string appKey, bool isDebug) : _appKey(std::move(appKey)), _isDebug(isDebug)
+{
+    // A change of focus asks nothing of this service.
+    App::AppLifecycleHub::Instance()->onApplicationFocus.Add(this, &AppodealAdsManager::OnApplicationFocus);
+}
 
 std::string AppodealAdsManager::GetPlacement(EAdsPlacement placement)
 {

@@ -54,6 +54,7 @@ protected:
     void OnAdLoaded(EAdsType type) override;
 
 private:
+    void OnApplicationFocus(bool) {}
     static void Note(std::string_view line);
     void Queue(Action action);
 
