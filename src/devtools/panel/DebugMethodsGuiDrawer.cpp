@@ -97,7 +97,7 @@ void DebugMethodsGuiDrawer::DrawCurrentLevelInfo()
     if (!level)
         return;
     Gui::Label("CurrentLevel: " + level->LevelIndexString());
-    if (!IsInLevel())
+    if (GameStateController::CurrentState() != EGameState::Game)
         return;
     DrawWords("Words", level->Words);
     DrawWords("Hard", level->HardWords);
@@ -127,7 +127,7 @@ void DebugMethodsGuiDrawer::DrawLevelsControl()
     Gui::Label("Levels control:");
     const Gui::Enabled withManager(ApplicationController::CurrentLevelsManager() != nullptr);
     {
-        const Gui::Enabled inLevel(IsInLevel());
+        const Gui::Enabled inLevel(GameStateController::CurrentState() == EGameState::Game);
         Buttons({CompleteLevelsButton(5), CompleteLevelsButton(10), CompleteLevelsButton(15)});
         Buttons({{"Restart level", DebugMethods::RestartLevel}, {"Next level", DebugMethods::GoToNextLevel}});
     }
@@ -202,7 +202,7 @@ void DebugMethodsGuiDrawer::DrawLocationHelper()
 void DebugMethodsGuiDrawer::DrawChooseLocation()
 {
     const LocationItem* current = CurrentPlay::Location();
-    if (!current)
+    if (!LocationsConfigs::Instance() || !current)
         return;
     const LevelsManager* manager = ApplicationController::CurrentLevelsManager();
     std::vector<std::string> indexes;
@@ -218,7 +218,7 @@ void DebugMethodsGuiDrawer::DrawChooseLocation()
 void DebugMethodsGuiDrawer::DrawChooseLevelItem()
 {
     const LevelItem* current = CurrentPlay::Level();
-    if (!current)
+    if (!LocationsConfigs::Instance() || !current)
         return;
     const LocationItem* location = current->LevelLocation();
     std::vector<std::string> indexes;
@@ -259,9 +259,11 @@ void DebugMethodsGuiDrawer::DrawGameMessage()
 
 void DebugMethodsGuiDrawer::DrawDebugProperties()
 {
-    const Gui::Row row(2);
-    PropertyToggle(DebugProperties::UnlimCoins, "Unlim Coins");
-    PropertyToggle(DebugProperties::UnlimStars, "Unlim Stars");
+    {
+        const Gui::Row row(2);
+        PropertyToggle(DebugProperties::UnlimCoins, "Unlim Coins");
+        PropertyToggle(DebugProperties::UnlimStars, "Unlim Stars");
+    }
     PropertyToggle(DebugProperties::ShowFreeGameButton, "FreeGame Mode");
     PropertyToggle(DebugProperties::ForceWeakDevice, "Force WeakDevice");
 }

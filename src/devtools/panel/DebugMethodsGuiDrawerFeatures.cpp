@@ -135,7 +135,12 @@ void DebugMethodsGuiDrawer::DrawLuckyWheel()
 
 void DebugMethodsGuiDrawer::DrawDaily7()
 {
-    Buttons({{"Enable", [] { UIDaily7Screen::Initialize(true); }}, ShowButton<UIDaily7Screen>("Show")});
+    // The long label takes a line of its own, so that a third of the panel does not cut it.
+    const ActionButton enable{"Enable", [] { UIDaily7Screen::Initialize(true); }};
+    if (UIDaily7Screen::Instance())
+        Buttons({enable, ShowButton<UIDaily7Screen>("Show")});
+    else
+        Buttons({enable});
     Buttons({{"Change Next Open Time", UIDaily7Screen::DecNextOpenTime}});
 }
 
@@ -143,7 +148,8 @@ void DebugMethodsGuiDrawer::DrawWeaklyPhrases()
 {
     constexpr auto Phrases = WeeklyPhrasesController::Instance;
     Buttons({{"Clear Phrase", [] { Phrases()->TestClearPhrase(); }}, {"Next Phrase", [] { Phrases()->TestNextPhrase(); }}});
-    Buttons({{"Add Letter", [] { Phrases()->TestAddLetter(); }}, {"Complete Phrase", [] { Phrases()->TestCompletePhrase(); }}});
+    Buttons({{"Add Letter", [] { Phrases()->TestAddLetter(); }},
+             {"Complete Phrase", [] { Phrases()->TestCompletePhrase(); }}});
     Buttons({{"Nearly Complete Phrase", [] { Phrases()->TestCompletePhraseNearly(); }}});
 }
 
