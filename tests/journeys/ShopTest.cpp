@@ -9,6 +9,7 @@
 #include "levels/managers/LevelsManager.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "monetization/offers/SpecialOfferRestoreLifeUI.h"
+#include "monetization/offers/UISpecialOffer1Screen.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -206,6 +207,30 @@ TEST_F(Monetization, LivesAreRestoredOnlyWhenThePriceWasPaid)
         });
 }
 
+TEST_F(Monetization, TheNextLifeClosesTheRestoreOfferAndRunsItsCallbackOnce)
+{
+    home.SetPref("en_special_lives", 0);
+    Run(
+        [](Driver& game)
+        {
+            int closings = 0;
+            EnterLevel(game);
+            Shop::SpecialOfferRestoreLifeUI::Instance()->Show([&closings] { ++closings; });
+            game.Until("RestoreLife/NextLife");
+            game.Wait(1);
+            game.MoveClock(Lives::LivesTimeOut() + 1);
+            game.UntilGone("RestoreLife/Close", 3);
+            EXPECT_EQ(closings, 1);
+
+            Lives::RestoreAllLives();
+            Shop::SpecialOfferRestoreLifeUI::Instance()->Show(Action());
+            game.Until("RestoreLife/Close");
+            EXPECT_FALSE(game.Sees("RestoreLife/NextLife"));
+            Dismiss(game, "RestoreLife/Close");
+            EXPECT_EQ(closings, 1);
+        });
+}
+
 TEST_F(Monetization, TheFifthShuffleStartsTheOfferWhoseTimerKeepsClearOfTheGrid)
 {
     Run(
@@ -247,6 +272,36 @@ TEST_F(Monetization, TheStarterKitSparesAPlayersFirstDay)
             ASSERT_TRUE(isOffered(game));
             game.TapWhenReady("StarterKit/Close");
             game.Until("StarterKitTimer/Open", 3);
+        });
+}
+
+TEST_F(Monetization, RewardedLevelsCountedAcrossRestartsOfferTheDealAtTheNextEvenLevel)
+{
+    home.SetRemoteConfig(R"({"offer_disable_banner_levels_completed_for_show": "2"})");
+    const auto playIntoNextLevel = [](Driver& game)
+    {
+        Autoplay::Play(game, 1);
+        Autoplay::Enter(game);
+    };
+    using Offer = Shop::UISpecialOffer1Screen;
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game, 1, 4);
+            Autoplay::Enter(game);
+            playIntoNextLevel(game);
+            EXPECT_FALSE(Offer::IsActive());
+            EXPECT_EQ(game.Pref("_offer_disable_banner_levels_completed_for_show"), 1);
+        });
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game, 1, 5);
+            Autoplay::Enter(game);
+            playIntoNextLevel(game);
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_6");
+            EXPECT_TRUE(Offer::IsActive());
+            EXPECT_EQ(game.Pref("_offer_disable_banner_levels_completed_for_show"), 0);
         });
 }
 
@@ -307,6 +362,30 @@ TEST_F(Monetization, TheBannerMovesTheLayoutAndCoversNothing)
             game.TapWhenReady("Settings/Menu");
             game.Until("Menu/Play");
             ExpectBannerCoversNothing(game, "menu");
+        });
+}
+
+TEST_F(Monetization, AnOfferPutsTheBannerAsideWithoutMovingTheLayout)
+{
+    home.SetRemoteConfig(R"({"ads_show_banner": "true", "ads_banner_min_level": "1_1"})");
+    Run(
+        [](Driver& game)
+        {
+            const auto wheelHeight = [&game] { return Sight::RectOf(game.Find("Wheel/Plate")).Center().y; };
+            EnterLevel(game);
+            Autoplay::Play(game, 1);
+            Autoplay::Enter(game);
+            game.Until("AdBanner/Strip");
+            const float withBanner = wheelHeight();
+
+            Shop::UISpecialOffer1Screen::Instance()->Show();
+            game.Until("Special/Close");
+            game.Wait(1);
+            EXPECT_FALSE(game.Sees("AdBanner/Strip"));
+            EXPECT_EQ(wheelHeight(), withBanner);
+            Dismiss(game, "Special/Close");
+            game.Until("AdBanner/Strip", 2);
+            EXPECT_EQ(wheelHeight(), withBanner);
         });
 }
 
