@@ -10,6 +10,7 @@
 #include "levels/screen/CurrentPlay.h"
 #include "support/Journey.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -119,6 +120,24 @@ TEST_F(DeveloperPanel, TheLevelGridFollowsTheCurrentLocation)
         game.Wait(5);
         EXPECT_EQ(CurrentPlay::Level()->LevelIndexString(), "2_3");
     });
+}
+
+TEST_F(DeveloperPanel, TheMailLinkSendsTheProgressToSupport)
+{
+    StartInDeveloperMode();
+    Run(
+        [this](Driver& game)
+        {
+            EnterSecondLevel(game);
+            Press(game, "SDKs");
+            Press(game, "Dynamic_Links:");
+            ASSERT_TRUE(Press(game, "Send_Mail"));
+            game.Wait(1);
+            ASSERT_EQ(home.CallCount("links", "open"), 1);
+            const std::string url = home.Calls("links", "open").back()["url"];
+            EXPECT_TRUE(url.starts_with("mailto:support@")) << url;
+            EXPECT_THAT(url, testing::Not(testing::HasSubstr("question"))) << "the progress, not the player's letter";
+        });
 }
 
 class DeveloperPanelGroup : public DeveloperPanel, public testing::WithParamInterface<EDevGroup>
