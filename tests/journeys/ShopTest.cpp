@@ -305,6 +305,57 @@ TEST_F(Monetization, RewardedLevelsCountedAcrossRestartsOfferTheDealAtTheNextEve
         });
 }
 
+/// A remote value of the level-start offer that an interstitial arms, and the level whose end shows that interstitial.
+struct InterstitialOfferRule
+{
+    const char* key;
+    const char* value;
+    int levelWithAd;
+};
+
+void PrintTo(const InterstitialOfferRule& rule, std::ostream* out)
+{
+    *out << rule.key;
+}
+
+class InterstitialOffers : public Monetization, public testing::WithParamInterface<InterstitialOfferRule>
+{
+};
+
+TEST_P(InterstitialOffers, AnInterstitialArmsTheOfferForTheSixthLevel)
+{
+    const InterstitialOfferRule& rule = GetParam();
+    home.SetRemoteConfig(fmt::format(R"({{"start_interstitial_level": "1_1", "{}": "{}"}})", rule.key, rule.value));
+    Run(
+        [&](Driver& game)
+        {
+            const auto playIntoNextLevel = [&game]
+            {
+                Autoplay::Play(game, 1);
+                Autoplay::Enter(game);
+            };
+            ReachMenu(game, 1, rule.levelWithAd);
+            Autoplay::Enter(game);
+            playIntoNextLevel();
+            ASSERT_EQ(home.CallCount("ads", "show_interstitial"), 1);
+            if (LevelPlay::CurrentLevel()->LevelIndex == 5)
+            {
+                EXPECT_FALSE(Shop::UISpecialOffer1Screen::IsActive()) << "not before the delay";
+                game.MoveClock(10 * 60);
+                playIntoNextLevel();
+            }
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_6");
+            EXPECT_TRUE(Shop::UISpecialOffer1Screen::IsActive());
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , InterstitialOffers,
+    testing::Values(InterstitialOfferRule{"offer_disable_banner_inters_completed_for_show", "1", 5},
+                    InterstitialOfferRule{"offer_disable_banner_show_after_first_inter", "true", 5},
+                    InterstitialOfferRule{"offer_disable_banner_delay_time_for_show", "10", 4}),
+    [](const auto& test) { return std::string(test.param.key); });
+
 void ExpectBannerCoversNothing(Driver& game, std::string_view place)
 {
     game.Wait(1.5f);
