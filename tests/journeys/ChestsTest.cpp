@@ -9,6 +9,7 @@
 #include "levels/screen/CurrentPlay.h"
 #include "rewards/balance/BalanceConfigs.h"
 #include "rewards/chests/UIChestOpenScreen.h"
+#include "rewards/daily7/UIDaily7Screen.h"
 #include "rewards/granting/RewardsController.h"
 #include "rewards/keys/BaseKeysAndChestsPanelUI.h"
 #include "rewards/keys/KeysAndChestsController.h"
@@ -324,5 +325,96 @@ TEST_F(Chests, ClosingTheGamePaysTheChestsThatStillWait)
         });
     Run([](Driver& game) { EXPECT_EQ(game.Pref("_coins"), 3); });
 }
+TEST_F(Chests, TheCalendarPaysOneChestADayAndStartsAgainAfterTheSeventh)
+{
+    home.SetRemoteConfig(R"({"start_coins_count": "0", "daily7_activated_level": "1_1"})");
+    const auto nextDay = [](Driver& game)
+    {
+        game.Pause();
+        game.MoveClock(24 * 3600);
+        game.Resume();
+    };
+    const auto claim = [](Driver& game)
+    {
+        TapTwice(game, "Daily7/Open");
+        TapTwice(game, "ChestOpen/JustTake");
+        game.UntilGone("ChestOpen/Chest");
+    };
+    const auto leave = [](Driver& game)
+    {
+        game.TapWhenReady("Daily7/Tomorrow");
+        game.UntilGone("Daily7/Days");
+        EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("Menu/Play"); }, 3));
+    };
+    int paid = 0;
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            EXPECT_FALSE(game.Sees("Daily7/Days")) << "the first chest waits for tomorrow";
+            for (int day = 1; day <= 3; ++day)
+            {
+                nextDay(game);
+                game.Until("Daily7/Open");
+                claim(game);
+                paid += CoinsIn(fmt::format("daily7_{}", day));
+                EXPECT_EQ(Coins(), paid);
+                leave(game);
+            }
+            // The same day offers nothing more.
+            game.Pause();
+            game.MoveClock(3600);
+            game.Resume();
+            game.Wait(2);
+            EXPECT_FALSE(game.Sees("Daily7/Days"));
+
+            nextDay(game);
+            TapTwice(game, "Daily7/Open");
+            ClosePopup(game);
+            paid += CoinsIn("daily7_4");
+            EXPECT_EQ(Coins(), paid);
+            leave(game);
+
+            nextDay(game);
+            game.TapWhenReady("Daily7/Open");
+            game.Until("ChestOpen/Prizes/Coins");
+            Kill();
+        });
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            // Each life is a process of its own.
+            paid = 0;
+            for (int day = 1; day <= 5; ++day)
+                paid += CoinsIn(fmt::format("daily7_{}", day));
+            EXPECT_EQ(Coins(), paid);
+            game.Wait(2);
+            EXPECT_FALSE(game.Sees("Daily7/Days")) << "the fifth day was spent before the kill";
+
+            // Put away unopened, the calendar stays away for this round of checks.
+            nextDay(game);
+            game.Until("Daily7/Open");
+            game.Wait(1);
+            game.Tap(game.ScreenSize() * Vec2(0.5f, 0.03f));
+            game.TapWhenReady("Daily7/Close");
+            game.UntilGone("Daily7/Days");
+            game.Wait(2);
+            EXPECT_TRUE(game.CanTap("Menu/Play"));
+            EXPECT_EQ(Coins(), paid);
+
+            nextDay(game);
+            for (const int day : {6, 7, 1})
+            {
+                game.Until("Daily7/Open");
+                claim(game);
+                paid += CoinsIn(fmt::format("daily7_{}", day));
+                EXPECT_EQ(Coins(), paid) << "day " << day;
+                leave(game);
+                nextDay(game);
+            }
+        });
+}
+
 } // namespace
 } // namespace VELKO::Rewards
