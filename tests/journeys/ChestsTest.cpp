@@ -6,6 +6,7 @@
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
 #include "foundation/state/GameStateController.h"
+#include "levels/managers/LevelsManager.h"
 #include "levels/screen/CurrentPlay.h"
 #include "rewards/balance/BalanceConfigs.h"
 #include "rewards/chests/UIChestOpenScreen.h"
@@ -13,6 +14,7 @@
 #include "rewards/granting/RewardsController.h"
 #include "rewards/keys/BaseKeysAndChestsPanelUI.h"
 #include "rewards/keys/KeysAndChestsController.h"
+#include "rewards/lucky_wheel/UILuckyWheelScreen.h"
 #include "rewards/tasks/AchievementsController.h"
 #include "support/Journey.h"
 
@@ -413,6 +415,63 @@ TEST_F(Chests, TheCalendarPaysOneChestADayAndStartsAgainAfterTheSeventh)
                 leave(game);
                 nextDay(game);
             }
+        });
+}
+
+TEST_F(Chests, TheWheelComesWhenDueAndPaysTheSlotUnderThePointer)
+{
+    // Coins only, each slot its own amount, so that the pointer tells what was won.
+    nlohmann::json items = nlohmann::json::array();
+    for (const int coins : {3, 5, 7, 11})
+        items.push_back({{"type", "Gold"}, {"probability", 10}, {"rewards", {std::to_string(coins)}}});
+    home.SetRemoteConfig(nlohmann::json{{"start_coins_count", "0"},
+                                        {"start_daily_reward_level", "1_1"},
+                                        {"levels_for_daily_reward", "1"},
+                                        {"lucky_wheel_items_2", nlohmann::json{{"items", items}}.dump()}}
+                             .dump());
+    Run(
+        [](Driver& game)
+        {
+            ReachMenu(game);
+            Levels::LevelsManager& story = *ApplicationController::SimpleLevelsManager();
+            story.OpenLevels(1, 5, true, true);
+            EnterLevel(game);
+            EXPECT_FALSE(game.Sees("LuckyWheel/Spin")) << "no level counted yet";
+            for (const std::u16string& word : LevelPlay::UnsolvedWords())
+                LevelPlay::Spell(game, word);
+            for (int taps = 0; taps < 5 && game.StepUntil([&] { return game.CanTap("Continue"); }, 20); ++taps)
+            {
+                game.Wait(1);
+                game.Tap("Continue");
+                game.Wait(1);
+            }
+
+            game.Until("LuckyWheel/Spin");
+            const int before = Coins();
+            TapTwice(game, "LuckyWheel/Spin");
+            game.Wait(6);
+            // The slot nearest the pointer is the one shown as won.
+            const Vec2 pointer = Sight::RectOf(game.Find("Wheel/Pointer")).Center();
+            std::string shown;
+            float nearest = std::numeric_limits<float>::max();
+            for (int slot = 0; slot < 10; ++slot)
+            {
+                const std::string value = fmt::format("Slot{}/Value", slot);
+                if (!game.Sees(value))
+                    continue;
+                if (const float distance = Length(Sight::RectOf(game.Find(value)).Center() - pointer);
+                    distance < nearest)
+                {
+                    nearest = distance;
+                    shown = game.TextOf(value);
+                }
+            }
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(std::to_string(Coins() - before), shown);
+            game.TapWhenReady("LuckyWheel/Close");
+            game.UntilGone("LuckyWheel/Close");
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            EXPECT_EQ(Coins(), before + std::stoi(shown)) << "one spin, paid once";
         });
 }
 
