@@ -16,6 +16,7 @@
 #include "rewards/keys/KeysAndChestsController.h"
 #include "rewards/lucky_wheel/UILuckyWheelScreen.h"
 #include "rewards/tasks/AchievementsController.h"
+#include "rewards/weekly_phrases/WeeklyPhrasesController.h"
 #include "support/Journey.h"
 
 #include <nlohmann/json.hpp>
@@ -472,6 +473,53 @@ TEST_F(Chests, TheWheelComesWhenDueAndPaysTheSlotUnderThePointer)
             game.UntilGone("LuckyWheel/Close");
             EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
             EXPECT_EQ(Coins(), before + std::stoi(shown)) << "one spin, paid once";
+        });
+}
+
+TEST_F(Chests, TheWeeklyPhraseEndsOnMondayAtNine)
+{
+    home.SetRemoteConfig(R"({"weekly_phrases_min_level": "1_1"})");
+    // The game opens on a Monday at noon.
+    const auto later = [](Driver& game, double hours)
+    {
+        game.Pause();
+        game.MoveClock(hours * 3600);
+        game.Resume();
+    };
+    const auto lookAtPhrase = [](Driver& game)
+    {
+        game.TapWhenReady("ExtraWords/Button");
+        game.TapWhenReady("ExtraWordsScreen/Dots/Right");
+        game.Wait(1);
+    };
+    const auto putAway = [](Driver& game)
+    {
+        game.TapWhenReady("ExtraWordsScreen/Close");
+        EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+    };
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            EnterLevel(game);
+            const Json first = game.Pref("_weekly_phrases_current_phrase");
+            ASSERT_TRUE(first.is_string());
+            lookAtPhrase(game);
+            EXPECT_THAT(game.TextOf("PhrasePage/DaysLeft"), testing::HasSubstr("6"));
+            putAway(game);
+
+            later(game, 6 * 24 + 20.5);
+            lookAtPhrase(game);
+            EXPECT_FALSE(game.Sees("PhrasePage/DaysLeft"));
+            EXPECT_THAT(game.TextOf("PhrasePage/Countdown"), testing::StartsWith("00:29"));
+            putAway(game);
+            EXPECT_EQ(game.Pref("_weekly_phrases_current_phrase"), first);
+
+            later(game, 1);
+            lookAtPhrase(game);
+            EXPECT_NE(game.Pref("_weekly_phrases_current_phrase"), first) << "a new week, a new phrase";
+            EXPECT_THAT(game.TextOf("PhrasePage/DaysLeft"), testing::HasSubstr("6"));
+            EXPECT_EQ(WeeklyPhrasesController::WeeklyPhrasesFinishTime(), DateTime(2027, 1, 18, 9));
         });
 }
 
