@@ -523,5 +523,38 @@ TEST_F(Chests, TheWeeklyPhraseEndsOnMondayAtNine)
         });
 }
 
+TEST_F(Chests, ACalendarDayWithoutAChestIsNotSpentAndTheCalendarStaysClosable)
+{
+    home.SetRemoteConfig(R"({"daily7_activated_level": "1_1", "daily7_rewards": "[\"daily7_1\", \"no_such_chest\"]"})");
+    Run(
+        [](Driver& game)
+        {
+            ReachMenu(game);
+            for (int day = 1; day <= 2; ++day)
+            {
+                game.Pause();
+                game.MoveClock(24 * 3600);
+                game.Resume();
+                TapTwice(game, "Daily7/Open");
+                if (day == 1)
+                {
+                    TapTwice(game, "ChestOpen/JustTake");
+                    game.UntilGone("ChestOpen/Chest");
+                    game.Until("Daily7/Tomorrow");
+                    game.TapWhenReady("Daily7/Tomorrow");
+                    game.UntilGone("Daily7/Days");
+                }
+            }
+            game.TapWhenReady("Daily7/Close");
+            game.UntilGone("Daily7/Days");
+            EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("Menu/Play"); }, 3));
+            EXPECT_FALSE(game.Sees("ChestOpen/Chest"));
+            EXPECT_EQ(game.Pref("_daily7_open_chests"), 1);
+            const std::vector<std::string> errors = game.Stats().errors;
+            ASSERT_FALSE(errors.empty());
+            EXPECT_THAT(errors.front(), testing::HasSubstr("there is no reward for day '2'"));
+        });
+}
+
 } // namespace
 } // namespace VELKO::Rewards
