@@ -3,6 +3,7 @@
 #include "foundation/helpers/CollectionExtensions.h"
 #include "levels/model/LocationItem.h"
 #include "rewards/balance/BalanceConfigs.h"
+#include "rewards/lucky_wheel/LuckyWheelItemsModel.h"
 #include "rewards/tasks/AchievementsController.h"
 #include "rewards/tasks/TaskItems.h"
 #include "support/PlatformTest.h"
@@ -65,6 +66,24 @@ TEST_F(ShippedBalance, EveryRewardIdThatIsNamedResolvesAsIdAndAsUid)
 
     for (const std::string& id : ids)
         EXPECT_TRUE(balance.GetReward(id, false, true) && balance.GetReward(id, true, true)) << id;
+}
+
+TEST_F(ShippedBalance, EachWheelTableCanPayCoinsALetterAndAWordAndGivesEveryPrizeAChance)
+{
+    using Prize = EDailyRewardItemType;
+    for (const std::string& text :
+         {RemoteConfigValues::lucky_wheel_items(), RemoteConfigValues::lucky_wheel_items_rich()})
+    {
+        const auto wheel = JsonExtensions::SafeDeserializeObject<LuckyWheelItemsModel>(text);
+        for (const Prize prize : {Prize::Gold, Prize::Letter, Prize::Word})
+            EXPECT_TRUE(wheel.HasItem(prize)) << EnumName(prize);
+        for (const auto& item : wheel.Items)
+        {
+            EXPECT_GT(item->Probability, 0) << EnumName(item->Type);
+            EXPECT_FALSE(item->Rewards.empty()) << EnumName(item->Type);
+        }
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(ShippedBalance, EveryKindOfAchievementHasATextAndRisingSteps)

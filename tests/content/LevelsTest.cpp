@@ -1,6 +1,7 @@
 #include "levels/files/LocationsConfigs.h"
 #include "puzzle/crossword/CrosswordsAlgorithm2.h"
 #include "puzzle/dictionary/WordsDictionaryConfigs.h"
+#include "rewards/weekly_phrases/WeeklyPhrasesConfig.h"
 #include "support/CrosswordChecks.h"
 #include "support/PlatformTest.h"
 
@@ -320,6 +321,29 @@ TEST_P(ShippedLevels, LowCoinsDiffersOnlyInLowerGold)
         EXPECT_TRUE(Replace(LocationFile::Write(*low[i], EFilesFormatting::None), "LOW_COINS", "DEFAULT") ==
                     LocationFile::Write(*normal[i], EFilesFormatting::None))
             << i;
+    }
+}
+
+TEST_P(ShippedLevels, TwelveWeeklyPhrasesFitTheirBoardAndAskOnlyForLettersThatLevelsHold)
+{
+    // A row of the phrase board holds nine cells, and the board five rows.
+    constexpr std::size_t CellsPerRow = 9;
+    constexpr std::size_t Rows = 5;
+    std::u16string held;
+    for (const LevelItem* level : LevelsOf(Locations(ELocationType::Simple)))
+        held += level->Letters;
+
+    const auto& phrases = Rewards::WeeklyPhrasesConfig::GetPhrases(GetParam().id);
+    EXPECT_EQ(phrases.size(), 12u);
+    for (const auto& phrase : phrases)
+    {
+        SCOPED_TRACE(phrase->UID);
+        const std::vector<std::u16string> lines = phrase->GetLines();
+        EXPECT_LE(lines.size(), Rows);
+        EXPECT_THAT(lines, testing::Each(testing::SizeIs(testing::Le(CellsPerRow))));
+        const std::u16string letters = phrase->GetLetters();
+        EXPECT_FALSE(letters.empty());
+        EXPECT_EQ(letters.find_first_not_of(held), std::u16string::npos) << ToUtf8(letters);
     }
 }
 
