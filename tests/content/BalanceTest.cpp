@@ -1,5 +1,7 @@
 #include "app/localization/LocalizationManager.h"
+#include "app/preferences/PlayerPrefsManager.h"
 #include "app/remote_config/RemoteConfigValues.h"
+#include "board/extra_words/UIExtraWordsProgressController.h"
 #include "foundation/helpers/CollectionExtensions.h"
 #include "levels/model/LocationItem.h"
 #include "rewards/balance/BalanceConfigs.h"
@@ -46,6 +48,8 @@ TEST_F(ShippedBalance, EveryRowIsUsableAndHasAUidOfItsOwn)
 
 TEST_F(ShippedBalance, EveryRewardIdThatIsNamedResolvesAsIdAndAsUid)
 {
+    // The extra-words chests grow over five steps.
+    constexpr int ExtraWordsChests = 5;
     std::vector<std::string> ids = Json::parse(RemoteConfigValues::daily7_rewards());
     ids.insert(ids.end(), {RemoteConfigValues::extra_words_reward_id(), RemoteConfigValues::bonus_link_reward_id(),
                            RemoteConfigValues::clothes_reward_id(), "bonus_link_chest", "bonus_chest_ua_1"});
@@ -59,6 +63,11 @@ TEST_F(ShippedBalance, EveryRewardIdThatIsNamedResolvesAsIdAndAsUid)
     for (const Json config = Json::parse(*Content::ReadConfig("Configs/StickerDataConfigs"));
          const Json& set : config["Stickers"])
         ids.push_back(set["RewardId"]);
+    for (int step = 0; step < ExtraWordsChests; ++step)
+    {
+        PlayerPrefsManager::SetInt(EPlayerPrefsKey::extra_words_chests, step, EPrefsScope::Language);
+        ids.push_back(Board::UIExtraWordsProgressController::ExtraRewardId());
+    }
     for (const auto& row : table.Tasks)
         ids.push_back(row->RewardId());
     for (const auto& row : table.Phrases)
