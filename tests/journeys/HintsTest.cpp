@@ -646,6 +646,10 @@ TEST_F(Hints, FiveExtraWordsFillAChestThatPaysOnceAndDoublesAfterAVideo)
             game.StepUntil([&] { return game.CanTap("ExtraWordsScreen/Close"); });
 
             EXPECT_EQ(game.TextOf("ChestPage/Count"), "0/10");
+            const auto opened =
+                std::ranges::find_if(events, [](const Json& call) { return call["event"] == "ChestOpening"; });
+            ASSERT_NE(opened, events.end());
+            EXPECT_EQ((*opened)["parameters"]["reward_id"], "ch1_1") << "the chest just opened, not the next";
             game.Wait(2);
             EXPECT_FALSE(game.CanTap("ExtraWordsScreen/Claim"));
             game.TapWhenReady("ExtraWordsScreen/Close");
