@@ -89,6 +89,16 @@ protected:
         game.Tap(point);
     }
 
+    /// A new letter opens the screen on the phrase; otherwise it is the next page, if there is one.
+    static void ToPhrasePage(Driver& game)
+    {
+        game.TapWhenReady("ExtraWords/Button");
+        game.Until("ExtraWordsScreen/Close");
+        game.Wait(1);
+        if (game.CanTap("ExtraWordsScreen/Dots/Right"))
+            game.Tap("ExtraWordsScreen/Dots/Right");
+    }
+
     static void ClosePopup(Driver& game)
     {
         game.TapWhenReady("ChestOpen/Close");
@@ -553,6 +563,53 @@ TEST_F(Chests, ACalendarDayWithoutAChestIsNotSpentAndTheCalendarStaysClosable)
             const std::vector<std::string> errors = game.Stats().errors;
             ASSERT_FALSE(errors.empty());
             EXPECT_THAT(errors.front(), testing::HasSubstr("there is no reward for day '2'"));
+        });
+}
+
+TEST_F(Chests, AWeeklyPhraseChestPaysOnceAfterADoubleTapAnEarlyCloseOrAKill)
+{
+    home.SetRemoteConfig(R"({"start_coins_count": "0", "weekly_phrases_min_level": "1_1"})");
+    const auto claimPhrase = [](Driver& game)
+    {
+        // As the next level start would.
+        if (WeeklyPhrasesController::IsTimeIsUp())
+            WeeklyPhrasesController::Instance()->InitializeNewPhrase();
+        WeeklyPhrasesController::Instance()->TestCompletePhrase();
+        ToPhrasePage(game);
+        TapTwice(game, "ExtraWordsScreen/Claim");
+    };
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            EnterLevel(game);
+            claimPhrase(game);
+            ClosePopup(game);
+            game.Wait(1);
+            EXPECT_EQ(Coins(), CoinsIn("weekly_phrase"));
+            EXPECT_FALSE(WeeklyPhrasesController::Instance()->CanGetReward());
+            game.TapWhenReady("ExtraWordsScreen/Close");
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+
+            // Next week's phrase, whose chest is open when the game is killed.
+            game.Pause();
+            game.MoveClock(7 * 24 * 3600);
+            game.Resume();
+            claimPhrase(game);
+            game.Until("ChestOpen/Prizes/Coins");
+            Kill();
+        });
+    Run(
+        [](Driver& game)
+        {
+            ReachMenu(game);
+            EXPECT_EQ(Coins(), 2 * CoinsIn("weekly_phrase"));
+            EXPECT_FALSE(WeeklyPhrasesController::Instance()->CanGetReward());
+            EnterLevel(game);
+            ToPhrasePage(game);
+            game.Wait(1);
+            EXPECT_FALSE(game.CanTap("ExtraWordsScreen/Claim"));
+            EXPECT_EQ(Coins(), 2 * CoinsIn("weekly_phrase"));
         });
 }
 
