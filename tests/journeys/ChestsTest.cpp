@@ -2,6 +2,7 @@
 #include "app/remote_config/RemoteConfigController.h"
 #include "app/root/ApplicationController.h"
 #include "app/tutorial/TutorialData.h"
+#include "board/inventory/InventoryController.h"
 #include "driver/Command.h"
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
@@ -610,6 +611,50 @@ TEST_F(Chests, AWeeklyPhraseChestPaysOnceAfterADoubleTapAnEarlyCloseOrAKill)
             game.Wait(1);
             EXPECT_FALSE(game.CanTap("ExtraWordsScreen/Claim"));
             EXPECT_EQ(Coins(), 2 * CoinsIn("weekly_phrase"));
+        });
+}
+
+TEST_F(Chests, AWheelChestPaysOnceAfterADoubleTapAnEarlyCloseOrAKill)
+{
+    constexpr const char* PaidFile = "paid-before-the-kill";
+    home.SetRemoteConfig(R"({"start_coins_count": "0"})");
+    const auto spinForAChest = [](Driver& game)
+    {
+        game.TapWhenReady("HeldSpin/Button");
+        TapTwice(game, "LuckyWheel/Spin");
+        game.Until("ChestOpen/Prizes/Coins", 15);
+    };
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            EnterLevel(game);
+            UILuckyWheelScreen::SetForceDailyItem(EDailyRewardItemType::Chest);
+            Board::InventoryController::Instance()->Increment(EInventoryItem::DAILY_SPIN, 2);
+            spinForAChest(game);
+            const int paid = Coins();
+            EXPECT_GT(paid, 0);
+            ClosePopup(game);
+            game.Wait(1);
+            EXPECT_EQ(Coins(), paid);
+            EXPECT_EQ(Board::InventoryController::Instance()->GetCount(EInventoryItem::DAILY_SPIN), 1);
+            // The wheel has moved on: it offers the spin left.
+            TapTwice(game, "LuckyWheel/Spin");
+            game.Until("ChestOpen/Prizes/Coins", 15);
+            home.WriteFile(PaidFile, std::to_string(Coins()));
+            EXPECT_GT(Coins(), paid);
+            Kill();
+        });
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            EXPECT_EQ(std::to_string(Coins()), home.ReadFile(PaidFile).value());
+            EXPECT_EQ(Board::InventoryController::Instance()->GetCount(EInventoryItem::DAILY_SPIN), 0);
+            EnterLevel(game);
+            game.Wait(2);
+            EXPECT_FALSE(game.Sees("ChestOpen/Chest"));
+            EXPECT_EQ(std::to_string(Coins()), home.ReadFile(PaidFile).value());
         });
 }
 
