@@ -658,4 +658,53 @@ TEST_F(Hints, FiveExtraWordsFillAChestThatPaysOnceAndDoublesAfterAVideo)
             EXPECT_EQ(Coins(), 2 * paid);
         });
 }
+TEST_F(Hints, AnExtraWordsChestClosedEarlyOrKilledOpenIsPaidOnce)
+{
+    const auto claim = [](Driver& game)
+    {
+        Use(game, "ExtraWords");
+        if (game.CanTap("ExtraWordsScreen/Dots/Left"))
+            game.Tap("ExtraWordsScreen/Dots/Left");
+        game.TapWhenReady("ExtraWordsScreen/Claim");
+        game.Until("ChestOpen/Prizes/Coins", 5);
+    };
+    Run(
+        [&](Driver& game)
+        {
+            EnterLevel(game);
+            Spell(game, {ExtraWords.begin(), ExtraWords.begin() + 5});
+            game.Until("ExtraWords/Waiting", 3);
+            claim(game);
+            const int paid = Coins();
+            EXPECT_GT(paid, 0);
+            game.TapWhenReady("ChestOpen/Close");
+            game.UntilGone("ChestOpen/Chest");
+            EXPECT_EQ(game.TextOf("ChestPage/Count"), "0/10");
+            EXPECT_EQ(Coins(), paid);
+            game.TapWhenReady("ExtraWordsScreen/Close");
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        });
+    Run(
+        [&](Driver& game)
+        {
+            EnterLevel(game);
+            EXPECT_EQ(ApplicationController::PlayerDataManager()->ExtraWordsProgress(), 0);
+            // This level's extra words are found already; the next chest takes ten of any.
+            for (const char* word : {"RAT", "ART", "TAR", "ACT", "ARC", "CART", "TRACK", "CHAT", "RACK", "HART"})
+                ApplicationController::PlayerDataManager()->TEST_IncreaseExtraWordsProgress(ToUtf16(word));
+            claim(game);
+            EXPECT_GT(Coins(), 0);
+            home.WriteFile("paid", std::to_string(Coins()));
+            Kill();
+        });
+    Run(
+        [&](Driver& game)
+        {
+            game.Until("Menu/Play");
+            game.Wait(3);
+            EXPECT_EQ(std::to_string(Coins()), home.ReadFile("paid").value()) << "paid once, before the kill";
+            EXPECT_EQ(ApplicationController::PlayerDataManager()->ExtraWordsProgress(), 0);
+        });
+}
+
 } // namespace VELKO
