@@ -9,6 +9,7 @@
 #include "foundation/state/GameStateController.h"
 #include "levels/managers/LevelsManager.h"
 #include "levels/screen/CurrentPlay.h"
+#include "modes/lives/SpecialModeLivesController.h"
 #include "rewards/balance/BalanceConfigs.h"
 #include "rewards/chests/UIChestOpenScreen.h"
 #include "rewards/daily7/UIDaily7Screen.h"
@@ -655,6 +656,35 @@ TEST_F(Chests, AWheelChestPaysOnceAfterADoubleTapAnEarlyCloseOrAKill)
             game.Wait(2);
             EXPECT_FALSE(game.Sees("ChestOpen/Chest"));
             EXPECT_EQ(std::to_string(Coins()), home.ReadFile(PaidFile).value());
+        });
+}
+
+TEST_F(Chests, AWonLifeKeepsTheWheelBusyUntilItsAnimationHasEnded)
+{
+    nlohmann::json items = nlohmann::json::array();
+    for (const char* type : {"Gold", "Letter", "Word", "SpecialLive"})
+        items.push_back({{"type", type}, {"probability", 10}, {"rewards", {"1"}}});
+    home.SetRemoteConfig(nlohmann::json{{"lucky_wheel_items_2", nlohmann::json{{"items", items}}.dump()}}.dump());
+    Run(
+        [](Driver& game)
+        {
+            using Modes::SpecialModeLivesController;
+            ReachMenu(game);
+            EnterLevel(game);
+            UILuckyWheelScreen::SetForceDailyItem(EDailyRewardItemType::SpecialLive);
+            auto& inventory = *Board::InventoryController::Instance();
+            inventory.Increment(EInventoryItem::DAILY_SPIN, 2);
+            game.TapWhenReady("HeldSpin/Button");
+            TapTwice(game, "LuckyWheel/Spin");
+            const int lives = SpecialModeLivesController::Lives();
+            ASSERT_TRUE(game.StepUntil([&] { return SpecialModeLivesController::Lives() > lives; }, 15));
+
+            // The life is granted half-way through its animation; a tap then starts no spin.
+            game.Tap("LuckyWheel/Spin");
+            EXPECT_EQ(inventory.GetCount(EInventoryItem::DAILY_SPIN), 1);
+            game.Wait(1);
+            TapTwice(game, "LuckyWheel/Spin");
+            EXPECT_EQ(inventory.GetCount(EInventoryItem::DAILY_SPIN), 0);
         });
 }
 
