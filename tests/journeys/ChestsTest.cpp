@@ -688,5 +688,36 @@ TEST_F(Chests, AWonLifeKeepsTheWheelBusyUntilItsAnimationHasEnded)
         });
 }
 
+TEST_F(Chests, AWheelChestWithoutARewardGivesTheSpinBackAndLeavesTheWheelClosable)
+{
+    nlohmann::json items = nlohmann::json::array();
+    for (const char* type : {"Gold", "Letter", "Word"})
+        items.push_back({{"type", type}, {"probability", 10}, {"rewards", {"1"}}});
+    items.push_back({{"type", "Chest"}, {"probability", 10}, {"rewards", {"no_such_chest"}}});
+    home.SetRemoteConfig(
+        nlohmann::json{{"start_coins_count", "0"}, {"lucky_wheel_items_2", nlohmann::json{{"items", items}}.dump()}}
+            .dump());
+    Run(
+        [](Driver& game)
+        {
+            ReachMenu(game);
+            EnterLevel(game);
+            UILuckyWheelScreen::SetForceDailyItem(EDailyRewardItemType::Chest);
+            auto& inventory = *Board::InventoryController::Instance();
+            inventory.Increment(EInventoryItem::DAILY_SPIN, 1);
+            game.TapWhenReady("HeldSpin/Button");
+            TapTwice(game, "LuckyWheel/Spin");
+            game.Wait(8);
+            EXPECT_FALSE(game.Sees("ChestOpen/Chest"));
+            EXPECT_EQ(inventory.GetCount(EInventoryItem::DAILY_SPIN), 1);
+            EXPECT_EQ(Coins(), 0);
+            game.TapWhenReady("LuckyWheel/Close");
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            const std::vector<std::string> errors = game.Stats().errors;
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_THAT(errors.front(), testing::HasSubstr("there is no reward 'no_such_chest'"));
+        });
+}
+
 } // namespace
 } // namespace VELKO::Rewards
