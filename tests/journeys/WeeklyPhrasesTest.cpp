@@ -65,7 +65,8 @@ TEST_F(WeeklyPhrases, EachRepeatedLetterIsCollectedAsOftenAsItStandsAndTheLastCo
     Run(
         [](Driver& game)
         {
-            EnterLevel(game);
+            // At the menu no level has marked a cell, so collecting must do without one.
+            game.Until("Menu/Play");
             int completions = 0;
             GameEventsManager::onHappenedGlobalAction.Add(nullptr,
                                                           [&completions](EGameAction action, const ActionData&)
@@ -74,6 +75,7 @@ TEST_F(WeeklyPhrases, EachRepeatedLetterIsCollectedAsOftenAsItStandsAndTheLastCo
                                                                   ++completions;
                                                           });
             ASSERT_TRUE(Phrases().InitializeNewPhrase());
+            ASSERT_FALSE(Phrases().WeeklyPhraseLetterCell());
             const std::u16string missing = Phrases().GetNonCompletedLetters();
             ASSERT_FALSE(missing.empty());
             char16_t absent = u'A';
