@@ -17,8 +17,10 @@ TEST(Programs, TheGameRefusesToStartWithOneClearLine)
     const TestHome busyHome;
     const Home runningGame(busyHome.Folder());
     home.WriteFile("plain-file", "");
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
         unsetenv(variable);
+    // Set but empty, it asks for no driver, so SDL may fall back on one that shows nothing.
+    setenv("SDL_VIDEODRIVER", "", 1);
 
     const std::pair<std::string, std::string> cases[] = {
         {"--home=" + home.Folder().string(), "no display"},

@@ -37,11 +37,18 @@ std::runtime_error SdlError(std::string_view problem)
     return std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
 }
 
+/// Whether the user named a video driver; an empty SDL_VIDEODRIVER names none.
+bool IsDriverRequested()
+{
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    return requested && *requested;
+}
+
 /// SDL falls back on these when it finds no display; a game that nobody can see is no use unless it was asked for.
 bool IsUnseenFallback()
 {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !IsDriverRequested();
 }
 
 Vec2Int DefaultSize()
@@ -117,8 +124,8 @@ Window::Session::Session()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Looking for a Wayland display where there can be none only prints a complaint.
-    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY") && !IsDriverRequested())
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_OVERRIDE);
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || IsUnseenFallback())
     {
