@@ -67,6 +67,32 @@ TEST(Event, SurvivesChangesReentryAndItsOwnDeathDuringDelivery)
     EXPECT_THAT(last.heard, testing::ElementsAre(2, 1));
 }
 
+/// Stored levels name their layouts by seed, so these numbers may never change, on any compiler.
+TEST(RandomGenerator, KeepsItsSequenceForEverySeed)
+{
+    const std::pair<std::int64_t, std::array<std::uint32_t, 3>> sequences[] = {
+        {0, {3894649422, 2055130073, 2315086854}},
+        {42, {3270867926, 1795671209, 1924641435}},
+        {-7, {1797701579, 796151307, 2791111476}},
+    };
+    for (const auto& [seed, expected] : sequences)
+    {
+        RandomGenerator generator(seed);
+        for (const std::uint32_t value : expected)
+            EXPECT_EQ(generator.Next(), value) << "seed " << seed;
+    }
+
+    RandomGenerator ranges(42);
+    std::vector<int> drawn;
+    for (int i = 0; i < 6; ++i)
+        drawn.push_back(ranges.Range(-3, 4));
+    EXPECT_THAT(drawn, testing::ElementsAre(2, -1, 0, -2, 3, -1));
+    EXPECT_EQ(ranges.Range(5, 5), 5);
+    EXPECT_EQ(ranges.Range(5, -5), 5);
+    RandomGenerator values(42);
+    EXPECT_FLOAT_EQ(values.Value(), 0.761558235f);
+}
+
 TEST(Enum, ConvertsToAndFromNames)
 {
     EXPECT_EQ(fmt::format("{} {} {}", EFruit::Apple, EFruit::Plum, EFruit(5)), "Apple Plum 5");
