@@ -204,6 +204,53 @@ TEST_F(SceneTest, ATaskRunsToItsFirstWaitAtOnceAndMayStopItself)
     EXPECT_EQ(Tasks::LiveCount(), 0);
 }
 
+Task WaitFor(double seconds, bool isRealtime)
+{
+    if (isRealtime)
+        co_await WaitForSecondsRealtime(seconds);
+    else
+        co_await WaitForSeconds(seconds);
+    journal.push_back(isRealtime ? "real" : "scaled");
+}
+
+Task WaitUntilOpen(const bool* isOpen)
+{
+    co_await WaitUntil([isOpen] { return *isOpen; });
+    journal.push_back("open");
+}
+
+// While an ad covers the game its time stands still, and only waits on the wall go on.
+TEST_F(SceneTest, WaitsFollowTheTimeScaleOrTheWallAndAConditionIsTestedAtOnce)
+{
+    bool isOpen = true;
+    Tasks::Start(WaitUntilOpen(&isOpen));
+    EXPECT_THAT(TakeJournal(), ElementsAre("open"));
+
+    isOpen = false;
+    Tasks::Start(WaitUntilOpen(&isOpen));
+    Tasks::Start(WaitFor(1, false));
+    Tasks::Start(WaitFor(1, true));
+    Time::SetTimeScale(0.5f);
+    Step(58);
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+    Step(4);
+    EXPECT_THAT(TakeJournal(), ElementsAre("real"));
+
+    Time::SetTimeScale(0);
+    Step(600);
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+    isOpen = true;
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("open"));
+
+    Time::SetTimeScale(1);
+    Step(26);
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+    Step(4);
+    EXPECT_THAT(TakeJournal(), ElementsAre("scaled"));
+    EXPECT_EQ(Tasks::LiveCount(), 0);
+}
+
 TEST_F(SceneTest, TasksStopWithTheirOwnerButNotWithADisabledComponent)
 {
     auto* probe = Make(R"(<Probe name="A"/>)")->GetComponent<Probe>();
