@@ -15,7 +15,8 @@ protected:
     static std::string ColorAt(const Bitmap& picture, Vec2 point)
     {
         const Vec2 fraction = point / Screen::DesignSize + 0.5f;
-        const Pixel pixel = picture.At(static_cast<int>(fraction.x * picture.Width()), static_cast<int>((1 - fraction.y) * picture.Height()));
+        const Pixel pixel = picture.At(static_cast<int>(fraction.x * picture.Width()),
+                                       static_cast<int>((1 - fraction.y) * picture.Height()));
         return fmt::format("#{:02X}{:02X}{:02X}", pixel.r, pixel.g, pixel.b);
     }
 
@@ -85,7 +86,8 @@ TEST_F(RenderTest, OrdersByCameraThenSortingOrderThenHierarchy)
 
 TEST_F(RenderTest, HitsAndVisibilityFollowMasksGroupsAndScale)
 {
-    MakeOverlay(R"(<Object name='View' size='200'><RectMask/><Image name='Cut' size='600'/><Image name='Out' at='0 500' size='99'/></Object>
+    MakeOverlay(
+        R"(<Object name='View' size='200'><RectMask/><Image name='Cut' size='600'/><Image name='Out' at='0 500' size='99'/></Object>
                    <Image name='Faded' size='600'><CanvasGroup alpha='0'/></Image>
                    <Image name='Through' size='600'><CanvasGroup blocksRaycasts='false'/></Image>
                    <Image name='Collapsed' size='600' scale='0'/>
@@ -103,7 +105,9 @@ TEST_F(RenderTest, HitsAndVisibilityFollowMasksGroupsAndScale)
 
 TEST_F(RenderTest, BlendsFadesAndGreys)
 {
-    MakeOverlay(black + R"(<Object name='Group'><CanvasGroup alpha='0.5'/><Image name='Faded' at='0 600' size='200' alpha='0.4'/></Object>
+    MakeOverlay(
+        black +
+        R"(<Object name='Group'><CanvasGroup alpha='0.5'/><Image name='Faded' at='0 600' size='200' alpha='0.4'/></Object>
                            <Image name='Grey' size='200' color='#FF0000' greyscale='1'/>
                            <Image name='Red' at='0 -600' size='200' color='#FF0000'><Image name='Light' size='200' color='#0000FF' additive='true'/></Image>)");
     ExpectColors(Renderer::Capture(), {{{0, 600}, "#333333"}, {{0, 0}, "#4C4C4C"}, {{0, -600}, "#FF00FF"}});
@@ -117,8 +121,12 @@ TEST_F(RenderTest, MasksNestAndEndWithTheirObject)
                                <Image name='Green' size='3000' color='#00FF00'/></Image></Object></Image>
                            <Object name='View' at='0 -600' size='200'><RectMask/><Image name='Blue' size='600' color='#0000FF'/></Object>
                            <Image name='After' at='-400 700' size='100'/>)");
-    ExpectColors(Renderer::Capture(), {{{-200, 300}, "#FF0000"}, {{200, 300}, "#00FF00"}, {{300, 600}, "#000000"},
-                                       {{0, -600}, "#0000FF"}, {{200, -600}, "#000000"}, {{-400, 700}, "#FFFFFF"}});
+    ExpectColors(Renderer::Capture(), {{{-200, 300}, "#FF0000"},
+                                       {{200, 300}, "#00FF00"},
+                                       {{300, 600}, "#000000"},
+                                       {{0, -600}, "#0000FF"},
+                                       {{200, -600}, "#000000"},
+                                       {{-400, 700}, "#FFFFFF"}});
 }
 
 TEST_F(RenderTest, FillsGrowTheWayTheyAreNamed)
@@ -144,8 +152,11 @@ TEST_F(RenderTest, SlicedCornersKeepTheirSizeAndFitsKeepProportions)
     MakeOverlay(black + R"(<Image name='Sliced' at='0 600' size='1000 600' sprite='ui/rounded'/>
                            <Image name='Contain' size='1000 400' sprite='ui/circle' fit='Contain'/>
                            <Image name='Cover' at='0 -600' size='1000 200' sprite='ui/circle' fit='Cover'/>)");
-    ExpectColors(Renderer::Capture(), {{{465, 865}, "#FFFFFF"}, {{150, 0}, "#FFFFFF"}, {{250, 0}, "#000000"},
-                                       {{440, -530}, "#FFFFFF"}, {{0, -400}, "#000000"}});
+    ExpectColors(Renderer::Capture(), {{{465, 865}, "#FFFFFF"},
+                                       {{150, 0}, "#FFFFFF"},
+                                       {{250, 0}, "#000000"},
+                                       {{440, -530}, "#FFFFFF"},
+                                       {{0, -400}, "#000000"}});
 }
 
 TEST_F(RenderTest, PlacedImageLiesWhereItsViewBoxSays)
@@ -230,8 +241,12 @@ TEST_F(RenderTest, LineHasRoundEndsAndCornersAndSurvivesRepeatedPoints)
 {
     MakeOverlay(black + "<LineRenderer name='Line' width='200' worldSpace='false'/>");
     Get<LineRenderer>("Line").SetPoints({{-300, 0}, {300, 0}, {300, 0}, {300, 600}});
-    ExpectColors(Renderer::Capture(), {{{0, 0}, "#FFFFFF"}, {{-370, 0}, "#FFFFFF"}, {{-390, 90}, "#000000"},
-                                       {{350, -50}, "#FFFFFF"}, {{390, -90}, "#000000"}, {{0, 300}, "#000000"}});
+    ExpectColors(Renderer::Capture(), {{{0, 0}, "#FFFFFF"},
+                                       {{-370, 0}, "#FFFFFF"},
+                                       {{-390, 90}, "#000000"},
+                                       {{350, -50}, "#FFFFFF"},
+                                       {{390, -90}, "#000000"},
+                                       {{0, 300}, "#000000"}});
 }
 
 TEST_F(RenderTest, TrailFollowsItsObjectAndRunsOut)

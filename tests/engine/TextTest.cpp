@@ -34,7 +34,8 @@ TEST_F(TextTest, TagsAreHiddenAndAnythingElseShows)
 
 TEST_F(TextTest, WidthFollowsKerningAndTags)
 {
-    const auto width = [this](const std::string& text) { return Label("font='Regular' fontSize='100'", text).PreferredWidth(); };
+    const auto width = [this](const std::string& text)
+    { return Label("font='Regular' fontSize='100'", text).PreferredWidth(); };
     EXPECT_LT(width("AV"), width("A") + width("V") - 1);
     EXPECT_LT(width("ГА"), width("Г") + width("А") - 1);
     EXPECT_GT(width("<b>fern</b>"), width("fern"));

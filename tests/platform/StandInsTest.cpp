@@ -15,7 +15,8 @@ TEST_F(StandInsTest, AnswersComeOnceOnALaterFrameAsScripted)
 {
     home.SetBehaviour(R"({"shop": {"fail": true, "slow": {"delay": 1, "fail": false}, "mute": {"silent": true}}})");
     std::vector<std::string> answers;
-    const auto call = [&](const char* service, const char* name) {
+    const auto call = [&](const char* service, const char* name)
+    {
         Platform::StandIns().Answer(service, name,
                                     [&, name](bool ok) { answers.push_back(fmt::format("{} {}", name, ok)); });
     };

@@ -10,4 +10,4 @@ namespace VELKO::Autoplay
 void Enter(Driver& game);
 /// Spells, reads, spins, claims, buys and continues until this many levels are won. Gives their ids.
 std::vector<std::string> Play(Driver& game, int levels);
-}
+} // namespace VELKO::Autoplay

@@ -1,11 +1,11 @@
 #include "driver/Driver.h"
 
 #include "driver/Sight.h"
-#include "engine/ui/Selectable.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/screens/ScreenTweener.h"
 #include "platform/Platform.h"
 
@@ -229,11 +229,12 @@ std::optional<Vec2> Driver::FindTapPoint(std::string_view target) const
 {
     // Of several buttons with one name, a player would go for one that is not greyed out.
     std::vector<GameObject*> matches = Sight::Matches(target);
-    std::ranges::stable_partition(matches, [](const GameObject* object)
-    {
-        const auto* widget = object->GetComponent<Selectable>();
-        return !widget || widget->IsInteractable();
-    });
+    std::ranges::stable_partition(matches,
+                                  [](const GameObject* object)
+                                  {
+                                      const auto* widget = object->GetComponent<Selectable>();
+                                      return !widget || widget->IsInteractable();
+                                  });
     for (const GameObject* object : matches)
         if (const std::optional<Vec2> point = Sight::TapPoint(object))
             return point;

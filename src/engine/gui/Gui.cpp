@@ -31,13 +31,14 @@ bool IsEnabled()
 {
     return (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) == 0;
 }
-}
+} // namespace
 
 Gui::Area::Area(const char* name, const Rect& rect, float* scroll, bool padded)
 {
     GuiView* view = GuiView::_current;
     // Taps reach the controls through their stand-ins, so the library only lays out and draws.
-    ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing;
+    ImGuiWindowFlags flags =
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing;
     if (!padded)
         flags |= ImGuiWindowFlags_NoBackground;
     ImGui::SetNextWindowPos(Converted(rect.position));
@@ -79,7 +80,8 @@ Gui::Box::~Box()
     --_boxDepth;
     ImGui::Unindent(BoxPadding);
     const ImVec2 end{_corner->x + BeginControl(), ImGui::GetCursorScreenPos().y + 1};
-    ImGui::GetWindowDrawList()->AddRect(Converted(*_corner), end, ImGui::GetColorU32(ImGuiCol_Border), ImGui::GetStyle().FrameRounding);
+    ImGui::GetWindowDrawList()->AddRect(Converted(*_corner), end, ImGui::GetColorU32(ImGuiCol_Border),
+                                        ImGui::GetStyle().FrameRounding);
     Space(2);
 }
 
@@ -194,12 +196,14 @@ void Gui::DrawText(const Rect& rect, const std::string& text, float fontSize, Co
 {
     const ImFont* font = ImGui::GetFont();
     const Vec2 size = Converted(font->CalcTextSizeA(fontSize, FLT_MAX, 0, text.c_str()));
-    ImGui::GetForegroundDrawList()->AddText(font, fontSize, Converted(rect.Center() - size / 2.0f), Packed(color), text.c_str());
+    ImGui::GetForegroundDrawList()->AddText(font, fontSize, Converted(rect.Center() - size / 2.0f), Packed(color),
+                                            text.c_str());
     GuiView::_current->Place(GuiView::_current->Declare(text), rect, false);
 }
 
 void Gui::DrawRect(const Rect& rect, Color color)
 {
-    ImGui::GetForegroundDrawList()->AddRectFilled(Converted(rect.position), Converted(rect.position + rect.size), Packed(color));
+    ImGui::GetForegroundDrawList()->AddRectFilled(Converted(rect.position), Converted(rect.position + rect.size),
+                                                  Packed(color));
 }
 } // namespace VELKO

@@ -45,7 +45,8 @@ TexturePtr BakeFont(const GuiSkin& skin, ImGuiIO& io)
 {
     if (const auto path = Content::Locate(skin.font))
     {
-        io.Fonts->AddFontFromFileTTF(path->c_str(), skin.fontSize * GlyphDensity, nullptr, io.Fonts->GetGlyphRangesCyrillic());
+        io.Fonts->AddFontFromFileTTF(path->c_str(), skin.fontSize * GlyphDensity, nullptr,
+                                     io.Fonts->GetGlyphRangesCyrillic());
         io.FontGlobalScale = 1 / GlyphDensity;
     }
     unsigned char* coverage = nullptr;
@@ -53,10 +54,13 @@ TexturePtr BakeFont(const GuiSkin& skin, ImGuiIO& io)
     int height = 0;
     io.Fonts->GetTexDataAsAlpha8(&coverage, &width, &height);
     Bitmap bitmap(width, height);
-    std::transform(coverage, coverage + width * height, bitmap.Data(), [](std::uint8_t alpha) { return Pixel{255, 255, 255, alpha}; });
+    std::transform(coverage, coverage + width * height, bitmap.Data(),
+                   [](std::uint8_t alpha) {
+                       return Pixel{255, 255, 255, alpha};
+                   });
     return Texture::FromBitmap(std::move(bitmap));
 }
-}
+} // namespace
 
 void GuiSkin::Bind(Fields& fields)
 {
@@ -122,7 +126,8 @@ void GuiView::Update()
 GuiControl* GuiView::Declare(std::string_view label)
 {
     std::string stem(Trim(label));
-    std::ranges::replace_if(stem, [](char c) { return c == ' ' || c == '\n' || c == '/'; }, '_');
+    std::ranges::replace_if(
+        stem, [](char c) { return c == ' ' || c == '\n' || c == '/'; }, '_');
     std::string name = stem;
     for (int copy = 2; _controls.contains(name); ++copy)
         name = fmt::format("{}_{}", stem, copy);
@@ -152,7 +157,9 @@ void GuiView::CollectMesh()
         {
             const Vec2 fraction{vertex.pos.x / _space.x, 1 - vertex.pos.y / _space.y};
             const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-            _vertices.push_back({area.position + area.size * fraction, {vertex.uv.x, vertex.uv.y}, {color.x, color.y, color.z, color.w}});
+            _vertices.push_back({area.position + area.size * fraction,
+                                 {vertex.uv.x, vertex.uv.y},
+                                 {color.x, color.y, color.z, color.w}});
         }
         for (const ImDrawIdx index : list->IdxBuffer)
             _indices.push_back(first + index);

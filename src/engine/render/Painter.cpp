@@ -103,7 +103,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color)
     }
     const Sprite::Data& data = sprite.Get();
     const Vec2 scale = rect.size / data.size;
-    DrawQuad(data.texture.get(), {rect.position + data.trimmed.position * scale, data.trimmed.size * scale}, data.uv, color);
+    DrawQuad(data.texture.get(), {rect.position + data.trimmed.position * scale, data.trimmed.size * scale}, data.uv,
+             color);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, Vec2 center, Vec2 size, float degrees, Color color)
@@ -177,7 +178,8 @@ void Painter::DrawStrip(std::span<const LinePoint> points)
     for (int i = 0; i < count; ++i)
     {
         const LinePoint& point = points[i];
-        const Vec2 heading = Heading(points[std::max(0, i - 1)], point) + Heading(point, points[std::min(count - 1, i + 1)]);
+        const Vec2 heading =
+            Heading(points[std::max(0, i - 1)], point) + Heading(point, points[std::min(count - 1, i + 1)]);
         const Vec2 side = Perpendicular(Normalized(heading));
         const Vec2 core = side * CoreRadius(point);
         const Vec2 edge = core + side * (2 * HalfFeather);

@@ -62,7 +62,8 @@ bool Renderer::SaveScreenshot(const std::string& path)
     if (screen.IsEmpty())
         return false;
     const auto toByte = [](float channel) { return static_cast<std::uint8_t>(RoundToInt(channel * 255)); };
-    Bitmap window(Screen::WindowSize().x, screen.Height(), {toByte(BarColor.r), toByte(BarColor.g), toByte(BarColor.b), 255});
+    Bitmap window(Screen::WindowSize().x, screen.Height(),
+                  {toByte(BarColor.r), toByte(BarColor.g), toByte(BarColor.b), 255});
     for (int y = 0; y < screen.Height(); ++y)
         std::copy_n(&screen.At(0, y), screen.Width(), &window.At(Screen::SideBarWidth(), y));
     return window.SavePng(path);

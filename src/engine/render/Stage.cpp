@@ -74,7 +74,8 @@ class Pass
 {
 public:
     Pass(const Camera* camera, Vec2 targetSize)
-        : _camera(camera), _worldToPixels(camera ? camera->WorldToPixels(targetSize) : Affine()), _clip{Vec2(0), targetSize}
+        : _camera(camera),
+          _worldToPixels(camera ? camera->WorldToPixels(targetSize) : Affine()), _clip{Vec2(0), targetSize}
     {
     }
     virtual ~Pass() = default;
@@ -84,7 +85,8 @@ public:
         std::vector<Canvas*> canvases;
         for (Canvas* canvas : Canvas::All())
         {
-            if (canvas->IsActiveAndEnabled() && (canvas->OverrideSorting() || canvas->IsRoot()) && canvas->IsDrawnBy(_camera))
+            if (canvas->IsActiveAndEnabled() && (canvas->OverrideSorting() || canvas->IsRoot()) &&
+                canvas->IsDrawnBy(_camera))
                 canvases.push_back(canvas);
         }
         std::ranges::stable_sort(canvases, {}, &Canvas::SortingOrder);
@@ -198,7 +200,9 @@ private:
 class VisibilityPass final : public Pass
 {
 public:
-    VisibilityPass(const Camera* camera, std::vector<Stage::Shown>& shown) : Pass(camera, Screen::Size()), _shown(shown) {}
+    VisibilityPass(const Camera* camera, std::vector<Stage::Shown>& shown) : Pass(camera, Screen::Size()), _shown(shown)
+    {
+    }
 
 private:
     void Visit(Graphic& graphic, float alpha) override
@@ -216,7 +220,8 @@ class HitPass final : public Pass
 {
 public:
     HitPass(const Camera* camera, Vec2 point, std::vector<Graphic*>& hits)
-        : Pass(camera, Screen::Size()), _point(point), _world(camera ? camera->ScreenToWorld(point) : point), _hits(hits)
+        : Pass(camera, Screen::Size()), _point(point), _world(camera ? camera->ScreenToWorld(point) : point),
+          _hits(hits)
     {
     }
 

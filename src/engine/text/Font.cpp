@@ -44,7 +44,8 @@ void AddCoverage(FT_Glyph& glyph, Font::Raster& raster)
         for (int x = std::max(0, -left); x < std::min(width, raster.pixels.Width() - left); ++x)
         {
             Pixel& pixel = raster.pixels.At(left + x, top + y);
-            const auto value = static_cast<std::uint8_t>(std::min(255, pixel.a + drawn.bitmap.buffer[y * drawn.bitmap.pitch + x]));
+            const auto value =
+                static_cast<std::uint8_t>(std::min(255, pixel.a + drawn.bitmap.buffer[y * drawn.bitmap.pitch + x]));
             pixel = {value, value, value, value};
         }
     }
@@ -146,7 +147,8 @@ Font::Raster Font::Rasterise(unsigned index, int pixelSize, float outline)
 
     if (FT_Stroker stroker = nullptr; outline > 0 && FT_Stroker_New(_face->library, &stroker) == 0)
     {
-        FT_Stroker_Set(stroker, std::lround(outline * FixedPointOne), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker, std::lround(outline * FixedPointOne), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
         if (FT_Glyph stroke = glyph; FT_Glyph_Stroke(&stroke, stroker, false) == 0)
         {
             AddCoverage(stroke, raster);

@@ -32,7 +32,8 @@ struct KeyHash
 {
     std::size_t operator()(const Key& key) const
     {
-        const std::size_t packed = key.index | static_cast<std::size_t>(key.size) << 16 | static_cast<std::size_t>(key.outlineSteps) << 32;
+        const std::size_t packed =
+            key.index | static_cast<std::size_t>(key.size) << 16 | static_cast<std::size_t>(key.outlineSteps) << 32;
         return std::hash<const Font*>()(key.font) * 31 + packed;
     }
 };
@@ -89,7 +90,8 @@ GlyphCache::Entry Store(const Font::Raster& raster, float size)
     const Vec2 bottomLeft = raster.topLeft - Vec2(1, extent.y - 1);
     const Vec2 texel(row.usedWidth - 1, row.top - 1 + extent.y);
     row.usedWidth += pixels.Width() + Gap;
-    return {row.page, {bottomLeft / size, extent / size}, {texel / Vec2(PageSize), extent * Vec2(1, -1) / Vec2(PageSize)}};
+    return {
+        row.page, {bottomLeft / size, extent / size}, {texel / Vec2(PageSize), extent * Vec2(1, -1) / Vec2(PageSize)}};
 }
 } // namespace
 
@@ -102,7 +104,8 @@ int GlyphCache::RasterSize(float pixelSize)
 
 const GlyphCache::Entry& GlyphCache::Get(Font& font, unsigned index, int rasterSize, float outline)
 {
-    const int outlineSteps = outline > 0 ? RoundToInt(std::min(outline, MaxOutline) * rasterSize * OutlineStepsPerPixel) : 0;
+    const int outlineSteps =
+        outline > 0 ? RoundToInt(std::min(outline, MaxOutline) * rasterSize * OutlineStepsPerPixel) : 0;
     const Key key{&font, index, rasterSize, outlineSteps};
     if (const auto found = entries.find(key); found != entries.end())
         return found->second;

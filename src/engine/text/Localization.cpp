@@ -36,7 +36,8 @@ public:
             if (const auto equals = line.find('='); equals == line.npos)
                 Log::Error("texts/{}.txt: no \"=\" in the line \"{}\"", code, line);
             else
-                _texts[std::string(Trim(line.substr(0, equals)))] = Replace(std::string(Trim(line.substr(equals + 1))), "\\n", "\n");
+                _texts[std::string(Trim(line.substr(0, equals)))] =
+                    Replace(std::string(Trim(line.substr(equals + 1))), "\\n", "\n");
         }
     }
 

@@ -195,7 +195,8 @@ const TextLayout& Text::Arranged() const
 std::span<const TextLayout::Glyph> Text::VisibleGlyphs() const
 {
     const std::span glyphs = Shaped().Glyphs();
-    return _maxVisibleCharacters < 0 ? glyphs : glyphs.first(std::min<std::size_t>(_maxVisibleCharacters, glyphs.size()));
+    return _maxVisibleCharacters < 0 ? glyphs
+                                     : glyphs.first(std::min<std::size_t>(_maxVisibleCharacters, glyphs.size()));
 }
 
 Vec2 Text::TopLeft() const
@@ -230,8 +231,8 @@ void Text::DrawGlyphs(Painter& painter, Vec2 offset, float outline, std::optiona
         if (glyph.character <= U' ')
             continue;
         const float size = glyph.size * scale;
-        const GlyphCache::Entry& entry =
-            GlyphCache::Get(*glyph.font, glyph.index, GlyphCache::RasterSize(size * pixelsPerUnit), outline / glyph.size);
+        const GlyphCache::Entry& entry = GlyphCache::Get(
+            *glyph.font, glyph.index, GlyphCache::RasterSize(size * pixelsPerUnit), outline / glyph.size);
         const Rect rect{origin + glyph.position * scale + entry.rect.position * size, entry.rect.size * size};
         if (entry.texture)
             painter.DrawQuad(entry.texture, rect, entry.uv, color.value_or(glyph.color.value_or(own)));

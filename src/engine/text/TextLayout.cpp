@@ -56,7 +56,8 @@ public:
     TextLayout::Glyph MakeGlyph(char32_t character) const
     {
         // Manrope has no italic.
-        const EFont face = _isBold ? Bolder(_style.font) : (_isItalic && IsSerif(_style.font) ? EFont::SerifItalic : _style.font);
+        const EFont face =
+            _isBold ? Bolder(_style.font) : (_isItalic && IsSerif(_style.font) ? EFont::SerifItalic : _style.font);
         const char32_t shown = character < U' ' ? U' ' : character;
         Font* font = &Font::Get(face);
         if (font->MetricsOf(shown).index == 0)

@@ -16,7 +16,8 @@ void DrawCropped(Painter& painter, const Sprite& sprite, const Rect& part, const
     if (visible.size.x <= 0 || visible.size.y <= 0)
         return;
     const Vec2 scale = part.size / rect.size;
-    painter.DrawSpritePart(sprite, {part.position + (visible.position - rect.position) * scale, visible.size * scale}, visible);
+    painter.DrawSpritePart(sprite, {part.position + (visible.position - rect.position) * scale, visible.size * scale},
+                           visible);
 }
 
 /// Where a ray from the centre leaves the unit square, at a fraction of a clockwise turn from the top.
@@ -48,7 +49,8 @@ std::vector<Vec2> CutPolygon(const std::vector<Vec2>& polygon, Vec2 limit, Vec2 
 void DrawPolygon(Painter& painter, const Sprite& sprite, const Rect& rect, std::vector<Vec2> polygon)
 {
     const Sprite::Data& data = sprite.Get();
-    const Rect trimmed = sprite ? Rect{data.trimmed.position / data.size, data.trimmed.size / data.size} : Rect{Vec2(0), Vec2(1)};
+    const Rect trimmed =
+        sprite ? Rect{data.trimmed.position / data.size, data.trimmed.size / data.size} : Rect{Vec2(0), Vec2(1)};
     for (const Vec2 axis : {Vec2(1, 0), Vec2(0, 1)})
         polygon = CutPolygon(CutPolygon(polygon, trimmed.Min(), axis), trimmed.Max(), -axis);
 

@@ -16,6 +16,7 @@ void RawImage::Bind(Fields& fields)
 void RawImage::Draw(Painter& painter)
 {
     if (_texture)
-        painter.DrawQuad(_texture.get(), Owner()->LocalRect(), {{_uv.position.x, 1 - _uv.position.y}, _uv.size * Vec2(1, -1)});
+        painter.DrawQuad(_texture.get(), Owner()->LocalRect(),
+                         {{_uv.position.x, 1 - _uv.position.y}, _uv.size * Vec2(1, -1)});
 }
 } // namespace VELKO

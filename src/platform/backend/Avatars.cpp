@@ -11,8 +11,8 @@ namespace VELKO
 namespace
 {
 /// The last one is the player's.
-constexpr std::array Names = {"fox",  "owl",   "cat",  "frog",  "bear",     "rabbit", "robin", "hedgehog",
-                              "bee",  "panda", "teapot", "daisy", "mushroom", "pear",   "fern"};
+constexpr std::array Names = {"fox", "owl",   "cat",    "frog",  "bear",     "rabbit", "robin", "hedgehog",
+                              "bee", "panda", "teapot", "daisy", "mushroom", "pear",   "fern"};
 
 std::string UrlOf(const char* name)
 {

@@ -38,11 +38,11 @@ Json RunCloudFunction(BackendStore& store, const std::string& player, const std:
         const Json version = parameters.value("version", Json());
         const Json view = parameters.value("profileConstraints", Json::object());
         return WeeklyRanking(store, player)
-            .Leaderboard({.statisticName = statistic,
-                          .maxResultsCount = parameters.at("maxResultsCount"),
-                          .version = version.is_null() ? std::nullopt : std::optional(version.get<int>()),
-                          .profileConstraints = {view.value("ShowDisplayName", false),
-                                                 view.value("ShowAvatarUrl", false)}});
+            .Leaderboard(
+                {.statisticName = statistic,
+                 .maxResultsCount = parameters.at("maxResultsCount"),
+                 .version = version.is_null() ? std::nullopt : std::optional(version.get<int>()),
+                 .profileConstraints = {view.value("ShowDisplayName", false), view.value("ShowAvatarUrl", false)}});
     }
     if (name == "getPlayerLeaderboard")
         return WeeklyRanking(store, player).PlayerPeriods(statistic, parameters.at("countVersions"));
@@ -87,7 +87,9 @@ void BackendStandIn::ForgetCredentials()
 void BackendStandIn::LinkDevice(const BackendDevice& device, bool force, Callback completed)
 {
     Send("link_device", {{"force", force}}, std::move(completed),
-         [&](const std::string& player) { return Link(player, {BackendIdentity::Device, device.id}, force); });
+         [&](const std::string& player) {
+             return Link(player, {BackendIdentity::Device, device.id}, force);
+         });
 }
 
 void BackendStandIn::LinkSocial(const std::string& token, bool force, Callback completed)

@@ -22,14 +22,14 @@ constexpr int SittingsPerWeek = 28;
 constexpr double LeastAppetite = 25;
 constexpr double GreatestAppetite = 2200;
 
-constexpr std::array FirstNames = {
-    "Alba",   "Boris",  "Clara", "Dario", "Edith",  "Felix", "Greta", "Hugo",   "Inés",  "Jonas", "Katya",
-    "Lucas",  "Marta",  "Nico",  "Olive", "Pablo",  "Quinn", "Rosa",  "Sasha",  "Tilda", "Ugo",   "Vera",
-    "Walter", "Ximena", "Yuri",  "Zoe",   "Agnes",  "Bruno", "Celia", "Dmitri", "Elsa",  "Fiona", "Gael",
-    "Hattie", "Igor",   "Juana", "Kit",   "Lidia",  "Milo",  "Nadia", "Oscar"};
-constexpr std::array LastNames = {"Ash",   "Brook", "Campos", "Dale",  "Elm",    "Flores", "Gorin",  "Heath",
-                                  "Ivy",   "Lesna", "Moss",   "Nogal", "Orlov",  "Pine",   "Reed",   "Sorrel",
-                                  "Thyme", "Vega",  "Wren",   "Yew",   "Zarza",  "Clover", "Linden"};
+constexpr std::array FirstNames = {"Alba",  "Boris", "Clara",  "Dario", "Edith",  "Felix",  "Greta",  "Hugo",  "Inés",
+                                   "Jonas", "Katya", "Lucas",  "Marta", "Nico",   "Olive",  "Pablo",  "Quinn", "Rosa",
+                                   "Sasha", "Tilda", "Ugo",    "Vera",  "Walter", "Ximena", "Yuri",   "Zoe",   "Agnes",
+                                   "Bruno", "Celia", "Dmitri", "Elsa",  "Fiona",  "Gael",   "Hattie", "Igor",  "Juana",
+                                   "Kit",   "Lidia", "Milo",   "Nadia", "Oscar"};
+constexpr std::array LastNames = {"Ash",   "Brook", "Campos", "Dale",  "Elm",   "Flores", "Gorin", "Heath",
+                                  "Ivy",   "Lesna", "Moss",   "Nogal", "Orlov", "Pine",   "Reed",  "Sorrel",
+                                  "Thyme", "Vega",  "Wren",   "Yew",   "Zarza", "Clover", "Linden"};
 
 Rival MakeRival(int number, RandomGenerator& random)
 {
