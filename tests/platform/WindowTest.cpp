@@ -102,6 +102,10 @@ TEST_F(WindowTest, ShowsTheKitAnswersTheMouseAndEndsOnRequest)
             const GameObject* toggle = game.Until("Sound");
             const Rect toggleArea = Sight::RectOf(toggle);
             const Rect listArea = Sight::RectOf(game.Until("List"));
+            // Russian and Spanish texts, which a window that scaled its picture would blur.
+            std::vector<Rect> textAreas;
+            for (const char* text : {"Banner", "Tasks/On/OnLabel", "Later/Face/Label", "Second/Name"})
+                textAreas.push_back(Sight::RectOf(game.Until(text)));
             game.Tap(toggle);
             game.Drag(listArea.Center(), listArea.Center() - Vec2(0, listArea.size.y / 3));
             game.Wait(2);
@@ -118,6 +122,8 @@ TEST_F(WindowTest, ShowsTheKitAnswersTheMouseAndEndsOnRequest)
             { return LookAlike(desktop.Picture(), expected, area); };
             ASSERT_TRUE(Eventually([&] { return shows(untouched, toggleArea) && shows(untouched, listArea); }))
                 << window.Errors();
+            for (const Rect& area : textAreas)
+                EXPECT_TRUE(shows(untouched, area)) << area.position.x << " " << area.position.y;
 
             const Vec2Int knob = toggleArea.Center();
             Desktop::Do(fmt::format("mousemove {} {} click 1", knob.x, knob.y));
