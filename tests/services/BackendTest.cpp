@@ -44,7 +44,8 @@ protected:
     LeaderboardResult Top(std::optional<int> version = {})
     {
         LeaderboardResult top;
-        PlayFabLeaderboardController::GetCustomLeaderboard("Weekly_Android", 100, version, [&top](const auto& result) { top = result; });
+        PlayFabLeaderboardController::GetCustomLeaderboard("Weekly_Android", 100, version,
+                                                           [&top](const auto& result) { top = result; });
         Step();
         return top;
     }
@@ -78,6 +79,27 @@ TEST_F(Backend, PointsDependOnTheActionAndTheLocation)
     EXPECT_EQ(points(Special_Zoo, EGameAction::LevelRewarded), 15);
     EXPECT_EQ(points(FreeGame, EGameAction::Hint_LetterRandom), 0);
     EXPECT_EQ(points(None, EGameAction::Word_Solve), 0);
+}
+
+TEST_F(Backend, TheStartedLevelSwitchesTheLeaderboardOnOnlyInTheStoryPastBothThresholds)
+{
+    using enum Levels::ELocationType;
+    const auto start = [](Levels::ELocationType type, int locationIndex)
+    {
+        Levels::LevelItem level;
+        level.LocationIndex = locationIndex;
+        level.LevelIndex = 1;
+        Levels::LocationItem location;
+        location.SetLocationItem(ELanguage::English, "", locationIndex, {level}, {}, type);
+        GameEventsManager::LogActionHandler(EGameAction::LevelStart, location.GetFirstLevelItem());
+        return PlayFabController::IsEnable();
+    };
+
+    EXPECT_FALSE(start(Simple, 2)) << "before the level that switches it on";
+    EXPECT_FALSE(start(Special_Zoo, 3));
+    EXPECT_TRUE(start(Simple, 3));
+    Step(3);
+    EXPECT_TRUE(PlayFabController::IsAvailable());
 }
 
 TEST_F(Backend, AFailedUploadLosesNoPointAndCountsNoneTwice)
@@ -124,7 +146,8 @@ TEST_F(Backend, TheRewardIsThatOfTheFirstKeyAboveThePosition)
     EXPECT_EQ(PlayFabController::GetLeaderboardReward(0, 10), "");
 
     App::RemoteConfigController::SetValue("leaderboard_rewards", R"({"3": "B", "-1": "C", "0": "never", "1": "A"})");
-    for (const auto& [position, score, reward] : {std::tuple{0, 10, "A"}, {1, 50, "B"}, {2, 50, "B"}, {3, 10, "C"}, {0, 9, ""}, {-1, 20, "C"}})
+    for (const auto& [position, score, reward] :
+         {std::tuple{0, 10, "A"}, {1, 50, "B"}, {2, 50, "B"}, {3, 10, "C"}, {0, 9, ""}, {-1, 20, "C"}})
         EXPECT_EQ(PlayFabController::GetLeaderboardReward(position, score), reward) << position;
 }
 
@@ -168,7 +191,8 @@ TEST_F(Backend, ClearingTheDataWipesTheStatisticAndThenLogsOut)
     GameEventsManager::LogActionHandler(EGameAction::ClearData);
     Step();
     EXPECT_FALSE(PlayFabController::IsEnable());
-    EXPECT_THAT(CallNames(), ElementsAre("login_device", "getPlayerLeaderboard", "update_statistics", "clearPlayerStatistic", "logout"));
+    EXPECT_THAT(CallNames(), ElementsAre("login_device", "getPlayerLeaderboard", "update_statistics",
+                                         "clearPlayerStatistic", "logout"));
     Join();
     EXPECT_EQ(PlayFabController::GetScores(), 0);
 }
@@ -197,7 +221,10 @@ TEST_F(Backend, AFailedProfileRequestGivesNoProfileButAMissingPictureIsTolerated
 {
     FacebookController::LogIn();
     Step();
-    for (const auto& [script, expected] : {std::pair{R"({"fail": true})", "none"}, {R"({"cancel": true})", "none"}, {R"({"answer": "{"})", "none"}, {R"({"answer": {"name": "Ada"}})", "Ada"}})
+    for (const auto& [script, expected] : {std::pair{R"({"fail": true})", "none"},
+                                           {R"({"cancel": true})", "none"},
+                                           {R"({"answer": "{"})", "none"},
+                                           {R"({"answer": {"name": "Ada"}})", "Ada"}})
     {
         home.SetBehaviour(fmt::format(R"({{"social": {}}})", script));
         std::string name;
@@ -231,4 +258,4 @@ TEST(DisplayName, IsCutToTwentyFiveCharactersWordByWord)
     EXPECT_EQ(PlayFabAuthController::CutDisplayName(std::string(30, 'a')), std::string(25, 'a'));
     EXPECT_EQ(PlayFabAuthController::CutDisplayName("Александра Константинова"), "Александра Константинова");
 }
-}
+} // namespace VELKO::Services

@@ -262,8 +262,9 @@ void PlayFabController::OnGameEventHandler(EGameAction action, const ActionData&
 {
     if (!_isEnable)
     {
-        if (action == EGameAction::LevelStart && data.HasValue())
-            CheckInitialize(CurrentLevel());
+        // The level that starts, which need not be the current one of the manager in play.
+        if (action == EGameAction::LevelStart)
+            CheckInitialize(data.As<LevelItem*>().value_or(nullptr));
         return;
     }
     if (action == EGameAction::ClearData)
