@@ -19,6 +19,8 @@ namespace
 constexpr float Patience = 120;
 /// Between two looks at the screen.
 constexpr float GlanceSeconds = 0.25f;
+/// How long a player waits on a location that offers nothing to tap before trying to leave it.
+constexpr float LocationPatience = 10;
 
 /// A button that leads onwards, and when it is worth tapping.
 struct Choice
@@ -99,8 +101,10 @@ public:
             if (_game.CanTap(choice.target) && !IsGreyedOut(choice.target) && (!choice.isWanted || choice.isWanted()))
             {
                 _game.Tap(choice.target);
-                break;
+                return Glance();
             }
+        if (_glances * GlanceSeconds > LocationPatience && _game.CanTap("LocationUI/View"))
+            LeaveLocation();
         Glance();
     }
 
@@ -115,6 +119,17 @@ public:
     }
 
 private:
+    /// A location with nothing to tap: a swipe down leads back to the level, and a tap on the view brings back the
+    /// bars that an earlier tap hid. The player tries one, then the other.
+    void LeaveLocation()
+    {
+        const Vec2 screen = _game.ScreenSize();
+        if (_leavingTries++ % 2 == 0)
+            _game.Drag(screen * Vec2(0.5f, 0.3f), screen * Vec2(0.5f, 0.75f));
+        else
+            _game.Tap("LocationUI/View");
+    }
+
     /// Rather than pay for a life, the player comes back when the next one is due.
     void WaitForALife()
     {
@@ -152,6 +167,7 @@ private:
     double _lastProgress = Time::UnscaledNow();
     /// Game time stands still under an ad; this count does not.
     float _glances = 0;
+    int _leavingTries = 0;
 };
 
 const Command EnterCommand("enter", [](Driver& game, const Arguments&, Json&) { Enter(game); });
