@@ -290,4 +290,67 @@ TEST_F(GameplayScreen, TheStorysLastLevelEndsTheGameAndFreePlayFollows)
             EXPECT_EQ(LevelPlay::CurrentLevel()->LocationType(), ELocationType::FreeGame);
         });
 }
+
+TEST_F(GameplayScreen, AReturningPlayersOfferWaitsOutTheDialogueThatSendsThePlayerToTheLocation)
+{
+    static constexpr int DaysAway = 4;
+    static constexpr int MostTaps = 30;
+    const auto inDialogue = [] { return GameStateController::Instance()->InNarrative.IsActive(); };
+    const auto toMenu = [](Driver& game)
+    {
+        game.TapWhenReady("OpenSettings");
+        game.TapWhenReady("Settings/Menu");
+    };
+    const auto solve = [](Driver& game)
+    {
+        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        for (const std::u16string& word : LevelPlay::UnsolvedWords())
+        {
+            Spell(game, word);
+            game.Wait(1);
+        }
+        // The buttons take taps once the stars have been counted.
+        game.Until("LevelEnd/Continue");
+        game.Wait(4);
+    };
+
+    Run(
+        [](Driver& game) {
+            SkipTo(game, 1, 1, {ETutorialStep::FirstUpgradeNarrative, ETutorialStep::SwipeToLocation});
+        });
+    options.clock = options.clock.AddDays(DaysAway);
+    Run(
+        [&](Driver& game)
+        {
+            // A glance at another app keeps the next visit to the menu from counting as a return.
+            game.Until("Menu/Play");
+            game.Pause();
+            game.Resume();
+            game.TapWhenReady("Menu/Play");
+            solve(game);
+            toMenu(game);
+
+            // The second level start after the days away greets with the way to the location.
+            game.TapWhenReady("Menu/Play");
+            ASSERT_TRUE(game.StepUntil(inDialogue));
+            for (int taps = 0; taps < MostTaps && inDialogue(); ++taps)
+            {
+                game.Tap("Narrative/Backdrop");
+                game.Wait(0.7f);
+            }
+            game.Until("SwipeFinger");
+            EXPECT_FALSE(game.Sees("Special/Close"));
+            game.Drag(game.ScreenSize() * Vec2(0.5f, 0.6f), game.ScreenSize() * Vec2(0.5f, 0.2f));
+            game.Wait(1.5f);
+            EXPECT_EQ(GameStateController::CurrentState(), EGameState::Location);
+            game.UntilGone("Narrative/Backdrop");
+
+            // The offer takes the next level start that nothing else greets.
+            toMenu(game);
+            game.TapWhenReady("Menu/Play");
+            game.TapWhenReady("Special/Close");
+            game.UntilGone("Special/Close");
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        });
+}
 } // namespace VELKO

@@ -19,6 +19,7 @@
 #include "levels/screen/GameScreenManager.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/ads/MonetizationController.h"
+#include "monetization/offers/UISpecialOffer1Screen.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "puzzle/rules/HardGameModeController.h"
 #include "screens/top_bar/TopBarUIManager.h"
@@ -270,7 +271,7 @@ void GameplayUIManager::Greet(LevelItem* level)
         isGreeted = CheckAdviceScreen(level);
     }
     const bool hasCollectable = CheckClothes(level, !isGreeted) || CheckWeeklyPhrases(level, false);
-    if (!isGreeted && !hasCollectable)
+    if (!isGreeted && !hasCollectable && !Shop::UISpecialOffer1Screen::ShowIfDue())
         Ads::MonetizationController::Instance()->OnLevelStart();
 }
 

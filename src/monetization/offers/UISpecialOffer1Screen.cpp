@@ -59,8 +59,21 @@ bool UISpecialOffer1Screen::CheckShow()
     const DateTime lastSession = PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::last_session_time, Clock::UtcNow(), EPrefsScope::Global);
     const bool wasAway = (Clock::Today() - Clock::ToLocal(lastSession).Date()).Days() >= DaysAway;
     if (wasAway)
+    {
+        _isArmed = true;
         _levelStartsLeft = LevelStarts;
+    }
     return wasAway;
+}
+
+bool UISpecialOffer1Screen::ShowIfDue()
+{
+    const auto offer = Instance();
+    if (!_isArmed || _levelStartsLeft > 0 || !offer)
+        return false;
+    _isArmed = false;
+    offer->Show();
+    return true;
 }
 
 void UISpecialOffer1Screen::Show(bool, bool) { Show(ShopDataConfigs::ItemIdOf(RemoteConfigValues::special_offer_1_id(), EInAppPurchaseItem::special_offer_1)); }
@@ -75,8 +88,8 @@ void UISpecialOffer1Screen::Show(EInAppPurchaseItem itemId)
 
 void UISpecialOffer1Screen::OnGameEventHandler(EGameAction action, const ActionData&)
 {
-    if (action == EGameAction::LevelStart && _levelStartsLeft > 0 && --_levelStartsLeft == 0)
-        Show();
+    if (action == EGameAction::LevelStart && _levelStartsLeft > 0)
+        --_levelStartsLeft;
 }
 
 void UISpecialOffer1Screen::OnBeforeShow()

@@ -19,8 +19,11 @@ public:
     static bool IsActive();
     static bool IsActivated() { return ActiveTime() > DateTime::MinValue(); }
     static void Activate();
-    /// After three calendar days away, arms the offer to show at the second start of a level.
+    /// After three calendar days away, arms the offer for the second start of a level.
     static bool CheckShow();
+    /// Shows the armed offer once its level start has come; true when it did. A level start asks only when nothing else
+    /// greets the player, so that the offer never stacks with a dialogue or a popup: until such a start it stays due.
+    static bool ShowIfDue();
 
     /// Shows the item that the remote configuration names.
     void Show(bool animated = true, bool force = false) override;
@@ -33,7 +36,8 @@ protected:
 private:
     static inline DateTime _lastTime;
     static inline DateTime _activeTime;
-    /// 0 while the offer is not armed.
+    static inline bool _isArmed = false;
+    /// Before the armed offer is due.
     static inline int _levelStartsLeft = 0;
 };
 } // namespace VELKO::Shop
