@@ -135,6 +135,25 @@ TEST_F(Dialogues, AnAnswerWithoutALabelHasNoButtonAndATipNoName)
     });
 }
 
+TEST_F(Dialogues, ASceneWithoutALayerEndsEachDialogueAtOnce)
+{
+    options.scene = "L5_Empty";
+    Play(
+        [](Driver& game)
+        {
+            int calls = 0;
+            std::optional<ENarrativeAnswer> answer;
+            NarrativeController::ShowFirstShuffle([&] { ++calls; });
+            NarrativeController::ShownL1Anna2([&] { ++calls; });
+            NarrativeController::ShowFirstAdsInter([&](ENarrativeAnswer given) { answer = given; });
+            NarrativeController::HideNarrativeCharacter([&] { ++calls; });
+            EXPECT_EQ(calls, 3);
+            EXPECT_EQ(answer, ENarrativeAnswer::NO);
+            game.Wait(1);
+            EXPECT_FALSE(IsUp());
+        });
+}
+
 TEST_F(Dialogues, EveryRepairsDialogueHasItsTextsAndEnds)
 {
     Play([](Driver& game)

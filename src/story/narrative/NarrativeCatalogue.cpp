@@ -122,7 +122,10 @@ void NarrativeController::ShownL1Anna2(Action callback)
         if (layer->RequestNumber() == request)
             layer->HideCurrentCharacter(false, nullptr);
     };
-    Layer()->ShowLocationNarrative(Type::L1Anna2, Who::Anna, TextOf(Item::NarrativeL1Anna2), 1, finished, true, Left);
+    if (const Ref<NarrativeUI> layer = Layer())
+        layer->ShowLocationNarrative(Type::L1Anna2, Who::Anna, TextOf(Item::NarrativeL1Anna2), 1, finished, true, Left);
+    else
+        Invoke(callback);
 }
 
 void NarrativeController::ShownL1Anna3(Action callback)

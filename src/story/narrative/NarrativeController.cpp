@@ -7,6 +7,17 @@ namespace VELKO::Story
 {
 using namespace App;
 
+namespace
+{
+/// A scene without a dialogue layer, such as the loading screen, has nowhere to show a dialogue: it ends at once.
+bool HasLayer(const Ref<NarrativeUI>& layer)
+{
+    if (!layer)
+        Log::Warning("NarrativeController -> no dialogue layer in this scene");
+    return layer;
+}
+} // namespace
+
 void NarrativeController::OnCreate()
 {
     AutoSingleton::OnCreate();
@@ -39,8 +50,11 @@ void NarrativeController::ShowLocationNarrative(ENarrativeType type, ENarrativeC
                                                 const std::string& text, int locationIndex, bool waitHideCharacter,
                                                 bool fullHideCharacter, Action callback, ENarrativeShowSide showSide)
 {
+    const Ref<NarrativeUI> layer = Layer();
+    if (!HasLayer(layer))
+        return Invoke(callback);
     const auto finished = [=] { Finish(waitHideCharacter, fullHideCharacter, callback); };
-    Layer()->ShowLocationNarrative(type, character, text, locationIndex, finished, true, showSide);
+    layer->ShowLocationNarrative(type, character, text, locationIndex, finished, true, showSide);
 }
 
 void NarrativeController::ShowLocationQuestionNarrative(ENarrativeType type, ENarrativeCharacter character,
@@ -59,15 +73,20 @@ void NarrativeController::ShowLocationQuestionNarrative(ENarrativeType type, ENa
                                                         ELocalizationItem yesAnswer, ELocalizationItem noAnswer,
                                                         AnswerCallback callback, ENarrativeShowSide showSide)
 {
+    const Ref<NarrativeUI> layer = Layer();
+    if (!HasLayer(layer))
+        return Invoke(callback, ENarrativeAnswer::NO);
     const auto answered = [=](ENarrativeAnswer answer)
     { Finish(waitHideCharacter, fullHideCharacter, [=] { Invoke(callback, answer); }); };
-    Layer()->ShowQuestionLocationNarrative(type, character, text, locationIndex, yesAnswer, noAnswer, answered, true,
-                                           showSide);
+    layer->ShowQuestionLocationNarrative(type, character, text, locationIndex, yesAnswer, noAnswer, answered, true,
+                                         showSide);
 }
 
 void NarrativeController::Finish(bool waitHideCharacter, bool fullHideCharacter, Action callback)
 {
     const Ref<NarrativeUI> layer = Layer();
+    if (!layer)
+        return Invoke(callback);
     if (!waitHideCharacter)
     {
         const int request = layer->RequestNumber();
@@ -85,6 +104,8 @@ void NarrativeController::Finish(bool waitHideCharacter, bool fullHideCharacter,
 void NarrativeController::HideNarrativeCharacter(Action callback, bool sendEvent, bool fadeOut)
 {
     const Ref<NarrativeUI> layer = Layer();
+    if (!layer)
+        return Invoke(callback);
     const auto hidden = [=, request = layer->RequestNumber()]
     {
         if (layer->RequestNumber() == request)
@@ -97,7 +118,8 @@ void NarrativeController::HideNarrativeCharacter(Action callback, bool sendEvent
 
 void NarrativeController::HideNarrativeUI(Action callback, bool sendEvent)
 {
-    Layer()->Deactivate(sendEvent);
+    if (const Ref<NarrativeUI> layer = Layer())
+        layer->Deactivate(sendEvent);
     Invoke(std::move(callback));
 }
 } // namespace VELKO::Story
