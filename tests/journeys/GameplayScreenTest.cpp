@@ -5,6 +5,7 @@
 #include "board/grid/UIBaseWordsGrid.h"
 #include "board/inventory/InventoryController.h"
 #include "board/inventory/InventoryItemsExecutor.h"
+#include "devtools/actions/DebugMethods.h"
 #include "driver/Autoplay.h"
 #include "driver/Command.h"
 #include "driver/LevelPlay.h"
@@ -351,6 +352,31 @@ TEST_F(GameplayScreen, AReturningPlayersOfferWaitsOutTheDialogueThatSendsThePlay
             game.TapWhenReady("Special/Close");
             game.UntilGone("Special/Close");
             EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        });
+}
+TEST_F(GameplayScreen, ALocationFinishedBeforeItsLastLevelKeepsItsControls)
+{
+    const auto swipeUp = [](Driver& game)
+    {
+        game.Drag(game.ScreenSize() * Vec2(0.5f, 0.6f), game.ScreenSize() * Vec2(0.5f, 0.2f));
+        game.Wait(1.5f);
+    };
+    Run(
+        [&](Driver& game)
+        {
+            // Renovated while the location still has levels to play.
+            LocationItem* location = SkipTo(game, 1, 2)->LevelLocation();
+            DevTools::DebugMethods::UpgradeLocation(location, true);
+            location->SaveState();
+            Autoplay::Enter(game);
+            swipeUp(game);
+            game.TapWhenReady("LocationUI/Finish");
+            Autoplay::Enter(game);
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_3");
+
+            swipeUp(game);
+            EXPECT_EQ(GameStateController::CurrentState(), EGameState::Location);
+            EXPECT_TRUE(game.CanTap("LocationUI/Finish"));
         });
 }
 } // namespace VELKO

@@ -127,6 +127,9 @@ void LocationUIManager::SetStatus(bool status)
     _mainCanvas->SetEnabled(status);
     if (!status)
         return OnDisableScreen();
+    // A finished location puts its whole UI away for the ending; when the next level lies in this same location, no
+    // new scene brings it back.
+    Owner()->SetActive(true);
     OnEnableScreen();
     PlayLocationAmbience();
 }
