@@ -31,12 +31,18 @@ using SystemClock = std::chrono::system_clock;
 constexpr double SettleSeconds = 2;
 constexpr double GiveUpSeconds = 60;
 
-/// The script passes the moment just before it started this process, as seconds since 1970 with a fraction.
+double SecondsSince1970(SystemClock::time_point moment)
+{
+    return std::chrono::duration<double>(moment.time_since_epoch()).count();
+}
+
+/// The script passes the moment just before it started this process, as seconds since 1970 with a fraction. Without
+/// it the count starts as this program's does, which leaves out the loading of the program and its libraries.
 double SecondsSinceLaunch()
 {
+    static const double programStart = SecondsSince1970(SystemClock::now());
     const char* launched = std::getenv("TALLOWFERN_LAUNCHED");
-    const double now = std::chrono::duration<double>(SystemClock::now().time_since_epoch()).count();
-    return launched ? now - std::strtod(launched, nullptr) : 0;
+    return SecondsSince1970(SystemClock::now()) - (launched ? std::strtod(launched, nullptr) : programStart);
 }
 
 double ResidentMegabytes()
