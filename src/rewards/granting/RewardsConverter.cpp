@@ -27,7 +27,7 @@ RewardPtr ReadRow(JsonValue row)
 std::vector<RewardPtr> RewardsConverter::ReadJson(JsonValue json)
 {
     if (!json.IsReading())
-        throw std::logic_error("RewardsConverter: writing is not implemented");
+        throw std::logic_error("RewardsConverter: reward rows can only be read");
 
     std::vector<RewardPtr> rewards;
     if (json.Raw().is_array())
