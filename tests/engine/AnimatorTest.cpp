@@ -148,5 +148,23 @@ TEST_F(ParticleTest, ReportsItsStopOnceAfterTheSystemsBelowAndLeavesTheSharedGen
     EXPECT_EQ(TakeJournal(), "stopped");
     EXPECT_EQ(Random::Shared().Next(), RandomGenerator(5).Next());
 }
+
+TEST_F(ParticleTest, ASystemRunFasterLivesThroughItsParticlesSooner)
+{
+    GameObject* effect =
+        Make(R"(<ParticleSystem name="Sparks" burst="10" duration="0.1" lifetime="1 1" speed="60 60"/>)");
+    auto* burst = effect->GetComponent<ParticleSystem>();
+    Step(6);
+    ASSERT_EQ(burst->Particles().size(), 10u);
+    const float distance = Length(burst->Particles()[0].position);
+
+    burst->SetSimulationSpeed(4);
+    Step(6);
+    ASSERT_EQ(burst->Particles().size(), 10u);
+    // A tenth of a second of the game's clock, four tenths of the system's.
+    EXPECT_NEAR(Length(burst->Particles()[0].position), distance + 60 * 0.4f, 1);
+    Step(12);
+    EXPECT_TRUE(burst->Particles().empty());
+}
 } // namespace
 } // namespace VELKO

@@ -91,6 +91,7 @@ void ParticleSystem::Bind(Fields& fields)
     fields.Optional("flip", _flip);
     fields.Optional("gravity", _gravity);
     fields.Optional("drag", _drag);
+    fields.Optional("simulationSpeed", _simulationSpeed);
     fields.Optional("sizeOverLife", _sizeOverLife);
     fields.Optional("alphaOverLife", _alphaOverLife);
 }
@@ -107,9 +108,10 @@ void ParticleSystem::Update()
         return;
     if (_worldSpace)
         LeaveParticlesBehind();
-    MoveParticles(Time::DeltaTime());
+    const float seconds = Time::DeltaTime() * _simulationSpeed;
+    MoveParticles(seconds);
     if (_emitting)
-        StepEmission(Time::DeltaTime());
+        StepEmission(seconds);
 
     const auto isBusy = [](const ParticleSystem* system)
     { return system->IsActiveAndEnabled() && (system->_emitting || !system->_particles.empty()); };

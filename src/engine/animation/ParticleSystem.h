@@ -45,6 +45,9 @@ public:
     void Emit(int count);
     /// From Play until onStopped.
     bool IsPlaying() const { return _playing; }
+    /// How many times faster than the game's clock this system, and nothing below it, runs.
+    float SimulationSpeed() const { return _simulationSpeed; }
+    void SetSimulationSpeed(float speed) { _simulationSpeed = speed; }
 
     float Duration() const { return _duration; }
     float StartDelay() const { return _delay; }
@@ -92,6 +95,7 @@ private:
     float _flip = 0;
     float _gravity = 0;
     float _drag = 0;
+    float _simulationSpeed = 1;
     AnimationCurve _sizeOverLife;
     AnimationCurve _alphaOverLife;
 

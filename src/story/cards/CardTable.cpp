@@ -15,7 +15,7 @@ using Groups = CanvasGroupAdvancedMethods;
 constexpr float BackdropAlpha = 0.7f;
 constexpr float AppearTime = 0.3f;
 constexpr float ClearTime = 0.5f;
-/// How much sooner the last particles die after the pick.
+/// How much faster the last particles play out after the pick.
 constexpr float ParticlesHurry = 4;
 constexpr std::string_view CardEvent = "card_";
 } // namespace
@@ -54,7 +54,10 @@ void CardTable::Reset()
     _pickButton->Owner()->SetLocalScale(1);
     _pickButton->SetInteractable(false);
     for (const auto& particles : _particles)
+    {
+        particles->SetSimulationSpeed(1);
         particles->Play();
+    }
 }
 
 void CardTable::Open(float pause, Action opened)
@@ -141,11 +144,7 @@ void CardTable::ClearAfterPick(bool wholeTable)
     for (const auto& particles : _particles)
     {
         particles->Stop();
-        for (auto& particle : particles->Particles())
-        {
-            particle.age /= ParticlesHurry;
-            particle.lifetime /= ParticlesHurry;
-        }
+        particles->SetSimulationSpeed(ParticlesHurry);
     }
 }
 
