@@ -75,9 +75,15 @@ void DiaryClothesPageUI::InitializeClothes()
     else
         _daysPanel->Hide();
 
-    _activeDescriptionText->SetParameter("DAYS", missing);
-    const int firstLocation = Levels::LevelItemExtensions::ParseLevelIndexString(ClothesParams::MinLevel()).location;
-    _helloDescriptionText->SetText(Format(LocalizationManager::GetLocalization(ELocalizationItem::DiaryClothesHelloDescription), firstLocation));
+    if (controller->IsEnable() && !controller->IsComplete())
+        _activeDescriptionText->SetParameter("DAYS", missing);
+    if (!controller->IsEnable() && !controller->IsDisabled())
+    {
+        const int firstLocation =
+            Levels::LevelItemExtensions::ParseLevelIndexString(ClothesParams::MinLevel()).location;
+        _helloDescriptionText->SetText(Format(
+            LocalizationManager::GetLocalization(ELocalizationItem::DiaryClothesHelloDescription), firstLocation));
+    }
 }
 
 void DiaryClothesPageUI::ActivateCurrentCanvasGroup()

@@ -12,11 +12,15 @@ REGISTER_COMPONENT(DiaryClothesDaysUI);
 void DiaryClothesItemUI::Bind(Fields& fields)
 {
     fields.Required("image", _image);
+    fields.Required("aspectFitter", _aspectRatioFitter);
 }
 
 void DiaryClothesItemUI::SetItem(EClothesType type, std::string_view id)
 {
-    _image->SetSprite(App::SpriteDataConfigs::Instance()->GetClothesSprite(type, id));
+    const Sprite sprite = App::SpriteDataConfigs::Instance()->GetClothesSprite(type, id);
+    _image->SetSprite(sprite);
+    if (sprite && sprite.Size().y > 0)
+        _aspectRatioFitter->SetAspectRatio(sprite.Size().x / sprite.Size().y);
     _image->SetNativeSize();
 }
 
@@ -48,11 +52,9 @@ void DiaryClothesDaysUI::Bind(Fields& fields)
 
 void DiaryClothesDaysUI::Initialize(const std::vector<bool>& days, int currentDay)
 {
-    for (int i = 0; i < Count(_days); ++i)
-    {
-        const bool isTaken = HasIndex(days, i) && days[i];
-        _days[i]->SetState(i + 1, isTaken ? EDayState::Open : i < currentDay ? EDayState::Left : EDayState::Closed);
-    }
+    // The strip has a day for every present; a longer list is shown as far as the strip goes.
+    for (int i = 0; i < std::min(Count(days), Count(_days)); ++i)
+        _days[i]->SetState(i + 1, days[i] ? EDayState::Open : i < currentDay ? EDayState::Left : EDayState::Closed);
     _mainGroup->SetAlpha(1);
 }
 } // namespace VELKO::Story

@@ -18,6 +18,7 @@ public:
 
 private:
     Ref<Image> _image;
+    Ref<AspectFitter> _aspectRatioFitter;
 };
 
 /// One present in the strip. A record <State state image/> names the image of each state.
