@@ -40,7 +40,8 @@ std::vector<int> RandomOrder(int count)
 bool IsOpen(const Words::WordsStatus& wordsStatus, const std::u16string& word, int position)
 {
     const auto status = wordsStatus.find(word);
-    return status != wordsStatus.end() && HasIndex(status->second, position) && status->second[position] == word[position];
+    return status != wordsStatus.end() && HasIndex(status->second, position) &&
+           status->second[position] == word[position];
 }
 } // namespace
 
@@ -53,37 +54,45 @@ void ClothesGameBoxController::OnCreate()
     GameEventsManager::onHappenedGlobalAction.Add(this,
                                                   [this](EGameAction action, const ActionData&)
                                                   {
-                                                      if (action == EGameAction::ClearData)
-                                                          _letterCell.reset();
+                                                      if (action != EGameAction::ClearData)
+                                                          return;
+                                                      _letterCell.reset();
+                                                      _isLetterCellRead = false;
                                                   });
 }
 
 const std::optional<ClothesLetterCellModel>& ClothesGameBoxController::LetterCell()
 {
-    if (!_letterCell)
-        JsonExtensions::TryDeserializeObject(PlayerPrefsManager::GetString(RecordKey, "", EPrefsScope::Global), _letterCell);
+    if (!std::exchange(_isLetterCellRead, true))
+        JsonExtensions::TryDeserializeObject(PlayerPrefsManager::GetString(RecordKey, "", EPrefsScope::Global),
+                                             _letterCell);
     return _letterCell;
 }
 
 void ClothesGameBoxController::SetWeeklyPhraseLetterCell(ClothesLetterCellModel record)
 {
     _letterCell = std::move(record);
+    _isLetterCellRead = true;
     SaveWeeklyPhraseLetterCell();
 }
 
 void ClothesGameBoxController::SaveWeeklyPhraseLetterCell() const
 {
     if (_letterCell)
-        PlayerPrefsManager::SetString(RecordKey, JsonExtensions::SafeSerializeObject(*_letterCell), EPrefsScope::Global);
+        PlayerPrefsManager::SetString(RecordKey, JsonExtensions::SafeSerializeObject(*_letterCell),
+                                      EPrefsScope::Global);
 }
 
 void ClothesGameBoxController::ClearWeeklyPhraseLetterCell()
 {
     PlayerPrefsManager::DeleteKey(RecordKey, EPrefsScope::Global);
     _letterCell.reset();
+    _isLetterCellRead = true;
 }
 
-bool ClothesGameBoxController::CheckCurrentLetterCell(const Levels::LevelItem* level, ELanguage language, const Words::WordList& words, const Words::WordsStatus& wordsStatus)
+bool ClothesGameBoxController::CheckCurrentLetterCell(const Levels::LevelItem* level, ELanguage language,
+                                                      const Words::WordList& words,
+                                                      const Words::WordsStatus& wordsStatus)
 {
     if (!HasPresentsLeft())
         return false;
@@ -118,7 +127,9 @@ bool ClothesGameBoxController::CheckActivateLetterCell(const Levels::LevelItem* 
 
     const auto controller = SelectorLettersController::Instance();
     controller->onCheckToCompleteLevel.Add(this, &ClothesGameBoxController::OnCheckToCompleteLevel);
-    controller->CurrentWordsGrid()->ActivateSpecialCell(ECellItemId::PRESENT_BOX, _letterCell->word, _letterCell->letterId, Guarded(this, [this](Board::UILetterCell* cell, Action done) { OnOpenLetterCell(cell, std::move(done)); }));
+    controller->CurrentWordsGrid()->ActivateSpecialCell(
+        ECellItemId::PRESENT_BOX, _letterCell->word, _letterCell->letterId,
+        Guarded(this, [this](Board::UILetterCell* cell, Action done) { OnOpenLetterCell(cell, std::move(done)); }));
     return true;
 }
 
@@ -141,7 +152,8 @@ void ClothesGameBoxController::OnCheckToCompleteLevel()
     if (wordsLeft == WordsLeftToBlink)
     {
         Board::UILetterCell* cell = controller->GetLetterCell(_letterCell->word, _letterCell->letterId);
-        if (auto* box = dynamic_cast<Board::LetterCellPresentItem*>(controller->CurrentWordsGrid()->GetSpecialItem(cell)))
+        if (auto* box =
+                dynamic_cast<Board::LetterCellPresentItem*>(controller->CurrentWordsGrid()->GetSpecialItem(cell)))
             box->Blink();
     }
     if (wordsLeft == 1 || Count(controller->GetNonCompletedLetters()) == 1)

@@ -17,7 +17,8 @@ class ClothesGameBoxController : public AutoSingleton<ClothesGameBoxController>
 {
 public:
     /// Chooses a closed cell for this level, or keeps the one it has. False when the level gets none.
-    bool CheckCurrentLetterCell(const Levels::LevelItem* level, ELanguage language, const Words::WordList& words, const Words::WordsStatus& wordsStatus);
+    bool CheckCurrentLetterCell(const Levels::LevelItem* level, ELanguage language, const Words::WordList& words,
+                                const Words::WordsStatus& wordsStatus);
     /// Places the box on the chosen cell if the present is due.
     bool CheckActivateLetterCell(const Levels::LevelItem* level);
     void OnOpenLetterCell(Board::UILetterCell* cell, Action callback);
@@ -33,5 +34,7 @@ private:
     void OnCheckToCompleteLevel();
 
     std::optional<ClothesLetterCellModel> _letterCell;
+    /// The store is read once: a damaged record is reported once and then counts as none.
+    bool _isLetterCellRead = false;
 };
 } // namespace VELKO::Story
