@@ -40,6 +40,7 @@ void DiaryComicsItemUI::Bind(Fields& fields)
     fields.Required("frameImage", _frameImage);
     fields.Optional("fillFrameColor", _fillFrameColor);
     fields.Optional("emptyFrameColor", _emptyFrameColor);
+    fields.Optional("blinkingFrameColor", _blinkingFrameColor);
     fields.Required("episodeText", _episodeText);
     fields.Required("lockKey", _lockKey);
     fields.Optional("offsetKey", _offsetKey);
@@ -60,9 +61,12 @@ void DiaryComicsItemUI::Initialize(const ComicsItem* item, bool active, bool las
     Owner()->SetSizeDelta(item->Size);
     _button->Owner()->SetActive(active);
     _image->SetEnabled(active);
-    _image->SetSprite(active ? SpriteDataConfigs::Instance()->GetComicsItemSprite(item->PageId, item->ItemId) : Sprite());
+    _image->SetSprite(active ? SpriteDataConfigs::Instance()->GetComicsItemSprite(item->PageId, item->ItemId)
+                             : Sprite());
     _frameImage->SetColor(active ? _fillFrameColor : _emptyFrameColor);
-    _episodeText->SetText(active ? "" : Format(LocalizationManager::GetLocalization(ELocalizationItem::DiaryComicsEpisode), item->PageId));
+    _episodeText->SetText(
+        active ? ""
+               : Format(LocalizationManager::GetLocalization(ELocalizationItem::DiaryComicsEpisode), item->PageId));
     _lockKey->SetActive(!active);
     _toBeContinued->SetActive(active && last);
 }

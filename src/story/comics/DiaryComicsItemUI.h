@@ -28,6 +28,7 @@ private:
     Ref<Image> _frameImage;
     Color _fillFrameColor = Color::Black();
     Color _emptyFrameColor{0.5f, 0.5f, 0.5f, 1};
+    Color _blinkingFrameColor{1, 0.92f, 0.016f, 1};
     Ref<Text> _episodeText;
     Ref<GameObject> _lockKey;
     float _offsetKey = 40;
