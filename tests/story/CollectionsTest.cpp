@@ -1,8 +1,10 @@
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/remote_config/RemoteConfigController.h"
 #include "app/sprites/SpriteDataConfigs.h"
+#include "levels/model/LevelItem.h"
 #include "rewards/balance/BalanceConfigs.h"
 #include "story/clothes/ClothesController.h"
+#include "story/clothes/ClothesGameBoxController.h"
 #include "story/comics/ComicsConfigs.h"
 #include "story/diary/IdleQueue.h"
 #include "story/stickers/StickersController.h"
@@ -54,6 +56,39 @@ TEST_F(Collections, EveryKindIsDealtOnceWithThreePicturesUntilTheSetIsComplete)
     EXPECT_TRUE(clothes->IsComplete());
 }
 
+TEST_F(Collections, APresentLiesOnAClosedLetterAndStaysWithItsLevelInItsLanguage)
+{
+    ClothesController::Instance()->Activate();
+    const auto box = ClothesGameBoxController::Instance();
+    Levels::LevelItem level;
+    level.LevelIndex = 4;
+    const Words::WordList words = {u"TEA", u"EAT", u"ATE"};
+    const Words::WordsStatus status = {{u"TEA", u"TEA"}, {u"EAT", u"*AT"}, {u"ATE", u"ATE"}};
+    for (int draw = 0; draw < 20; ++draw)
+    {
+        box->ClearWeeklyPhraseLetterCell();
+        ASSERT_TRUE(box->CheckCurrentLetterCell(&level, ELanguage::English, words, status));
+        EXPECT_EQ(box->LetterCell()->word, u"EAT");
+        EXPECT_EQ(box->LetterCell()->letterId, 0);
+    }
+
+    ClothesLetterCellModel opened = *box->LetterCell();
+    opened.open = opened.collect = true;
+    box->SetWeeklyPhraseLetterCell(opened);
+    EXPECT_TRUE(box->CheckCurrentLetterCell(&level, ELanguage::English, words, {}));
+    EXPECT_TRUE(box->LetterCell()->open);
+
+    EXPECT_TRUE(box->CheckCurrentLetterCell(&level, ELanguage::Russian, words, {}));
+    EXPECT_FALSE(box->LetterCell()->open);
+    EXPECT_EQ(box->LetterCell()->language, ELanguage::Russian);
+
+    Levels::LevelItem solved;
+    solved.LevelIndex = 5;
+    EXPECT_FALSE(box->CheckCurrentLetterCell(&solved, ELanguage::Russian, {u"TEA"}, {{u"TEA", u"TEA"}}));
+    EXPECT_FALSE(box->LetterCell());
+    EXPECT_EQ(PlayerPrefsManager::GetString(EPlayerPrefsKey::clothes_letter_cell, "", EPrefsScope::Global), "");
+}
+
 TEST_F(Collections, DamagedRecordsReadAsEmpty)
 {
     for (const auto key : {EPlayerPrefsKey::clothes, EPlayerPrefsKey::clothes_dates, EPlayerPrefsKey::stickers})
@@ -69,7 +104,8 @@ TEST_F(Collections, AStickersShareOfTheDrawFollowsWhatThePlayerHolds)
     config->Stickers = {{EStickersType::cat, 1, 0.8f}, {EStickersType::bee, 1000, 0.2f}};
     config->CardPropabilities.assign(4000, 1);
     const auto stickers = StickersController::Instance();
-    const auto shareOf = [&](EStickersType type) { return static_cast<double>(std::ranges::count(stickers->GenerateCards(), type)) / 4000; };
+    const auto shareOf = [&](EStickersType type)
+    { return static_cast<double>(std::ranges::count(stickers->GenerateCards(), type)) / 4000; };
 
     stickers->StickerSelect(EStickersType::cat);
     EXPECT_NEAR(shareOf(EStickersType::cat), 0.8, 0.03);
@@ -96,7 +132,8 @@ TEST_F(Collections, FramesAreIndexedByPageAndThenByItem)
     ComicsConfigs comic;
     ASSERT_TRUE(JsonExtensions::TryPopulateObject(R"({
         "items": [{"page_id": 2, "item_id": 1}, {"page_id": 1, "item_id": 3}, {"page_id": 1, "item_id": 1}],
-        "bubbles": [{"page_id": 1, "item_id": 3}, {"page_id": 5, "item_id": 1}]})", comic));
+        "bubbles": [{"page_id": 1, "item_id": 3}, {"page_id": 5, "item_id": 1}]})",
+                                                  comic));
     EXPECT_EQ(comic.PagesCount(), 2);
     EXPECT_EQ(comic.GetComicsItemByIndex(-1)->ItemId, 1);
     EXPECT_EQ(comic.GetComicsItemByIndex(1)->ItemId, 3);
