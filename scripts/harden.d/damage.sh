@@ -1,0 +1,5 @@
+# Sourced by scripts/harden.
+
+harden_damage() {
+    say "damage: nothing to do yet"
+}

@@ -1,0 +1,5 @@
+# Sourced by scripts/harden.
+
+harden_kills() {
+    say "kills: nothing to do yet"
+}

@@ -1,0 +1,5 @@
+# Sourced by scripts/harden.
+
+harden_monkey() {
+    say "monkey: nothing to do yet"
+}
