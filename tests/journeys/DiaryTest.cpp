@@ -96,7 +96,7 @@ TEST_F(Diary, PagesTurnByTabButtonAndDrag)
     {
         Reach(game, 2, 30);
         Open(game);
-        EXPECT_TRUE(game.CanTap("LocationPage_2/2_30"));
+        EXPECT_TRUE(game.CanTap("LocationPage_2/LevelCard_2_30"));
         const std::pair<const char*, const char*> tabs[] = {{"Tabs/Stickers", "StickePagecat"}, {"Tabs/Comics", "ComicsPage_1"}, {"Tabs/Clothes", "ClothesPage"}, {"Next", "LocationPage_1001"}, {"Tabs/Home", "LocationPage_2"}, {"Next", "LocationPage_3"}, {"Previous", "LocationPage_2"}};
         for (const auto& [button, page] : tabs)
         {
@@ -123,11 +123,11 @@ TEST_F(Diary, OnlyTheCurrentCardStartsItsLevel)
     {
         Reach(game, 1, 6);
         Open(game);
-        game.Tap("1_5");
+        game.Tap("LevelCard_1_5");
         EXPECT_TRUE(Listen(game).starts_with("We have dug up"));
-        game.Tap("1_7");
+        game.Tap("LevelCard_1_7");
         EXPECT_TRUE(Listen(game).starts_with("Not so fast"));
-        DoubleTap(game, "1_6");
+        DoubleTap(game, "LevelCard_1_6");
         ASSERT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel() != nullptr; }));
         EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_6");
     });

@@ -32,7 +32,8 @@ void MarsSays(ELocalizationItem text)
 void ChefSays(ELocalizationItem text)
 {
     SoundManager::PlaySound(ESound::button_click);
-    NarrativeController::ShowLocationNarrative(ENarrativeType::Chef_Info, ENarrativeCharacter::Chef, text, 0, true, true);
+    NarrativeController::ShowLocationNarrative(ENarrativeType::Chef_Info, ENarrativeCharacter::Chef, text, 0, true,
+                                               true);
 }
 } // namespace
 
@@ -53,7 +54,6 @@ void DiaryLocationLevelUI::SetNumber(LevelItem* level, ELevelState state)
 {
     _levelItem = level;
     _state = state;
-    Owner()->SetName(level->LevelIndexString());
     if (_levelText)
         _levelText->SetNumber(level->LevelIndex);
 }
@@ -76,7 +76,8 @@ void DiaryLocationLevelUI::OnPlayLevelClick()
         return;
     if (_state == ELevelState::Locked)
         return ExplainLock();
-    if (_state == ELevelState::Completed || (_levelItem->IsCompleted() && _levelItem->LevelLocation()->IsFullComplete()))
+    if (_state == ELevelState::Completed ||
+        (_levelItem->IsCompleted() && _levelItem->LevelLocation()->IsFullComplete()))
         return MarsSays(ELocalizationItem::MessageTextOldLevel);
     SoundManager::PlaySound(ESound::button_click);
     Services::AnalyticsController::TrackButtonClick(EScreenId::Diary, EButtonId::Level);

@@ -92,6 +92,7 @@ void DiaryLocationPageUI::SetLocation()
         if (!card)
             continue;
         _levelDictionary[level] = card;
+        card->Owner()->SetName("LevelCard_" + level->LevelIndexString());
         card->SetLevel(level, state);
         card->Owner()->SetAsLastSibling();
     }
