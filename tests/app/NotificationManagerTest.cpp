@@ -1,7 +1,10 @@
 #include "app/notifications/NotificationManager.h"
 
 #include "app/remote_config/RemoteConfigController.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/backend/PlayFabController.h"
+#include "services/startup/FirebaseController.h"
 #include "support/PlatformTest.h"
 
 #include <nlohmann/json.hpp>
@@ -70,7 +73,34 @@ TEST_F(Reminders, ThoseOfTheLeaderboardKeepToWakingHoursAndNeedAReason)
 TEST_F(Reminders, TheHintIsTheFirstOfTheWordsWithTheMostClosedLetters)
 {
     manager->Initialize();
-    manager->ScheduleHintWordNotification({{u"CAT", u"C**"}, {u"DOG", u"***"}, {u"GOAT", u"G***"}}, ENotificationId::HintWord, Clock::Now().AddDays(1));
+    manager->ScheduleHintWordNotification({{u"CAT", u"C**"}, {u"DOG", u"***"}, {u"GOAT", u"G***"}},
+                                          ENotificationId::HintWord, Clock::Now().AddDays(1));
     EXPECT_THAT(home.Calls("notifications", "schedule").at(0)["body"].get<std::string>(), testing::HasSubstr("DOG"));
 }
+
+TEST_F(Reminders, TheReturnReportsThePermissionOnlyWhenItChangedWhileAway)
+{
+    Services::AnalyticsController::Initialize();
+    GameObject::Create("AnalyticsManager")->AddComponent<Services::AnalyticsManager>()->Initialize();
+    Services::FirebaseController::Initialize();
+    Step(3);
+    manager->Initialize();
+    const auto reports = [this] { return std::ranges::count(home.Events("AppMetrica"), "NotificationRequestResult"); };
+
+    LeaveAndReturn();
+    EXPECT_EQ(reports(), 0);
+
+    application->SetInBackground(true);
+    home.SetBehaviour(R"({"notifications": {"allowed": false}})");
+    application->SetInBackground(false);
+    EXPECT_EQ(reports(), 1);
+    const std::vector<Json> events = home.Calls("analytics", "event");
+    const auto report =
+        std::ranges::find(events, "NotificationRequestResult", [](const Json& call) { return call["event"]; });
+    ASSERT_NE(report, events.end());
+    EXPECT_EQ((*report)["parameters"]["result"], "False");
+
+    LeaveAndReturn();
+    EXPECT_EQ(reports(), 1);
 }
+} // namespace VELKO::App

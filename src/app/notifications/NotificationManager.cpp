@@ -132,8 +132,8 @@ void NotificationManager::GenerateNotifications()
     if (CanInitializeLocalNotification())
     {
         using Level = Words::SelectorLettersController;
-const WordsStatus words = Level::HasInstance() ? Level::Instance()->GetNonCompletedWordsStatus() : WordsStatus();
-if (!ScheduleHintWord(words, ENotificationId::HintWord, DeliveryTimes()))
+        const WordsStatus words = Level::HasInstance() ? Level::Instance()->GetNonCompletedWordsStatus() : WordsStatus();
+        if (!ScheduleHintWord(words, ENotificationId::HintWord, DeliveryTimes()))
             ScheduleRetention(ENotificationId::SecondDay, DeliveryTimes());
         ScheduleLeaderboardNotifications();
         ScheduleClothesNotification();
