@@ -1,4 +1,7 @@
+#include "app/player/PlayerDataManager.h"
 #include "app/root/ApplicationController.h"
+#include "app/scenes/CrossSceneController.h"
+#include "app/scenes/GameInitController.h"
 #include "app/tutorial/TutorialData.h"
 #include "driver/Command.h"
 #include "levels/managers/LevelsManager.h"
@@ -84,6 +87,33 @@ TEST_F(Progress, AFinishedLocationOpensTheNextOneAtTheStart)
             EXPECT_EQ(Story().GetLocation(4)->LocationState(), ELevelState::Locked);
         });
     EXPECT_TRUE(home.ReadFile("files/Locations/Configs/English/3.json"));
+}
+TEST_F(Progress, LevelsWithoutWordsAreCreditedToTheLocationsEndAndTheLocationShowsFirst)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            LocationItem& garden = *Story().GetLocation(2);
+            const int last = garden.LevelsCount();
+            Reach(game, 2, last - 1);
+            std::vector<LevelItem*> empty = {garden.GetLevelItemByIndex(last - 1), garden.GetLevelItemByIndex(last)};
+            for (LevelItem* level : empty)
+                level->Words.clear();
+            PlayerDataManager& player = *ApplicationController::PlayerDataManager();
+            const int stars = player.GetScore(2) + empty[0]->Score + empty[1]->Score;
+            CrossSceneController::ShowImmediateLocation = false;
+
+            ApplicationController::Instance()->OpenGameScreen(empty[0], false, true);
+
+            for (const LevelItem* level : empty)
+                EXPECT_TRUE(level->IsCompleted()) << level->LevelIndexString();
+            EXPECT_EQ(player.GetScore(2), stars);
+            EXPECT_TRUE(CrossSceneController::ShowImmediateLocation);
+            EXPECT_THAT(garden.LoadProgress(), testing::HasSubstr(fmt::format(R"("{}":3,"{}":3)", last - 1, last)));
+            ASSERT_TRUE(game.StepUntil([] { return GameInitController::Instance() != nullptr; }));
+            EXPECT_EQ(ApplicationController::CurrentLevelsManager()->CurrentLevel(), empty[1]);
+        });
 }
 } // namespace
 } // namespace VELKO
