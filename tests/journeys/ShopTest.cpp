@@ -120,6 +120,21 @@ TEST_F(Monetization, AChestIsRefusedOneCoinShortAndBoughtWithExactlyItsPrice)
         });
 }
 
+TEST_F(Monetization, AChestBoughtJustBeforeAKillIsNotLost)
+{
+    home.SetRemoteConfig(
+        R"({"shop_chests_items": "{\"items\": {\"fair\": {\"price\": 100, \"style\": \"ROCKET\", \"rewards\": {\"COINS\": 500}}}}"})");
+    Run(
+        [this](Driver& game)
+        {
+            EnterLevel(game);
+            OpenShop(game, ChestsPage);
+            game.Tap(Sight::RectOf(game.Until("Chest1/Buy")).Center());
+            Kill();
+        });
+    Run([](Driver& game) { EXPECT_EQ(game.Pref("_coins"), 500); });
+}
+
 TEST_F(Monetization, AVideoPaysOnceAndItsCooldownSurvivesARestart)
 {
     Run(

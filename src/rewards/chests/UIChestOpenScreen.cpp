@@ -91,6 +91,8 @@ void UIChestOpenScreen::Show(const RewardPtr& rewardModel, ERewardsReason reward
         showing->added = rewardModel->GrantedCounts();
         showing->isGranted = true;
     }
+    // Paid in the same frame as what earned it, so that a kill before the lid opens cannot take it away.
+    showing->Grant();
     _waiting.push_back(showing);
     ShowNext();
 }
@@ -167,12 +169,10 @@ void UIChestOpenScreen::Start()
 
 void UIChestOpenScreen::OnDisable()
 {
-    // Hiding switches the popup off as well, but only after it has cleared the flag.
+    // Hiding switches the popup off as well, but only after it has cleared the flag. Every chest was paid when it
+    // was asked for, so those whose turn will not come are only dropped.
     if (_showEvent)
-    {
-        GrantUnopened();
         _waiting.clear();
-    }
     IResourcesPopupScreen::OnDisable();
 }
 
@@ -223,7 +223,6 @@ void UIChestOpenScreen::OnBeforeHide()
     if (_current && !std::exchange(_current->isFinished, true))
     {
         _current->isClaimed = true;
-        _current->Grant();
         _buttonsSequence.Kill();
         onOpenFinish();
     }
@@ -260,7 +259,6 @@ void UIChestOpenScreen::OpenChest()
     const auto showing = _current;
     SoundManager::PlaySound(ESound::chest_open);
     _chestController->Open(showing->reward, false, [this] { ShowClaimFreeButton(); });
-    showing->Grant();
     onChestOpen();
     if (_current != showing)
         return;
@@ -269,14 +267,6 @@ void UIChestOpenScreen::OpenChest()
     UpdateRewards(showing->reward->RewardItems, true);
     WriteRewards(1);
     _rewardsPanel.Show(true, RowsDelay);
-}
-
-void UIChestOpenScreen::GrantUnopened()
-{
-    if (_current)
-        _current->Grant();
-    for (const auto& showing : std::deque(_waiting))
-        showing->Grant();
 }
 
 UIBaseRewardItem* UIChestOpenScreen::RowOf(EInventoryItem kind) const

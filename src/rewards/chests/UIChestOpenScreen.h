@@ -9,7 +9,8 @@ namespace VELKO::Rewards
 class ChestController;
 class UIBaseRewardItem;
 
-/// The popup in which every chest opens. It grants the bundle as it opens and offers to double it for a video.
+/// The popup in which every chest opens. It grants the bundle when it is asked to show it, so that what paid for the
+/// chest and the chest itself are stored together, and offers to double it for a video.
 ///
 /// Chests that arrive while one is showing wait their turn. OnChestOpen, OnOpenFinish and OnHide belong to the latest
 /// Show, so call them right after it; they pass from the wrapper to the real popup.
@@ -19,7 +20,7 @@ public:
     /// With the reason NONE the caller has just granted the bundle itself.
     void Show(const RewardPtr& rewardModel, ERewardsReason rewardsReason, bool animated = true, bool force = false);
     void Show(bool animated = true, bool force = false) override;
-    /// Runs right after the grant.
+    /// Runs when the lid opens.
     void OnChestOpen(Action callback);
     /// Runs once as the popup starts to hide, whether it was claimed or closed early.
     void OnOpenFinish(Action callback);
@@ -34,7 +35,6 @@ public:
 
     void Start() override;
     void OnDisable() override;
-    void OnApplicationQuit() override { GrantUnopened(); }
 
 protected:
     void BindScreen(Fields& fields) override;
@@ -91,8 +91,6 @@ private:
 
     void ShowNext();
     void OpenChest();
-    /// Pays the chests whose turn will not come, since the scene or the game is ending.
-    void GrantUnopened();
     UIBaseRewardItem* RowOf(EInventoryItem kind) const;
     void UpdateRewards(const std::vector<RewardItem>& items, bool animated);
     void WriteRewards(int multiplier);
