@@ -1,9 +1,13 @@
 #include "app/localization/LocalizationManager.h"
+#include "app/player/PlayerDataManager.h"
 #include "app/preferences/PlayerPrefsManager.h"
+#include "app/root/ApplicationController.h"
 #include "app/tutorial/TutorialData.h"
 #include "levels/files/LocationsConfigs.h"
 #include "levels/managers/FreeGameLevelsManager.h"
 #include "levels/managers/SimpleLevelsManager.h"
+#include "levels/purchase/LocationUpgradesManager.h"
+#include "levels/screen/CurrentPlay.h"
 #include "support/PlatformTest.h"
 
 #include <nlohmann/json.hpp>
@@ -60,6 +64,40 @@ TEST_F(LevelsManagerTest, WinningTheLastLevelOfALocationOpensTheNextAndIsStored)
     EXPECT_EQ(story.CurrentLevel()->State, Opened);
     EXPECT_EQ(story.GetLevelItem("2_2")->State, Locked);
     EXPECT_EQ(last->LevelIndexString(), "1_20") << "a level from before the reload is still alive";
+}
+
+TEST_F(LevelsManagerTest, TheLastLevelWonLeavesExactlyTheStarsThatTheRenovationStillNeeds)
+{
+    // The stars belong to the location of the manager that the game plays.
+    auto* played = ApplicationController::GetLevelManager<SimpleLevelsManager>(ELocationType::Simple);
+    LocationsConfigs::Instance()->Initialize();
+    played->Initialize();
+    played->OpenLevels(1, 20, true, true);
+    played->Initialize();
+    ApplicationController::SetCurrentLevelsManager(played);
+    LevelItem* last = played->CurrentLevel();
+    ASSERT_EQ(last->LevelIndexString(), "1_20");
+    LocationItem* kitchen = last->LevelLocation();
+    LocationUpgradesItems& upgrades = *kitchen->UpgradesItem();
+    const auto starsAfterTheCheck = [&](int stars)
+    {
+        ApplicationController::PlayerDataManager()->ChangeScoreCount(stars - CurrentPlay::Stars(), true);
+        LocationUpgradesManager::FixStarsForEndLocation(kitchen, last);
+        return CurrentPlay::Stars();
+    };
+
+    EXPECT_EQ(starsAfterTheCheck(12), 12) << "the last level is not won yet";
+    last->SetState(Completed, false);
+    upgrades.UpgradeItem(EUpgradeItem::Environment);
+    const int need = upgrades.NeedScoreForAllUpdated();
+    for (const int stars : {0, 12, need, need + 43})
+        EXPECT_EQ(starsAfterTheCheck(stars), need) << stars;
+
+    for (const EUpgradeItem item : LocationUpgradesItems::GetItemKeys())
+        while (upgrades.UpgradeItem(item))
+            ;
+    EXPECT_EQ(starsAfterTheCheck(7), 7) << "a finished renovation keeps what is left";
+    ApplicationController::SetCurrentLevelsManager(nullptr);
 }
 
 TEST_F(LevelsManagerTest, TheGameWrapsAroundAndLookupsClampToItsEnd)
