@@ -290,6 +290,63 @@ TEST_F(EventRules, TheClockGainsByWordsAndStandsStillBehindAPopup)
         });
 }
 
+TEST_F(EventRules, TheClockWaitsWhileTheDialogueExplainsIt)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            game.Wait(1);
+            LevelItem& level = *App::ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)
+                                    ->GetFirstGameLevelItem();
+            level.TableStyle = ELevelType::SpecialTimer;
+            level.Params = {"60"};
+            Screens::MenuUIManager::PlaySpecialParisLevel();
+            game.UntilGone("Menu/Play");
+            const auto explained = [&game]
+            {
+                try
+                {
+                    return game.TextOf("Bubble/Message").starts_with("It's just like baking");
+                }
+                catch (const DriverError&)
+                {
+                    return false;
+                }
+            };
+            ASSERT_TRUE(game.StepUntil(
+                [&]
+                {
+                    if (explained())
+                        return true;
+                    if (game.CanTap("LevelIntro/Bottom/StartPulse/Start"))
+                        game.Tap("LevelIntro/Bottom/StartPulse/Start");
+                    else if (game.CanTap("Narrative/Backdrop"))
+                        game.Tap("Narrative/Backdrop");
+                    game.Wait(1);
+                    return false;
+                },
+                60));
+            // Left unread for longer than the whole time, the dialogue must not cost the level.
+            game.Wait(90);
+            EXPECT_FALSE(game.Sees("LevelFailed/Restart"));
+            while (game.CanTap("Narrative/Backdrop"))
+            {
+                game.Tap("Narrative/Backdrop");
+                game.Wait(1);
+            }
+            const auto secondsLeft = [&game]
+            {
+                const auto parts = Split(game.TextOf("TimerRule/TimeLeft"), ':');
+                return *ParseInt(parts[0]) * 60 + *ParseInt(parts[1]);
+            };
+            const int afterReading = secondsLeft();
+            EXPECT_GE(afterReading, 50);
+            game.Wait(5);
+            EXPECT_NEAR(secondsLeft(), afterReading - 5, 1);
+        });
+}
+
 TEST_F(EventRules, TooFewParamsAreLoggedAndTheClassicRuleTakesOver)
 {
     Run(

@@ -53,8 +53,9 @@ void SpecialTimerGameModeController::StartTimer(float time)
 
 bool SpecialTimerGameModeController::IsClockRunning() const
 {
+    // A dialogue over the level, such as the rule's own explanation, holds the clock as a popup does.
     const GameStateController* state = GameStateController::Instance();
-    return IsEnabled() && state->InGame && !state->InPopups;
+    return IsEnabled() && state->InGame && !state->InPopups && !state->InNarrative;
 }
 
 Task SpecialTimerGameModeController::CountDown()
