@@ -73,7 +73,7 @@ void GameFailedUI::Show(TexturePtr renderTexture, const std::string& description
     Show();
     _backRawImage->SetTexture(std::move(renderTexture));
     _descriptionText->SetText(descriptionText);
-    _descriptionText->SetEnabled(!descriptionText.empty());
+    _descriptionText->Owner()->SetActive(!descriptionText.empty());
 }
 
 bool GameFailedUI::CanStoryModeButton()
