@@ -4,6 +4,7 @@
 #include "app/scenes/GameInitController.h"
 #include "app/tutorial/TutorialData.h"
 #include "driver/Command.h"
+#include "driver/LevelPlay.h"
 #include "levels/managers/LevelsManager.h"
 #include "support/Journey.h"
 
@@ -68,6 +69,38 @@ TEST_F(Progress, ADamagedRecordSendsThePlayerBackOnlyInItsOwnLocation)
         });
     EXPECT_THAT(home.Pref("en_loc2").get<std::string>(),
                 testing::StartsWith(R"({"LocationState":1,"LevelStates":{"1":1,"2":0)"));
+}
+
+TEST_F(Progress, AQuitJustAfterTheLastStoryLevelIsWonStillLeadsOnToFreePlay)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            const LocationItem& last = *Story().GetLocations().back();
+            Reach(game, last.LocationIndex(), last.LevelsCount());
+        });
+    Run(
+        [this](Driver& game)
+        {
+            const std::string entered = Enter(game);
+            const LocationItem& last = *Story().GetLocations().back();
+            ASSERT_EQ(entered, last.GetLastLevelItem()->LevelIndexString());
+            for (const std::u16string& word : LevelPlay::UnsolvedWords())
+                LevelPlay::Spell(game, word);
+            ASSERT_TRUE(game.StepUntil([&last] { return last.GetLastLevelItem()->IsCompleted(); }, 10));
+            // Before the level's end has closed the location.
+            ASSERT_NE(last.LocationState(), ELevelState::Completed);
+            Kill();
+        });
+    Run(
+        [](Driver& game)
+        {
+            game.TapWhenReady("Menu/Play");
+            ASSERT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel() != nullptr; }, 30));
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "0_1");
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LocationType(), ELocationType::FreeGame);
+        });
 }
 
 TEST_F(Progress, AFinishedLocationOpensTheNextOneAtTheStart)

@@ -90,6 +90,15 @@ void LevelsManager::FixLastLevel()
         }
         previous = location;
     }
+
+    // Nothing is locked, so the last location has no later level to open. A quit between winning its last level and
+    // that level's end left it open with every level won; closed, it lets the menu go on to free play.
+    if (lastReached && lastReached->IsCompleted() && lastReached->IsTheLastInLocation())
+    {
+        const LocationItem* last = lastReached->LevelLocation();
+        if (last->LocationState() != ELevelState::Completed && !last->WithUpgrades())
+            CompleteLevel(lastReached);
+    }
 }
 
 Levels::LocationsContainer* LevelsManager::LocationsContainer() const
