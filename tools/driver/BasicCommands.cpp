@@ -1,6 +1,7 @@
 #include "driver/Command.h"
 #include "driver/Monkey.h"
 #include "driver/Sight.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/input/HitTest.h"
 #include "engine/scene/SceneManager.h"
@@ -90,6 +91,13 @@ void Stats(Driver& game, const Arguments&, Json& answer)
     answer["draw_calls"] = stats.drawCalls;
 }
 
+/// Answers with the time it moved to, from which a later run on the same home can start.
+void MoveClock(Driver& game, const Arguments& arguments, Json& answer)
+{
+    game.MoveClock(arguments.Number(0));
+    answer["utc"] = Clock::UtcNow().ToString("yyyy-MM-ddTHH:mm:ss.fff") + "Z";
+}
+
 const Command BasicCommands[] = {
     {"wait", [](Driver& game, const Arguments& arguments, Json&) { game.Wait(arguments.Seconds(0)); }},
     {"until", Until},
@@ -100,7 +108,7 @@ const Command BasicCommands[] = {
     {"monkey", [](Driver& game, const Arguments& arguments, Json&) { RunMonkey(game, arguments.Amount(0)); }},
     {"pause", [](Driver& game, const Arguments&, Json&) { game.Pause(); }},
     {"resume", [](Driver& game, const Arguments&, Json&) { game.Resume(); }},
-    {"clock", [](Driver& game, const Arguments& arguments, Json&) { game.MoveClock(arguments.Number(0)); }},
+    {"clock", MoveClock},
     {"link", [](Driver& game, const Arguments& arguments, Json&) { game.Link(arguments.Whole()); }},
     {"pref", Pref},
     {"shot", [](Driver& game, const Arguments& arguments, Json&) { game.Shot(arguments.Whole()); }},
