@@ -4,6 +4,7 @@
 #include "driver/LevelPlay.h"
 #include "levels/managers/LevelsManager.h"
 #include "modes/events/EventLocation.h"
+#include "modes/events/SpecialParisModeController.h"
 #include "modes/events/SpecialZooModeController.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "rewards/keys/LocationChests.h"
@@ -116,6 +117,39 @@ TEST_F(Events, ParisStartsInTheThirdLocationAndCanBePlayedToItsEnd)
 {
     SkipStoryTo(3, 11);
     Run([](Driver& game) { PlayThrough(game, ELocationType::Special_Paris, 3); });
+}
+
+TEST_F(Events, AnEventWhoseLastWinClosedTheGameIsRenovatedAfterwards)
+{
+    SkipStoryTo(3, 11);
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            PlayUntil(
+                game, [] { return Place() == ELocationType::Special_Paris; }, 3);
+            const Levels::LocationItem& paris = *Modes::EventLocation::Find(ELocationType::Special_Paris);
+            PlayUntil(
+                game, [&] { return paris.GetProgress() >= 1; }, paris.LevelsCount());
+            // The life ends on the win, before the location shows what is left to buy.
+            ASSERT_FALSE(paris.IsFullComplete());
+        });
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            const Levels::LocationItem& paris = *Modes::EventLocation::Find(ELocationType::Special_Paris);
+            PlayUntil(
+                game, [&] { return paris.IsFullComplete(); }, 2);
+        });
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            EXPECT_TRUE(Modes::SpecialParisModeController::IsComplete());
+            EXPECT_EQ(Modes::EventLocation::Find(ELocationType::Special_Paris)->LocationState(),
+                      Levels::ELevelState::Completed);
+        });
 }
 
 TEST_F(Events, TheZooStartsWithRenovationInTheFourthLocationAndCanBePlayedToItsEnd)

@@ -34,10 +34,11 @@ bool CanRenovate()
     return Levels::LocationScreenManager::HasAvailableUpgradesForScore();
 }
 
+/// Nothing is left in it: a renovated location that a replayed level ends offers only the way back.
 bool IsLocationFinished()
 {
     const Levels::LocationItem* location = Levels::CurrentPlay::Location();
-    return location && location->LocationState() == Levels::ELevelState::Completed;
+    return location && (location->LocationState() == Levels::ELevelState::Completed || location->IsFullComplete());
 }
 
 bool IsGreyedOut(std::string_view target)

@@ -16,7 +16,12 @@ LocationItem* Find(ELocationType type)
 bool IsComplete(ELocationType type)
 {
     const LocationItem* location = Find(type);
-    return location && (location->LocationState() == ELevelState::Completed || location->GetProgress() >= 1);
+    if (!location)
+        return false;
+    // The end of the last level leads to the location to buy the rest; a game closed before that must still let the
+    // player come back for it.
+    const bool isLeftToBuy = location->WithUpgrades() && !location->UpgradesItem()->AllUpgradesAreDone();
+    return location->LocationState() == ELevelState::Completed || (location->GetProgress() >= 1 && !isLeftToBuy);
 }
 
 bool HasOnlyUpgradesLeft(ELocationType type)
@@ -25,6 +30,7 @@ bool HasOnlyUpgradesLeft(ELocationType type)
     if (!location || IsComplete(type))
         return false;
     const LevelItem* level = location->GetFirstAvailableLevelItem();
-    return (!level || level->IsCompleted()) && location->WithUpgrades() && !location->UpgradesItem()->AllUpgradesAreDone();
+    return (!level || level->IsCompleted()) && location->WithUpgrades() &&
+           !location->UpgradesItem()->AllUpgradesAreDone();
 }
 } // namespace VELKO::Modes::EventLocation
