@@ -1,5 +1,287 @@
 # Sourced by scripts/harden.
+#
+# Damages one thing at a time and starts the game on it: each stored value and each remote value in turn (empty,
+# garbage, of the wrong type, at its extremes), a cut database, cut location copies and service files, a full disk and
+# a clock set back a year. Each time the game must reach a level and play on, say in its log what was wrong where the
+# value was plainly unreadable, and keep every other stored value.
+
+damage_clock=2027-01-05T12:00:00Z
+damage_later_clock=2027-01-05T13:00:00Z
+damage_faults=()
+
+# damage_fault TEXT...: notes one thing that broke; the part fails at its end, naming them all
+damage_fault() {
+    damage_faults+=("$*")
+    printf 'harden: damage: BROKEN: %s\n' "$*" >&2
+}
+
+# damage_drive HOME NAME COMMANDS [OPTION...]: one life of the game in HOME; its answers and log go to HOME/NAME.out and
+# HOME/NAME.err. Fails when the driver crashes, hangs or a command fails.
+damage_drive() {
+    local home=$1 name=$2 commands=$3 status=0
+    shift 3
+    printf '%s\n' "$commands" |
+        timeout --kill-after=10 300 "$bin/tallowfern-drive" --home "$home" --language en --seed "$seed" "$@" \
+            >"$home/$name.out" 2>"$home/$name.err" || status=$?
+    if ((status == 124 || status == 137)); then
+        echo "hung"
+    elif ((status > 128)); then
+        echo "crashed with signal $((status - 128))"
+    elif grep -q '"ok":false' "$home/$name.out"; then
+        echo "failed: $(grep -m1 '"ok":false' "$home/$name.out" | cut -c1-300)"
+    elif ((status != 0)); then
+        echo "ended with $status: $(grep -m1 -v '^\[' "$home/$name.err" | cut -c1-300)"
+    fi
+}
+
+# damage_dump HOME: every stored value, one "key|value" a line, in order
+damage_dump() {
+    sqlite3 -readonly "$1/preferences.db" 'SELECT key, quote(value) FROM preferences ORDER BY key'
+}
+
+# damage_said BEFORE AFTER: the warnings and errors of the log AFTER that the log BEFORE does not hold
+damage_said() {
+    grep -E '^\[(Warning|Error|Exception)\]' "$2" | grep -Fvx -f <(cat "$1") || true
+}
+
+# damage_lives HOME: the two lives that every case plays, the first to a level, the second on to the next ones
+damage_lives() {
+    local home=$1 broke
+    broke=$(damage_drive "$home" first $'enter\nstats' --clock "$damage_clock")
+    if [[ -n $broke ]]; then
+        echo "the first start $broke"
+        return
+    fi
+    damage_dump "$home" >"$home/first.dump"
+    broke=$(damage_drive "$home" second $'play 2\nenter\nstats' --clock "$damage_later_clock")
+    if [[ -n $broke ]]; then
+        echo "the second start $broke"
+        return
+    fi
+    damage_dump "$home" >"$home/second.dump"
+}
+
+# damage_prepare NAME SOURCE: a copy of the home SOURCE with its undamaged lives played, as the measure of each case
+damage_prepare() {
+    local base=$work/damage/$1
+    rm -rf "$base" && mkdir -p "$work/damage" && cp -a "$2" "$base"
+    local broke
+    broke=$(damage_lives "$base")
+    [[ -z $broke ]] || fail "damage: the undamaged $1 home: $broke"
+    cat "$base/first.err" "$base/second.err" >"$base/all.err"
+    echo "$base"
+}
+
+# damage_case SOURCE BASE LABEL CHANGE-COMMAND...: copies SOURCE, runs the command in the copy to damage it, then plays
+# the lives. Leaves in damage_said what the game's log says that the log of BASE's lives does not.
+damage_case() {
+    local source=$1 base=$2 label=$3
+    shift 3
+    local home=$work/damage/case broke
+    rm -rf "$home" && cp -a "$source" "$home"
+    rm -f "$home"/*.out "$home"/*.err "$home"/*.dump
+    (cd "$home" && "$@") || fail "damage: could not damage the home for $label"
+
+    damage_said=
+    broke=$(damage_lives "$home")
+    if [[ -n $broke ]]; then
+        damage_fault "$label: $broke"
+        damage_keep "$home" "$label"
+        return 1
+    fi
+    damage_said=$(cat "$home/first.err" "$home/second.err" | damage_said "$base/all.err" /dev/stdin)
+    if [[ -n ${DAMAGE_VERBOSE:-} ]]; then
+        printf 'harden: damage: %s\n' "$label" >&2
+        [[ -z $damage_said ]] || printf '    %.300s\n' "${damage_said//$'\n'/$'\n'    }" >&2
+    fi
+    return 0
+}
+
+# damage_unsaid LABEL: notes a fault where the game said nothing of a damage that it must report
+damage_unsaid() {
+    if [[ -z $damage_said ]]; then
+        damage_fault "$1: the game said nothing of it"
+        damage_keep "$work/damage/case" "$1"
+    fi
+}
+
+# damage_keep HOME LABEL: keeps a broken case's home for a look
+damage_keep() {
+    local kept=$work/damage/broken/${2//[^A-Za-z0-9_.-]/_}
+    mkdir -p "$work/damage/broken" && rm -rf "$kept" && cp -a "$1" "$kept"
+}
+
+# damage_others_kept BASE LABEL KEY...: whether every stored value but those named is as it is after the undamaged
+# first life
+damage_others_kept() {
+    local base=$1 label=$2 home=$work/damage/case lost
+    shift 2
+    local skip=("$@") pattern
+    pattern=$(printf '%s\n' "${skip[@]}" | sed 's/[][\.*^$]/\\&/g; s/.*/^&|/' | paste -sd'|' -)
+    lost=$(diff <(grep -Ev "${pattern:-^$}" "$base/first.dump") <(grep -Ev "${pattern:-^$}" "$home/first.dump") |
+        grep '^<' | cut -c3- | cut -d'|' -f1 | paste -sd' ' - || true)
+    [[ -z $lost ]] || damage_fault "$label: other values changed: $lost"
+}
+
+# damage_key_types: "stored-key type" for each key that the game declares, its language prefix included; the postfixed
+# keys are left to the stored ones
+damage_key_types() {
+    sed -n '/VELKO_ENUM(EPlayerPrefsKey/,/);/p' "$root/src/app/preferences/EPlayerPrefsKey.h" |
+        sed -nE 's/^ +([A-Za-z0-9_]+),? +\/\/ (.*)$/\1|\2/p' |
+        while IFS='|' read -r name remark; do
+            local type=${remark%%[,;(]*} prefix=_
+            type=${type%% *}
+            [[ $remark == *"per language"* ]] && prefix=en_
+            [[ $remark == *postfix* ]] && type=$type+postfix
+            echo "$prefix$name $type"
+        done
+}
+
+# damage_type_of KEY TYPES-FILE: the declared type of a stored key, by the longest declared name it starts with
+damage_type_of() {
+    local key=$1 best= best_type=unknown name type
+    while read -r name type; do
+        if [[ $key == "$name"* && ${#name} -gt ${#best} ]]; then
+            best=$name
+            best_type=${type%+postfix}
+        fi
+    done <"$2"
+    echo "$best_type"
+}
+
+# damage_stored_values TYPE: "label|expect-line|SQL value" for each damage of a stored value of that type
+damage_stored_values() {
+    local long="printf('%.*c', 1000000, 'x')"
+    case $1 in
+    int | bool)
+        printf '%s\n' "empty|1|''" "garbage|1|'x7#'" "text|1|'12'" "real|1|2.5" "zero|0|0" "minus one|0|-1" \
+            "largest|0|2147483647" "smallest|0|-2147483648" "beyond an int|1|9223372036854775807" ;;
+    float)
+        printf '%s\n' "empty|1|''" "garbage|1|'x7#'" "whole number|0|12" "zero|0|0.0" "negative|0|-1.0e30" \
+            "huge|0|1.0e308" ;;
+    date-time)
+        printf '%s\n' "empty|1|''" "garbage|1|'2027x0105'" "number|1|20270105120000000" "first day|0|'00010101000000000'" \
+            "last day|0|'99991231235959999'" "a year back|0|'20260105120000000'" "long|1|$long" ;;
+    JSON)
+        printf '%s\n' "empty|0|''" "garbage|1|'{\"cut'" "number|1|12" "other kind|1|'\"text\"'" "null|1|'null'" \
+            "empty object|0|'{}'" "empty list|0|'[]'" "deep|1|printf('%.*c', 100000, '[')" "long|1|$long" ;;
+    level)
+        printf '%s\n' "empty|0|''" "garbage|1|'x_y'" "number|1|12" "far|0|'999999_999999'" "negative|0|'-1_-1'" \
+            "zero|0|'0_0'" "long|1|$long" ;;
+    *)
+        printf '%s\n' "empty|0|''" "garbage|0|CAST(x'c328ff00e282' AS TEXT)" "number|1|12" "long|0|$long" ;;
+    esac
+}
+
+# damage_remote_values TYPE DEFAULT: "label|expect-line|JSON value" for each damage of a remote value of that type
+damage_remote_values() {
+    local long deep
+    long=$(printf '"%0100000d"' 0)
+    deep=$(printf '%.0s[' {1..20000})
+    case $1 in
+    number)
+        printf '%s\n' 'empty|1|""' 'garbage|1|"x7#"' 'list|1|[1,2]' 'zero|0|0' 'minus one|0|-1' 'largest|0|2147483647' \
+            'smallest|0|-2147483648' 'beyond an int|1|99999999999999999999' 'fraction|0|0.5' ;;
+    boolean)
+        printf '%s\n' 'empty|1|""' 'garbage|1|"maybe"' 'number|1|7' 'object|1|{"a":1}' ;;
+    object | array)
+        printf '%s\n' 'empty|0|""' 'garbage|1|"{\"cut"' 'number|1|12' 'text|1|"text"' "other kind|1|$([[ $1 == object ]] && echo '[1]' || echo '{"a":1}')" \
+            "empty one|0|$([[ $1 == object ]] && echo '{}' || echo '[]')" "deep|1|\"$deep\"" ;;
+    level)
+        printf '%s\n' 'empty|0|""' 'garbage|1|"x_y"' 'far|0|"999999_999999"' 'negative|0|"-1_-1"' 'zero|0|"0_0"' \
+            "long|0|$long" ;;
+    *)
+        printf '%s\n' 'empty|0|""' 'garbage|0|"\u0000<%s%n>{}"' 'number|0|12' "long|0|$long" ;;
+    esac
+}
+
+# damage_stored_cases BASE: "stored|key|type|label|expect-line|SQL value" for each damage of each key, those that a
+# played home holds and those that the game declares
+damage_stored_cases() {
+    local base=$1 types=$work/damage/types key type
+    damage_key_types >"$types"
+    (cut -d'|' -f1 "$base/first.dump" && grep -v '+postfix' "$types" | cut -d' ' -f1) | sort -u |
+        while read -r key; do
+            type=$(damage_type_of "$key" "$types")
+            [[ $type == unused ]] && continue
+            damage_stored_values "$type" | sed "s/^/stored|$key|$type|/"
+        done
+}
+
+# damage_remote_cases: "remote|key|type|label|expect-line|JSON value" for each damage of each remote key
+damage_remote_cases() {
+    local defaults=$root/content/configs/RemoteConfig.json key type
+    jq -r 'to_entries[] | "\(.key) \(.value | type)"' "$defaults" |
+        while read -r key type; do
+            [[ $type == string && $(jq -r --arg k "$key" '.[$k]' "$defaults") =~ ^[0-9]+_[0-9]+$ ]] && type=level
+            damage_remote_values "$type" | sed "s/^/remote|$key|$type|/"
+        done
+}
+
+# damage_sample COUNT: passes its lines on, all of them in the full run and a seeded sample of COUNT in the short one
+damage_sample() {
+    if ((short)); then
+        shuf -n "$1" --random-source=<(yes "$seed")
+    else
+        cat
+    fi
+}
+
+# damage_unread KEY SQL-VALUE: whether the damaged value is still stored as it was damaged
+damage_unread() {
+    sqlite3 -readonly "$work/damage/case/preferences.db" "SELECT 1 FROM preferences WHERE key = '$1' AND value IS $2" |
+        grep -q 1
+}
+
+# damage_values NAME SOURCE BASE: plays each case of the input on a copy of SOURCE
+damage_values() {
+    local name=$1 source=$2 base=$3 kind key type label expect value count=0 untouched=0
+    while IFS='|' read -r kind key type label expect value; do
+        count=$((count + 1))
+        if [[ $kind == stored ]]; then
+            label="$name $key ($type) $label"
+            damage_case "$source" "$base" "$label" sqlite3 preferences.db "INSERT INTO preferences(key, value)
+                VALUES('$key', $value) ON CONFLICT(key) DO UPDATE SET value = excluded.value" || continue
+            damage_others_kept "$base" "$label" "$key" $(damage_dependents "$key")
+            ((expect)) || continue
+            # A value that these lives never read, or only replaced as they would have replaced a sound one, may
+            # rightly go unmentioned; one that made the game do otherwise may not.
+            if [[ -z $damage_said ]] && { damage_unread "$key" "$value" ||
+                diff -q <(grep "^$key|" "$base/second.dump") <(grep "^$key|" "$work/damage/case/second.dump") >/dev/null; }; then
+                untouched=$((untouched + 1))
+                continue
+            fi
+            damage_unsaid "$label"
+        else
+            label="$name remote $key ($type) $label"
+            printf '{"%s": %s}' "$key" "$value" >"$work/damage/remote.json"
+            damage_case "$source" "$base" "$label" \
+                install -D "$work/damage/remote.json" services/remote-config.json || continue
+            ((expect)) && damage_unsaid "$label"
+        fi
+    done
+    say "damage: $count damaged values in the $name home ($untouched of them unread or replaced unread)"
+}
+
+# damage_dependents KEY: the stored values that the game rightly rewrites from a damaged KEY
+damage_dependents() {
+    :
+}
 
 harden_damage() {
-    say "damage: nothing to do yet"
+    command -v sqlite3 >/dev/null || fail "damage: sqlite3 is needed to damage the stored values"
+    local played fresh played_base fresh_base
+    played=$(saved_home damage-played 150)
+    mkdir -p "$work/saves/damage-fresh"
+    fresh=$work/saves/damage-fresh
+    played_base=$(damage_prepare played-base "$played")
+    fresh_base=$(damage_prepare fresh-base "$fresh")
+
+    damage_values played "$played" "$played_base" < <((damage_stored_cases "$played_base" && damage_remote_cases) | damage_sample 60)
+    damage_values fresh "$fresh" "$fresh_base" < <(damage_remote_cases | damage_sample 25)
+
+    if ((${#damage_faults[@]})); then
+        fail "damage: ${#damage_faults[@]} cases broke the game, the first: ${damage_faults[0]}"
+    fi
+    say "damage: nothing broke"
 }

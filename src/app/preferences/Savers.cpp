@@ -1,6 +1,9 @@
 #include "app/preferences/Savers.h"
 
+#include "engine/core/Log.h"
 #include "platform/Platform.h"
+
+#include <set>
 
 namespace VELKO::App
 {
@@ -62,7 +65,15 @@ bool BoolSaver::Read(std::string_view keyText, const bool& defaultValue)
 template <>
 DateTime DateTimeSaver::Read(std::string_view keyText, const DateTime& defaultValue)
 {
-    return DateTime::ParseExact(Platform::Preferences().GetString(keyText), DateTimePattern).value_or(defaultValue);
+    const std::string text = Platform::Preferences().GetString(keyText);
+    if (const std::optional<DateTime> time = DateTime::ParseExact(text, DateTimePattern))
+        return *time;
+    // Said once a key, as a damaged value may be read again and again.
+    static std::set<std::string, std::less<>> misreadKeys;
+    const PreferenceValue* stored = Platform::Preferences().Find(keyText);
+    if (stored && std::holds_alternative<std::string>(*stored) && misreadKeys.emplace(keyText).second)
+        Log::Error("Preferences: '{}' holds '{:.40}', which is no time; it reads as its default", keyText, text);
+    return defaultValue;
 }
 
 template <class T>

@@ -32,6 +32,19 @@ public:
     void SetValue(ERemoteConfigKey key, const std::string& value);
 
 private:
+    /// What a key's shipped default is, so that a value of another kind is reported where it arrives.
+    enum class EDefaultKind
+    {
+        WholeNumber,
+        Number,
+        Switch,
+        Object,
+        List
+    };
+
+    void WarnIfUnlikeDefault(ERemoteConfigKey key, std::string_view value) const;
+
     RemoteConfigDictionary _items;
+    std::map<ERemoteConfigKey, EDefaultKind> _defaultKinds;
 };
 } // namespace VELKO::App

@@ -56,7 +56,7 @@ std::optional<LocationStateModel> LocationStateModel::Deserialize(std::string_vi
     }
     catch (const std::exception& error)
     {
-        Log::Warning("{}", error.what());
+        Log::Error("LocationStateModel -> the stored progress is unreadable: {}", error.what());
         return std::nullopt;
     }
 }

@@ -25,10 +25,22 @@ Sqlite::Database OpenDatabase(const fs::path& file, bool mayCreateTable)
     return database;
 }
 
+constexpr const char* TypeNames[] = {"a whole number", "a number", "a text"};
+
 template <typename T>
-const T* As(const PreferenceValue* value)
+const char* TypeName()
 {
-    return value ? std::get_if<T>(value) : nullptr;
+    return TypeNames[PreferenceValue(T{}).index()];
+}
+
+int ReadInt(std::string_view key, std::int64_t stored)
+{
+    using Limits = std::numeric_limits<int>;
+    if (std::in_range<int>(stored))
+        return static_cast<int>(stored);
+    const int value = stored < 0 ? Limits::min() : Limits::max();
+    Log::Error("Preferences: '{}' holds {}, beyond a whole number's range; it reads as {}", key, stored, value);
+    return value;
 }
 } // namespace
 
@@ -66,20 +78,33 @@ PreferenceStore::~PreferenceStore() = default;
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const
 {
-    const int* value = As<int>(Find(key));
+    const int* value = As<int>(key);
     return value ? *value : fallback;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const
 {
-    const float* value = As<float>(Find(key));
+    const float* value = As<float>(key);
     return value ? *value : fallback;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const
 {
-    const std::string* value = As<std::string>(Find(key));
+    const std::string* value = As<std::string>(key);
     return value ? *value : std::string(fallback);
+}
+
+template <typename T>
+const T* PreferenceStore::As(std::string_view key) const
+{
+    const PreferenceValue* value = Find(key);
+    if (!value || std::holds_alternative<T>(*value))
+        return value ? &std::get<T>(*value) : nullptr;
+    // Said once a key, as a damaged value may be read again and again.
+    if (_misreadKeys.emplace(key).second)
+        Log::Error("Preferences: '{}' holds {} where {} belongs; it reads as its default", key,
+                     TypeNames[value->index()], TypeName<T>());
+    return nullptr;
 }
 
 const PreferenceValue* PreferenceStore::Find(std::string_view key) const
@@ -102,6 +127,8 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value)
     if (const PreferenceValue* current = Find(key); current && *current == value)
         return;
     _values.insert_or_assign(std::string(key), std::move(value));
+    if (const auto misread = _misreadKeys.find(key); misread != _misreadKeys.end())
+        _misreadKeys.erase(misread);
     _changedKeys.emplace(key);
 }
 
@@ -145,7 +172,7 @@ void PreferenceStore::Load()
     {
         switch (rows.Type(1))
         {
-        case Sqlite::ColumnType::Integer: _values.emplace(rows.Text(0), static_cast<int>(rows.Integer(1))); break;
+        case Sqlite::ColumnType::Integer: _values.emplace(rows.Text(0), ReadInt(rows.Text(0), rows.Integer(1))); break;
         case Sqlite::ColumnType::Real: _values.emplace(rows.Text(0), static_cast<float>(rows.Real(1))); break;
         case Sqlite::ColumnType::Text: _values.emplace(rows.Text(0), rows.Text(1)); break;
         case Sqlite::ColumnType::Null: break;

@@ -23,7 +23,7 @@ public:
     explicit PreferenceStore(std::filesystem::path file);
     ~PreferenceStore();
 
-    /// An absent key, or one that holds another type, gives the fallback.
+    /// An absent key, or one that holds another type, gives the fallback; the latter is logged once a key.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -49,6 +49,8 @@ public:
 private:
     struct Connection;
 
+    template <typename T>
+    const T* As(std::string_view key) const;
     void Load();
     void RecoverFromDamage();
     void Commit();
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<Connection> _connection;
     std::map<std::string, PreferenceValue, std::less<>> _values;
     std::set<std::string, std::less<>> _changedKeys;
+    mutable std::set<std::string, std::less<>> _misreadKeys;
     bool _saveRequested = false;
     bool _isFailing = false;
     bool _isBackupStale = true;
