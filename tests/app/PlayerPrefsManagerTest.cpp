@@ -11,6 +11,7 @@ namespace
 using Prefs = PlayerPrefsManager;
 using Key = EPlayerPrefsKey;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 constexpr EPrefsScope Global = EPrefsScope::Global;
 constexpr EPrefsScope Language = EPrefsScope::Language;
@@ -66,6 +67,29 @@ TEST_F(PlayerPrefsManagerTest, OddValuesReadSafely)
     Prefs::SetInt(Key::solved_words, std::numeric_limits<int>::max(), Global);
     Prefs::IncInt(Key::solved_words, 1, Global);
     EXPECT_EQ(Prefs::GetInt(Key::solved_words, 0, Global), std::numeric_limits<int>::max());
+}
+
+TEST_F(PlayerPrefsManagerTest, AnUnreadableValueIsLoggedOnceByItsKeyAndReadsAsTheDefault)
+{
+    const DateTime fallback(2001, 1, 1);
+    Platform::Preferences().SetString("_coins", "12");
+    Platform::Preferences().SetString("_install_time", "2027x0105");
+    Platform::Preferences().SetInt("_last_session_time", 5);
+    for (int read = 0; read < 2; ++read)
+    {
+        EXPECT_EQ(Prefs::GetInt(Key::coins, 3, Global), 3);
+        EXPECT_EQ(Prefs::GetDateTime(Key::install_time, fallback, Global), fallback);
+        EXPECT_EQ(Prefs::GetDateTime(Key::last_session_time, fallback, Global), fallback);
+        EXPECT_EQ(Prefs::GetBool(Key::fb_like, true, Global), true);
+    }
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("'_coins' holds a text"), HasSubstr("'_install_time' holds '2027x0105'"),
+                                    HasSubstr("'_last_session_time' holds a whole number")));
+
+    errors.clear();
+    Prefs::SetInt(Key::coins, 4, Global);
+    Platform::Preferences().SetString("_coins", "again");
+    EXPECT_EQ(Prefs::GetInt(Key::coins, 0, Global), 0);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("'_coins' holds a text")));
 }
 
 TEST_F(PlayerPrefsManagerTest, TheFirstLanguageToReadTakesAnOldGlobalValue)

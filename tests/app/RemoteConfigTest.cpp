@@ -12,6 +12,8 @@ namespace VELKO::App
 namespace
 {
 using Values = RemoteConfigValues;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr const char* Campaigns = R"({"summer": {"start_coins_count": "4", "coins_for_game_ads": "abc", "unknown": "1"},
                                       "sale": {"start_coins_count": "5"}})";
@@ -109,6 +111,32 @@ TEST_F(RemoteConfigTest, MalformedJsonIsLoggedAndChangesNothing)
         EXPECT_EQ(Values::start_coins_count(), 5) << table.substr(0, 40);
         EXPECT_FALSE(errors.empty()) << table.substr(0, 40);
     }
+}
+
+TEST_F(RemoteConfigTest, AValueUnlikeItsShippedDefaultIsLoggedWhereItArrives)
+{
+    const std::pair<const char*, std::string> unlike[] = {
+        {"start_coins_count", "x7#"},         {"start_coins_count", ""},
+        {"start_coins_count", "99999999999"}, {"ads_show_banner", "maybe"},
+        {"lucky_wheel_items_2", "12"},        {"lucky_wheel_items_2", "{\"cut"},
+        {"notifications_days", "{}"},         {"gdpr_configs", std::string(20000, '[')},
+    };
+    for (const auto& [name, text] : unlike)
+    {
+        errors.clear();
+        RemoteConfigController::SetValue(name, text);
+        EXPECT_THAT(errors, ElementsAre(HasSubstr(name))) << text.substr(0, 40);
+    }
+
+    errors.clear();
+    for (const auto& [name, text] : {std::pair{"start_coins_count", "-7"},
+                                     {"ads_show_banner", "true"},
+                                     {"notifications_days", "[]"},
+                                     {"mail_support", "12"},
+                                     {"campaigns", ""}})
+        RemoteConfigController::SetValue(name, text);
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_EQ(Values::start_coins_count(), -7);
 }
 
 TEST_F(RemoteConfigTest, OnlyExactNamesAreSetAndAnnounced)

@@ -48,6 +48,26 @@ TEST_F(PreferenceStoreTest, ValuesKeepTheirTypeAcrossARestart)
     EXPECT_EQ(store.GetString(awkward), awkward);
 }
 
+TEST_F(PreferenceStoreTest, ANumberBeyondAWholeNumbersRangeReadsAsItsNearestEndAndIsLogged)
+{
+    Platform::Preferences().SetInt("kept", 1);
+    application.reset();
+    {
+        Sqlite::Database database(home.Folder() / "preferences.db");
+        database.Execute("INSERT INTO preferences(key, value) VALUES('huge', 9223372036854775807), "
+                         "('tiny', -4294967297), ('wrapping', 4294967297)");
+    }
+    Restart();
+
+    const PreferenceStore& store = Platform::Preferences();
+    EXPECT_EQ(store.GetInt("huge"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetInt("tiny"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.GetInt("wrapping"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetInt("kept"), 1);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("'huge' holds 9223372036854775807"), HasSubstr("'tiny'"),
+                                    HasSubstr("'wrapping'")));
+}
+
 TEST_F(PreferenceStoreTest, ChangesReachTheDiskAtTheEndOfAFrameThatSaved)
 {
     PreferenceStore& store = Platform::Preferences();

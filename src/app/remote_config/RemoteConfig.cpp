@@ -59,8 +59,8 @@ void RemoteConfig::WarnIfUnlikeDefault(ERemoteConfigKey key, std::string_view va
         break;
     }
     if (expected)
-        Log::Error("RemoteConfig -> {0} is '{1:.60}', which is not {2}; the game reads it as best it can", key,
-                     value, expected);
+        Log::Error("RemoteConfig -> {0} is '{1:.60}', which is not {2}; the game reads it as best it can", key, value,
+                   expected);
 }
 
 RemoteConfigItem* RemoteConfig::GetItem(ERemoteConfigKey key, bool canCreate)

@@ -103,7 +103,7 @@ const T* PreferenceStore::As(std::string_view key) const
     // Said once a key, as a damaged value may be read again and again.
     if (_misreadKeys.emplace(key).second)
         Log::Error("Preferences: '{}' holds {} where {} belongs; it reads as its default", key,
-                     TypeNames[value->index()], TypeName<T>());
+                   TypeNames[value->index()], TypeName<T>());
     return nullptr;
 }
 
