@@ -8,6 +8,7 @@
 damage_clock=2027-01-05T12:00:00Z
 damage_later_clock=2027-01-05T13:00:00Z
 damage_faults=()
+damage_wrap=()
 
 # damage_fault TEXT...: notes one thing that broke; the part fails at its end, naming them all
 damage_fault() {
@@ -21,7 +22,7 @@ damage_drive() {
     local home=$1 name=$2 commands=$3 status=0
     shift 3
     printf '%s\n' "$commands" |
-        timeout --kill-after=10 300 "$bin/tallowfern-drive" --home "$home" --language en --seed "$seed" "$@" \
+        "${damage_wrap[@]}" timeout --kill-after=10 300 "$bin/tallowfern-drive" --home "$home" --language en --seed "$seed" "$@" \
             >"$home/$name.out" 2>"$home/$name.err" || status=$?
     if ((status == 124 || status == 137)); then
         echo "hung"
@@ -268,6 +269,106 @@ damage_dependents() {
     :
 }
 
+# damage_cut FILE BYTES: cuts FILE to BYTES, or to half its size for "half"
+damage_cut() {
+    local size
+    size=$(stat -c %s "$1")
+    truncate -s "$([[ $2 == half ]] && echo $((size / 2)) || echo "$2")" "$1"
+}
+
+# damage_files NAME SOURCE BASE: cut and garbled files of the home. LABEL|expect-line|keeps-all|command
+damage_files() {
+    local name=$1 source=$2 base=$3 label expect keeps command count=0
+    local location
+    location=$(cd "$source" && ls files/Locations/Configs/English/*.json | sort -V | tail -1)
+    while IFS='|' read -r label expect keeps command; do
+        count=$((count + 1))
+        label="$name $label"
+        damage_case "$source" "$base" "$label" eval "$command" || continue
+        ((keeps)) && damage_others_kept "$base" "$label"
+        ((expect)) && damage_unsaid "$label"
+    done <<EOF2
+the database cut in half|1|1|damage_cut preferences.db half
+the database cut to a page|1|1|damage_cut preferences.db 4096
+the database cut to nothing|0|1|damage_cut preferences.db 0
+the database overwritten with garbage|1|1|head -c 60000 /dev/urandom >preferences.db
+the database and its good copy cut|1|0|damage_cut preferences.db half && damage_cut preferences.db.good 100
+the last location copy cut in half|1|1|damage_cut $location half
+the last location copy cut to nothing|1|1|damage_cut $location 0
+the first location copy garbled|1|1|printf '{"cut' >files/Locations/Configs/English/1.json
+the leaderboard database cut|1|1|damage_cut services/backend.db half
+the notification state cut|1|1|damage_cut services/notifications.json half
+the device id emptied|0|1|damage_cut services/device-id 0
+the record of calls cut|0|1|damage_cut services/calls.jsonl half
+the remote values cut|1|1|printf '{"start_coins_count": "7", ' >services/remote-config.json
+the service behaviour garbled|1|1|printf '{"backend": [' >services/behaviour.json
+EOF2
+    say "damage: $count damaged files in the $name home"
+}
+
+# damage_progress_kept SOURCE HOME LABEL: whether HOME still stores every key of SOURCE, with no fewer coins or levels
+damage_progress_kept() {
+    local before=$work/damage/before.dump after lost key
+    damage_dump "$1" >"$before"
+    after=$(damage_dump "$2")
+    lost=$(comm -23 <(cut -d'|' -f1 "$before" | sort) <(cut -d'|' -f1 <<<"$after" | sort) | paste -sd' ' -)
+    [[ -z $lost ]] || damage_fault "$3: values lost: $lost"
+    for key in _coins _levels_completed_number; do
+        if (($(grep "^$key|" <<<"$after" | cut -d'|' -f2) < $(grep "^$key|" "$before" | cut -d'|' -f2))); then
+            damage_fault "$3: $key fell from $(grep "^$key|" "$before" | cut -d'|' -f2)"
+        fi
+    done
+}
+
+# damage_full_disk NAME SOURCE BASE: plays on a disk with no room left, then again once there is room
+damage_full_disk() {
+    local name=$1 source=$2 base=$3 label="$1 a full disk" disk=$work/damage/disk home broke
+    mkdir -p "$disk"
+    if ((EUID == 0)) && mount -t tmpfs -o size=$(($(du -sk "$source" | cut -f1) + 2048))k tmpfs "$disk" 2>/dev/null; then
+        home=$disk/home
+        cp -a "$source" "$home"
+        rm -f "$home"/*.out "$home"/*.err "$home"/*.dump
+        head -c 1G /dev/zero >"$disk/filler" 2>/dev/null || true
+        say "damage: a full disk from a small file system"
+    else
+        home=$work/damage/case
+        rm -rf "$home" && cp -a "$source" "$home"
+        rm -f "$home"/*.out "$home"/*.err "$home"/*.dump
+        # Without the rights to mount one, no file may grow past a kilobyte, which the game meets as a full disk.
+        damage_wrap=(bash -c 'ulimit -f 1 && trap "" XFSZ && exec "$@"' -)
+        say "damage: a full disk from a limit on file sizes"
+    fi
+
+    broke=$(damage_drive "$home" first $'enter\nplay 1\nstats' --clock "$damage_clock")
+    damage_wrap=()
+    if [[ -n $broke ]]; then
+        damage_fault "$label: the start $broke"
+    elif ! grep -q '^\[Error\] Preferences: cannot save' "$home/first.err"; then
+        damage_fault "$label: the game said nothing of it"
+    fi
+
+    rm -f "$disk/filler"
+    broke=$(damage_drive "$home" second $'enter\nplay 1\nstats' --clock "$damage_later_clock")
+    [[ -z $broke ]] || damage_fault "$label: the start with room again $broke"
+    damage_progress_kept "$source" "$home" "$label"
+    if mountpoint -q "$disk"; then
+        umount "$disk"
+    fi
+}
+
+# damage_clock_back NAME SOURCE: plays with the clock set back a year
+damage_clock_back() {
+    local label="$1 the clock set back a year" home=$work/damage/case broke
+    rm -rf "$home" && cp -a "$2" "$home"
+    broke=$(damage_drive "$home" first $'enter\nplay 2\nstats' --clock 2026-01-05T12:00:00Z)
+    if [[ -n $broke ]]; then
+        damage_fault "$label: the start $broke"
+    elif ! grep -q 'behind the last session' "$home/first.err"; then
+        damage_fault "$label: the game said nothing of it"
+    fi
+    damage_progress_kept "$2" "$home" "$label"
+}
+
 harden_damage() {
     command -v sqlite3 >/dev/null || fail "damage: sqlite3 is needed to damage the stored values"
     local played fresh played_base fresh_base
@@ -279,6 +380,9 @@ harden_damage() {
 
     damage_values played "$played" "$played_base" < <((damage_stored_cases "$played_base" && damage_remote_cases) | damage_sample 60)
     damage_values fresh "$fresh" "$fresh_base" < <(damage_remote_cases | damage_sample 25)
+    damage_files played "$played" "$played_base"
+    damage_full_disk played "$played" "$played_base"
+    damage_clock_back played "$played"
 
     if ((${#damage_faults[@]})); then
         fail "damage: ${#damage_faults[@]} cases broke the game, the first: ${damage_faults[0]}"

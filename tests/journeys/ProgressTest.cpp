@@ -66,6 +66,7 @@ TEST_F(Progress, ADamagedRecordSendsThePlayerBackOnlyInItsOwnLocation)
             EXPECT_EQ(Story().GetLocation(2)->CompletedLevels(), 0);
             EXPECT_EQ(Story().GetLocation(2)->UpgradesItem()->UpgradedCount(), 0);
             EXPECT_EQ(Story().GetLocation(3)->CompletedLevels(), 4);
+            EXPECT_THAT(game.Stats().errors, testing::Contains(testing::HasSubstr("stored progress is unreadable")));
         });
     EXPECT_THAT(home.Pref("en_loc2").get<std::string>(),
                 testing::StartsWith(R"({"LocationState":1,"LevelStates":{"1":1,"2":0)"));
@@ -101,6 +102,46 @@ TEST_F(Progress, AQuitJustAfterTheLastStoryLevelIsWonStillLeadsOnToFreePlay)
             EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "0_1");
             EXPECT_EQ(LevelPlay::CurrentLevel()->LocationType(), ELocationType::FreeGame);
         });
+}
+
+TEST_F(Progress, UnreadableValuesAreLoggedByTheirKeysAndTheRestIsKept)
+{
+    Run([](Driver& game) { Reach(game, 2, 3); });
+    const Json solvedWords = home.Pref("_solved_words");
+    home.SetPref("_coins", std::string("12"));
+    home.SetPref("_last_session_time", std::string("2027x0105"));
+    home.SetPref("_inventory_items", std::string("null"));
+    home.SetPref("en_loc3", std::string("null"));
+
+    Run(
+        [](Driver& game)
+        {
+            EXPECT_EQ(Enter(game), "2_3");
+            EXPECT_THAT(game.Stats().errors,
+                        testing::IsSupersetOf({testing::HasSubstr("'_coins' holds a text"),
+                                               testing::HasSubstr("'_last_session_time' holds '2027x0105'"),
+                                               testing::HasSubstr("the text is null"),
+                                               testing::HasSubstr("stored progress is null")}));
+        });
+    EXPECT_EQ(home.Pref("_solved_words"), solvedWords);
+    EXPECT_EQ(home.Pref("en_completed_location1"), 1);
+}
+
+TEST_F(Progress, AClockSetBackAYearIsLoggedAndTakesNoProgress)
+{
+    Run([](Driver& game) { Reach(game, 2, 3); });
+    const Json location = home.Pref("en_loc1");
+    options.clock = options.clock.AddDays(-365);
+
+    Run(
+        [](Driver& game)
+        {
+            EXPECT_EQ(Enter(game), "2_3");
+            EXPECT_THAT(game.Stats().errors,
+                        testing::ElementsAre(testing::HasSubstr("365 days behind the last session")));
+        });
+    EXPECT_EQ(home.Pref("en_loc1"), location);
+    EXPECT_EQ(home.Pref("en_completed_location1"), 1);
 }
 
 TEST_F(Progress, AFinishedLocationOpensTheNextOneAtTheStart)

@@ -156,6 +156,31 @@ TEST_F(PreferenceStoreTest, AFullDiskIsLoggedOnceAndLosesNothingOnceThereIsRoom)
     EXPECT_THAT(KeysOnDisk(), ElementsAre("large", "small"));
 }
 
+TEST_F(PreferenceStoreTest, ADiskTooFullToOpenTheDatabaseForWritingGivesItsValuesAndSavesOnceThereIsRoom)
+{
+    Platform::Preferences().SetInt("_coins", 7);
+    application.reset();
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{1024, room.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    Restart();
+    PreferenceStore& store = Platform::Preferences();
+    EXPECT_EQ(store.GetInt("_coins"), 7);
+    store.SetInt("_coins", 8);
+    store.Save();
+    Step();
+    setrlimit(RLIMIT_FSIZE, &room);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot open the database to write"), HasSubstr("cannot save")));
+
+    store.Save();
+    Step();
+    Restart();
+    EXPECT_EQ(Platform::Preferences().GetInt("_coins"), 8);
+}
+
 TEST_F(PreferenceStoreTest, AKillAtAnyMomentKeepsOnlyWholeFrames)
 {
     constexpr int Kills = 40;

@@ -120,6 +120,23 @@ TEST_F(Backend, AFailedUploadLosesNoPointAndCountsNoneTwice)
     EXPECT_EQ(PlayFabController::TempScores(), 0);
 }
 
+TEST_F(Backend, ACutDatabaseIsLoggedAndSetAsideAtOnce)
+{
+    Join();
+    application.reset();
+    const std::string bytes = *home.ReadFile("services/backend.db");
+    home.WriteFile("services/backend.db", bytes.substr(0, bytes.size() / 2));
+    Restart();
+
+    errors.clear();
+    bool answered = false;
+    Platform::Backend().LoginWithDevice({"device"}, true, [&answered](const BackendAnswer&) { answered = true; });
+    Step(3);
+    EXPECT_TRUE(answered);
+    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("Backend: the damaged database is set aside")));
+    EXPECT_TRUE(home.ReadFile("services/backend.db.damaged"));
+}
+
 TEST_F(Backend, RivalsGainThroughTheWeekWhichThenEndsAndStaysReadable)
 {
     Join();

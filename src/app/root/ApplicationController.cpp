@@ -66,6 +66,17 @@ DateTime StoredDate(EPlayerPrefsKey key)
     return PlayerPrefsManager::GetDateTime(key, DateTime::MinValue(), EPrefsScope::Global).Date();
 }
 
+/// Timers and daily rewards run on from the last session, so a clock put back by more than a day leaves them waiting
+/// long. It is the device's doing, but it explains to whoever reads the log why nothing comes due.
+void ReportAClockSetBack()
+{
+    const DateTime lastSession =
+        PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::last_session_time, DateTime::MinValue(), EPrefsScope::Global);
+    if (const DateTime now = Clock::UtcNow(); now.AddDays(1) < lastSession)
+        Log::Error("ApplicationController -> the clock is {:.0f} days behind the last session, which was at {}",
+                   (lastSession - now).TotalDays(), Clock::LocalToIso(Clock::ToLocal(lastSession)));
+}
+
 void OnRemoteValue(ERemoteConfigKey key, const std::string&)
 {
     if (key == ERemoteConfigKey::shop_items)
@@ -339,6 +350,10 @@ void ApplicationController::LogOpenGame()
         _isOpenGamePending = true;
         return;
     }
+
+    static bool isFirstOpen = true;
+    if (std::exchange(isFirstOpen, false))
+        ReportAClockSetBack();
 
     GameEventsManager::LogActionHandler(EGameAction::App_Open);
     const DateTime now = Clock::Now();

@@ -26,6 +26,9 @@ bool JsonExtensions::Read(std::string_view text, bool ignoreErrors, const JsonVa
             throw std::runtime_error("The text nests too deeply");
         if (!json.is_null())
             read({json, ignoreErrors ? JsonValue::Mode::ReadIgnoringErrors : JsonValue::Mode::Read});
+        else
+            // Nothing that the game writes reads so, so it is a damaged text, though one that reads as the default.
+            Log::Error("JsonExtensions -> TryDeserializeObject -> the text is null");
         return true;
     }
     catch (const std::exception& failure)

@@ -49,7 +49,10 @@ std::optional<LocationStateModel> LocationStateModel::Deserialize(std::string_vi
     {
         const Json record = Json::parse(text);
         if (record.is_null())
+        {
+            Log::Error("LocationStateModel -> the stored progress is null");
             return std::nullopt;
+        }
         return LocationStateModel{static_cast<ELevelState>(record.value("LocationState", 0)),
                                   ReadStates<ELevelState>(record.value("LevelStates", Json())),
                                   ReadStates<EUpgradeState>(record.value("UpgradeStates", Json()))};

@@ -269,7 +269,7 @@ BackendStore& BackendStandIn::Store()
     {
         if (!error.IsDamage())
             throw;
-        Log::Warning("Backend: the damaged database is set aside: {}", error.what());
+        Log::Error("Backend: the damaged database is set aside: {}", error.what());
         std::filesystem::rename(file, _standIns.Folder() / "backend.db.damaged");
         _store = std::make_unique<BackendStore>(file);
     }

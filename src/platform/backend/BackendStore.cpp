@@ -11,6 +11,8 @@ namespace VELKO
 BackendStore::BackendStore(const std::filesystem::path& file) : _database(file)
 {
     _database.UseWriteAheadLog();
+    // A cut file shows itself only on the page that is missing, which may be read long after.
+    _database.CheckIntegrity();
     _database.Execute(R"(
         BEGIN;
         CREATE TABLE IF NOT EXISTS players(

@@ -66,12 +66,16 @@ PreferenceStore::PreferenceStore(fs::path file) : _file(std::move(file))
     }
     catch (const Sqlite::Error& error)
     {
-        if (!error.IsDamage())
+        if (error.IsDamage())
+        {
+            Log::Error("Preferences: the database is damaged ({}); it is set aside", error.what());
+            RecoverFromDamage();
+        }
+        else if (!LoadWithoutWriting(error))
             throw;
-        Log::Error("Preferences: the database is damaged ({}); it is set aside", error.what());
-        RecoverFromDamage();
     }
-    BackUp();
+    if (_connection)
+        BackUp();
 }
 
 PreferenceStore::~PreferenceStore() = default;
@@ -166,8 +170,35 @@ void PreferenceStore::Load()
     _values.clear();
     // A file cut to nothing is a valid, empty database: only the good copy beside it shows that it held a table.
     _connection = std::make_unique<Connection>(_file, !fs::exists(Sibling(GoodCopySuffix)));
+    ReadRows(_connection->database);
+}
 
-    Sqlite::Statement rows = _connection->database.Prepare("SELECT key, value FROM preferences");
+bool PreferenceStore::LoadWithoutWriting(const std::runtime_error& cause)
+{
+    // Frames in the write-ahead log would be passed over, so only a database that holds all its commits is read so.
+    std::error_code error;
+    const fs::path log = Sibling("-wal");
+    if (!fs::exists(_file) || (fs::exists(log) && fs::file_size(log, error) != 0))
+        return false;
+    try
+    {
+        _connection.reset();
+        _values.clear();
+        Sqlite::Database database(_file, Sqlite::Access::ReadOnly);
+        database.CheckIntegrity();
+        ReadRows(database);
+    }
+    catch (const Sqlite::Error&)
+    {
+        return false;
+    }
+    Log::Error("Preferences: cannot open the database to write ({}); the game saves once it can", cause.what());
+    return true;
+}
+
+void PreferenceStore::ReadRows(Sqlite::Database& database)
+{
+    Sqlite::Statement rows = database.Prepare("SELECT key, value FROM preferences");
     while (rows.Next())
     {
         switch (rows.Type(1))
@@ -219,6 +250,8 @@ void PreferenceStore::Commit()
 
     try
     {
+        if (!_connection)
+            _connection = std::make_unique<Connection>(_file, false);
         Sqlite::Transaction transaction(_connection->database);
         for (const std::string& key : _changedKeys)
         {
@@ -243,6 +276,8 @@ void PreferenceStore::Commit()
 void PreferenceStore::BackUp()
 {
     const fs::path unfinished = Sibling(UnfinishedCopySuffix);
+    if (!_connection)
+        return;
     try
     {
         fs::remove(unfinished);

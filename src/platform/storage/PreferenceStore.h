@@ -11,6 +11,10 @@
 
 namespace VELKO
 {
+namespace Sqlite
+{
+class Database;
+}
 
 using PreferenceValue = std::variant<int, float, std::string>;
 
@@ -19,7 +23,8 @@ using PreferenceValue = std::variant<int, float, std::string>;
 class PreferenceStore
 {
 public:
-    /// A damaged database is set aside and the last good copy used. Throws when the file cannot be opened at all.
+    /// A damaged database is set aside and the last good copy used. One that can be read but not written, as on a full
+    /// disk, is read as it stands and saved to once it can be. Throws when the file cannot be opened at all.
     explicit PreferenceStore(std::filesystem::path file);
     ~PreferenceStore();
 
@@ -52,6 +57,8 @@ private:
     template <typename T>
     const T* As(std::string_view key) const;
     void Load();
+    bool LoadWithoutWriting(const std::runtime_error& cause);
+    void ReadRows(Sqlite::Database& database);
     void RecoverFromDamage();
     void Commit();
     void BackUp();

@@ -101,10 +101,23 @@ void Statement::Check(int code) const
         ThrowLastError(sqlite3_db_handle(_handle.get()));
 }
 
-Database::Database(const std::filesystem::path& file) : _handle(nullptr, sqlite3_close_v2)
+Database::Database(const std::filesystem::path& file, Access access) : _handle(nullptr, sqlite3_close_v2)
 {
     sqlite3* handle = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = SQLITE_OK;
+    if (access == Access::ReadWrite)
+        code = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    else
+    {
+        std::string uri = "file:";
+        for (const char character : file.native())
+            uri += character == '%'   ? "%25"
+                   : character == '?' ? "%3f"
+                   : character == '#' ? "%23"
+                                      : std::string(1, character);
+        code = sqlite3_open_v2(uri.append("?immutable=1").c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                               nullptr);
+    }
     _handle.reset(handle);
     if (code != SQLITE_OK)
         ThrowLastError(handle);

@@ -70,11 +70,18 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _handle;
 };
 
+enum class Access
+{
+    /// Creates the file when it is missing.
+    ReadWrite,
+    /// Reads the file as it stands, without locks or a write-ahead log: for when nothing can be written beside it.
+    ReadOnly
+};
+
 class Database
 {
 public:
-    /// Opens the file, creating it when it is missing.
-    explicit Database(const std::filesystem::path& file);
+    explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
 
     /// Commits then survive a kill without waiting for the disk.
     void UseWriteAheadLog();
