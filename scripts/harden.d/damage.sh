@@ -16,27 +16,29 @@ damage_fault() {
     printf 'harden: damage: BROKEN: %s\n' "$*" >&2
 }
 
-# damage_drive HOME NAME COMMANDS [OPTION...]: one life of the game in HOME; its answers and log go to HOME/NAME.out and
-# HOME/NAME.err. Fails when the driver crashes, hangs or a command fails.
+# damage_drive HOME NAME COMMANDS [OPTION...]: one life of the game in HOME; its answers and log go to NAME.out and
+# NAME.err in HOME, or in damage_logs where set. Fails when the driver crashes, hangs or a command fails.
 damage_drive() {
     local home=$1 name=$2 commands=$3 status=0
+    local out=${damage_logs:-$1}/$name.out err=${damage_logs:-$1}/$name.err
     shift 3
     printf '%s\n' "$commands" |
         "${damage_wrap[@]}" timeout --kill-after=10 300 "$bin/tallowfern-drive" --home "$home" --language en --seed "$seed" "$@" \
-            >"$home/$name.out" 2>"$home/$name.err" || status=$?
+            >"$out" 2>"$err" || status=$?
     if ((status == 124 || status == 137)); then
         echo "hung"
     elif ((status > 128)); then
         echo "crashed with signal $((status - 128))"
-    elif grep -q '"ok":false' "$home/$name.out"; then
-        echo "failed: $(grep -m1 '"ok":false' "$home/$name.out" | cut -c1-300)"
+    elif grep -q '"ok":false' "$out"; then
+        echo "failed: $(grep -m1 '"ok":false' "$out" | cut -c1-300)"
     elif ((status != 0)); then
-        echo "ended with $status: $(grep -m1 -v '^\[' "$home/$name.err" | cut -c1-300)"
+        echo "ended with $status: $(grep -m1 -v '^\[' "$err" | cut -c1-300)"
     fi
 }
 
 # damage_dump HOME: every stored value, one "key|value" a line, in order
 damage_dump() {
+    [[ -f $1/preferences.db ]] || return 0
     sqlite3 -readonly "$1/preferences.db" 'SELECT key, quote(value) FROM preferences ORDER BY key'
 }
 
@@ -258,6 +260,7 @@ damage_values() {
             printf '{"%s": %s}' "$key" "$value" >"$work/damage/remote.json"
             damage_case "$source" "$base" "$label" \
                 install -D "$work/damage/remote.json" services/remote-config.json || continue
+            damage_progress_kept "$source" "$work/damage/case" "$label" keys-only
             ((expect)) && damage_unsaid "$label"
         fi
     done
@@ -306,13 +309,15 @@ EOF2
     say "damage: $count damaged files in the $name home"
 }
 
-# damage_progress_kept SOURCE HOME LABEL: whether HOME still stores every key of SOURCE, with no fewer coins or levels
+# damage_progress_kept SOURCE HOME LABEL [KEYS-ONLY]: whether HOME still stores every key of SOURCE, with no fewer coins
+# or levels unless KEYS-ONLY
 damage_progress_kept() {
     local before=$work/damage/before.dump after lost key
     damage_dump "$1" >"$before"
     after=$(damage_dump "$2")
     lost=$(comm -23 <(cut -d'|' -f1 "$before" | sort) <(cut -d'|' -f1 <<<"$after" | sort) | paste -sd' ' -)
     [[ -z $lost ]] || damage_fault "$3: values lost: $lost"
+    [[ -z ${4:-} ]] || return 0
     for key in _coins _levels_completed_number; do
         if (($(grep "^$key|" <<<"$after" | cut -d'|' -f2) < $(grep "^$key|" "$before" | cut -d'|' -f2))); then
             damage_fault "$3: $key fell from $(grep "^$key|" "$before" | cut -d'|' -f2)"
@@ -320,40 +325,37 @@ damage_progress_kept() {
     done
 }
 
-# damage_full_disk NAME SOURCE BASE: plays on a disk with no room left, then again once there is room
+# damage_full_disk NAME SOURCE: plays on a disk with no room left, then again once there is room
 damage_full_disk() {
-    local name=$1 source=$2 base=$3 label="$1 a full disk" disk=$work/damage/disk home broke
-    mkdir -p "$disk"
-    if ((EUID == 0)) && mount -t tmpfs -o size=$(($(du -sk "$source" | cut -f1) + 2048))k tmpfs "$disk" 2>/dev/null; then
-        home=$disk/home
-        cp -a "$source" "$home"
-        rm -f "$home"/*.out "$home"/*.err "$home"/*.dump
+    local label="$1 a full disk" disk=$work/damage/disk home=$work/damage/case broke
+    rm -rf "$home" && mkdir -p "$disk" "$home"
+    if ((EUID == 0)) && mount -t tmpfs -o size=$(($(du -sk "$2" | cut -f1) + 2048))k tmpfs "$disk" 2>/dev/null; then
+        cp -a "$2/." "$disk"
         head -c 1G /dev/zero >"$disk/filler" 2>/dev/null || true
         say "damage: a full disk from a small file system"
+        # The answers and the log go beside the home, where there is room for them.
+        broke=$(damage_logs=$home damage_drive "$disk" first $'enter\nplay 1\nstats' --clock "$damage_clock")
+        cp -a "$disk/." "$home"
+        umount "$disk"
     else
-        home=$work/damage/case
-        rm -rf "$home" && cp -a "$source" "$home"
-        rm -f "$home"/*.out "$home"/*.err "$home"/*.dump
-        # Without the rights to mount one, no file may grow past a kilobyte, which the game meets as a full disk.
-        damage_wrap=(bash -c 'ulimit -f 1 && trap "" XFSZ && exec "$@"' -)
+        cp -a "$2/." "$home"
+        # Without the rights to mount one, no file may be written past 8 kB, which the game meets as a full disk; its
+        # short log stays below that.
+        damage_wrap=(bash -c 'ulimit -f 8 && trap "" XFSZ && exec "$@"' -)
         say "damage: a full disk from a limit on file sizes"
+        broke=$(damage_drive "$home" first $'enter\nplay 1\nstats' --clock "$damage_clock")
+        damage_wrap=()
     fi
+    rm -f "$home/filler"
 
-    broke=$(damage_drive "$home" first $'enter\nplay 1\nstats' --clock "$damage_clock")
-    damage_wrap=()
     if [[ -n $broke ]]; then
         damage_fault "$label: the start $broke"
-    elif ! grep -q '^\[Error\] Preferences: cannot save' "$home/first.err"; then
+    elif ! grep -Eq '^\[Error\] Preferences: (cannot save|cannot open the database to write)' "$home/first.err"; then
         damage_fault "$label: the game said nothing of it"
     fi
-
-    rm -f "$disk/filler"
     broke=$(damage_drive "$home" second $'enter\nplay 1\nstats' --clock "$damage_later_clock")
     [[ -z $broke ]] || damage_fault "$label: the start with room again $broke"
-    damage_progress_kept "$source" "$home" "$label"
-    if mountpoint -q "$disk"; then
-        umount "$disk"
-    fi
+    damage_progress_kept "$2" "$home" "$label"
 }
 
 # damage_clock_back NAME SOURCE: plays with the clock set back a year
@@ -381,7 +383,7 @@ harden_damage() {
     damage_values played "$played" "$played_base" < <((damage_stored_cases "$played_base" && damage_remote_cases) | damage_sample 60)
     damage_values fresh "$fresh" "$fresh_base" < <(damage_remote_cases | damage_sample 25)
     damage_files played "$played" "$played_base"
-    damage_full_disk played "$played" "$played_base"
+    damage_full_disk played "$played"
     damage_clock_back played "$played"
 
     if ((${#damage_faults[@]})); then
