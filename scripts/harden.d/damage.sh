@@ -245,7 +245,7 @@ damage_values() {
             label="$name $key ($type) $label"
             damage_case "$source" "$base" "$label" sqlite3 preferences.db "INSERT INTO preferences(key, value)
                 VALUES('$key', $value) ON CONFLICT(key) DO UPDATE SET value = excluded.value" || continue
-            damage_others_kept "$base" "$label" "$key" $(damage_dependents "$key")
+            damage_others_kept "$base" "$label" "$key"
             ((expect)) || continue
             # A value that these lives never read, or only replaced as they would have replaced a sound one, may
             # rightly go unmentioned; one that made the game do otherwise may not.
@@ -265,11 +265,6 @@ damage_values() {
         fi
     done
     say "damage: $count damaged values in the $name home ($untouched of them unread or replaced unread)"
-}
-
-# damage_dependents KEY: the stored values that the game rightly rewrites from a damaged KEY
-damage_dependents() {
-    :
 }
 
 # damage_cut FILE BYTES: cuts FILE to BYTES, or to half its size for "half"
@@ -380,8 +375,8 @@ harden_damage() {
     played_base=$(damage_prepare played-base "$played")
     fresh_base=$(damage_prepare fresh-base "$fresh")
 
-    damage_values played "$played" "$played_base" < <((damage_stored_cases "$played_base" && damage_remote_cases) | damage_sample 60)
-    damage_values fresh "$fresh" "$fresh_base" < <(damage_remote_cases | damage_sample 25)
+    damage_values played "$played" "$played_base" < <((damage_stored_cases "$played_base" && damage_remote_cases) | damage_sample 110)
+    damage_values fresh "$fresh" "$fresh_base" < <(damage_remote_cases | damage_sample 40)
     damage_files played "$played" "$played_base"
     damage_full_disk played "$played"
     damage_clock_back played "$played"
