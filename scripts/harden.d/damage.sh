@@ -23,8 +23,8 @@ damage_drive() {
     local out=${damage_logs:-$1}/$name.out err=${damage_logs:-$1}/$name.err
     shift 3
     printf '%s\n' "$commands" |
-        "${damage_wrap[@]}" timeout --kill-after=10 300 "$bin/tallowfern-drive" --home "$home" --language en --seed "$seed" "$@" \
-            >"$out" 2>"$err" || status=$?
+        "${damage_wrap[@]}" timeout --kill-after=10 300 \
+            "$bin/tallowfern-drive" --home "$home" --language en --seed "$seed" "$@" >"$out" 2>"$err" || status=$?
     if ((status == 124 || status == 137)); then
         echo "hung"
     elif ((status > 128)); then
@@ -163,8 +163,9 @@ damage_stored_values() {
         printf '%s\n' "empty|1|''" "garbage|1|'x7#'" "whole number|0|12" "zero|0|0.0" "negative|0|-1.0e30" \
             "huge|0|1.0e308" ;;
     date-time)
-        printf '%s\n' "empty|1|''" "garbage|1|'2027x0105'" "number|1|20270105120000000" "first day|0|'00010101000000000'" \
-            "last day|0|'99991231235959999'" "a year back|0|'20260105120000000'" "long|1|$long" ;;
+        printf '%s\n' "empty|1|''" "garbage|1|'2027x0105'" "number|1|20270105120000000" \
+            "first day|0|'00010101000000000'" "last day|0|'99991231235959999'" "a year back|0|'20260105120000000'" \
+            "long|1|$long" ;;
     JSON)
         printf '%s\n' "empty|0|''" "garbage|1|'{\"cut'" "number|1|12" "other kind|1|'\"text\"'" "null|1|'null'" \
             "empty object|0|'{}'" "empty list|0|'[]'" "deep|1|printf('%.*c', 100000, '[')" "long|1|$long" ;;
@@ -176,11 +177,12 @@ damage_stored_values() {
     esac
 }
 
-# damage_remote_values TYPE DEFAULT: "label|expect-line|JSON value" for each damage of a remote value of that type
+# damage_remote_values TYPE: "label|expect-line|JSON value" for each damage of a remote value of that type
 damage_remote_values() {
-    local long deep
+    local long deep other empty
     long=$(printf '"%0100000d"' 0)
     deep=$(printf '%.0s[' {1..20000})
+    [[ $1 == object ]] && other='[1]' empty='{}' || other='{"a":1}' empty='[]'
     case $1 in
     number)
         printf '%s\n' 'empty|1|""' 'garbage|1|"x7#"' 'list|1|[1,2]' 'zero|0|0' 'minus one|0|-1' 'largest|0|2147483647' \
@@ -188,8 +190,8 @@ damage_remote_values() {
     boolean)
         printf '%s\n' 'empty|1|""' 'garbage|1|"maybe"' 'number|1|7' 'object|1|{"a":1}' ;;
     object | array)
-        printf '%s\n' 'empty|0|""' 'garbage|1|"{\"cut"' 'number|1|12' 'text|1|"text"' "other kind|1|$([[ $1 == object ]] && echo '[1]' || echo '{"a":1}')" \
-            "empty one|0|$([[ $1 == object ]] && echo '{}' || echo '[]')" "deep|1|\"$deep\"" ;;
+        printf '%s\n' 'empty|0|""' 'garbage|1|"{\"cut"' 'number|1|12' 'text|1|"text"' "other kind|1|$other" \
+            "empty one|0|$empty" "deep|1|\"$deep\"" ;;
     level)
         printf '%s\n' 'empty|0|""' 'garbage|1|"x_y"' 'far|0|"999999_999999"' 'negative|0|"-1_-1"' 'zero|0|"0_0"' \
             "long|0|$long" ;;
@@ -250,7 +252,7 @@ damage_values() {
             # A value that these lives never read, or only replaced as they would have replaced a sound one, may
             # rightly go unmentioned; one that made the game do otherwise may not.
             if [[ -z $damage_said ]] && { damage_unread "$key" "$value" ||
-                diff -q <(grep "^$key|" "$base/second.dump") <(grep "^$key|" "$work/damage/case/second.dump") >/dev/null; }; then
+                cmp -s <(grep "^$key|" "$base/second.dump") <(grep "^$key|" "$work/damage/case/second.dump"); }; then
                 untouched=$((untouched + 1))
                 continue
             fi
@@ -375,7 +377,8 @@ harden_damage() {
     played_base=$(damage_prepare played-base "$played")
     fresh_base=$(damage_prepare fresh-base "$fresh")
 
-    damage_values played "$played" "$played_base" < <((damage_stored_cases "$played_base" && damage_remote_cases) | damage_sample 110)
+    damage_values played "$played" "$played_base" \
+        < <((damage_stored_cases "$played_base" && damage_remote_cases) | damage_sample 110)
     damage_values fresh "$fresh" "$fresh_base" < <(damage_remote_cases | damage_sample 40)
     damage_files played "$played" "$played_base"
     damage_full_disk played "$played"
