@@ -120,6 +120,7 @@ TEST_F(RemoteConfigTest, AValueUnlikeItsShippedDefaultIsLoggedWhereItArrives)
         {"start_coins_count", "99999999999"}, {"ads_show_banner", "maybe"},
         {"lucky_wheel_items_2", "12"},        {"lucky_wheel_items_2", "{\"cut"},
         {"notifications_days", "{}"},         {"gdpr_configs", std::string(20000, '[')},
+        {"clothes_min_level", "x_y"},         {"clothes_min_level", "3"},
     };
     for (const auto& [name, text] : unlike)
     {
@@ -133,7 +134,9 @@ TEST_F(RemoteConfigTest, AValueUnlikeItsShippedDefaultIsLoggedWhereItArrives)
                                      {"ads_show_banner", "true"},
                                      {"notifications_days", "[]"},
                                      {"mail_support", "12"},
-                                     {"campaigns", ""}})
+                                     {"campaigns", ""},
+                                     {"clothes_min_level", "12_3"},
+                                     {"clothes_min_level", ""}})
         RemoteConfigController::SetValue(name, text);
     EXPECT_THAT(errors, testing::IsEmpty());
     EXPECT_EQ(Values::start_coins_count(), -7);

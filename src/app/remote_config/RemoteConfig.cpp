@@ -7,6 +7,16 @@
 
 namespace VELKO::App
 {
+namespace
+{
+bool IsLevelId(std::string_view text)
+{
+    const std::size_t separator = text.find('_');
+    return separator != std::string_view::npos && ParseInt(text.substr(0, separator)) &&
+           ParseInt(text.substr(separator + 1));
+}
+} // namespace
+
 void RemoteConfig::Describe(JsonMembers& json)
 {
     const Json& defaults = json.Value().Raw();
@@ -27,6 +37,8 @@ void RemoteConfig::Describe(JsonMembers& json)
             _defaultKinds[*key] = EDefaultKind::Object;
         else if (value.is_array())
             _defaultKinds[*key] = EDefaultKind::List;
+        else if (value.is_string() && IsLevelId(value.get<std::string>()))
+            _defaultKinds[*key] = EDefaultKind::LevelId;
     }
 }
 
@@ -50,6 +62,11 @@ void RemoteConfig::WarnIfUnlikeDefault(ERemoteConfigKey key, std::string_view va
     case EDefaultKind::Switch:
         if (!ParseBool(value))
             expected = "true or false";
+        break;
+    case EDefaultKind::LevelId:
+        // An empty one stands for no level.
+        if (!value.empty() && !IsLevelId(value))
+            expected = "a level id";
         break;
     case EDefaultKind::Object:
     case EDefaultKind::List:

@@ -39,7 +39,9 @@ private:
         Number,
         Switch,
         Object,
-        List
+        List,
+        /// Such as "1_2".
+        LevelId
     };
 
     void WarnIfUnlikeDefault(ERemoteConfigKey key, std::string_view value) const;
