@@ -233,6 +233,19 @@ TEST_F(Events, TheCertificateLiftsTheParisBlock)
         });
 }
 
+TEST_F(Events, AParisBlockFromBelowTheFirstLocationBlocksNothing)
+{
+    home.SetRemoteConfig(R"({"special_paris_block_location": "-1"})");
+    Run(
+        [](Driver& game)
+        {
+            Autoplay::Enter(game);
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_1");
+            EXPECT_THAT(game.Stats().errors,
+                        testing::ElementsAre(testing::HasSubstr("special_paris_block_location is -1")));
+        });
+}
+
 TEST_F(Events, LivesReturnOnePerPeriodAndWithoutAnyEntryIsRefused)
 {
     home.SetPref("en_special_lives", 0);

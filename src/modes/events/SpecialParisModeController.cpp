@@ -27,7 +27,8 @@ bool IsWardrobeComplete()
 
 bool HasReachedParisLevel()
 {
-    const std::string level = PlayerPrefsManager::GetString(EPlayerPrefsKey::last_saved_level, "1_1", EPrefsScope::Language);
+    const std::string level =
+        PlayerPrefsManager::GetString(EPlayerPrefsKey::last_saved_level, "1_1", EPrefsScope::Language);
     return LevelItemExtensions::CompareLevelTo(level, RemoteConfigValues::special_paris_level_force_active()) >= 0;
 }
 
@@ -54,9 +55,15 @@ bool SpecialParisModeController::IsAvailable()
     return true;
 }
 
-bool SpecialParisModeController::IsComplete() { return EventLocation::IsComplete(Paris); }
+bool SpecialParisModeController::IsComplete()
+{
+    return EventLocation::IsComplete(Paris);
+}
 
-bool SpecialParisModeController::AvailableOnlyUpgrades() { return IsAvailable() && EventLocation::HasOnlyUpgradesLeft(Paris); }
+bool SpecialParisModeController::AvailableOnlyUpgrades()
+{
+    return IsAvailable() && EventLocation::HasOnlyUpgradesLeft(Paris);
+}
 
 void SpecialParisModeController::UnlockLocation(bool force)
 {
@@ -91,7 +98,15 @@ bool SpecialParisModeController::CheckUnlockSpecialLevels()
 bool SpecialParisModeController::CheckLocationUnlocked(const LocationItem* locationItem)
 {
     const int firstBlocked = RemoteConfigValues::special_paris_block_location();
-    if (locationItem->LocationType() != ELocationType::Simple || firstBlocked == 0 || locationItem->LocationIndex() < firstBlocked)
+    // Story locations count from 1: a block from below the first would shut everyone out of the whole story, so it
+    // counts as switched off, like 0.
+    static int reportedBlock = 0;
+    if (firstBlocked < 0 && std::exchange(reportedBlock, firstBlocked) != firstBlocked)
+        Log::Error("SpecialParisModeController -> special_paris_block_location is {}, below the first location; "
+                   "nothing is blocked",
+                   firstBlocked);
+    if (locationItem->LocationType() != ELocationType::Simple || firstBlocked <= 0 ||
+        locationItem->LocationIndex() < firstBlocked)
         return true;
     if (PlayerPrefsManager::GetBool(EPlayerPrefsKey::special_paris_has_certificate, false, EPrefsScope::Global))
         return true;
