@@ -55,6 +55,22 @@ TEST_F(PlayerData, CoinChangesAreRefusedOrDoubledByTheRules)
         });
 }
 
+TEST_F(PlayerData, HugeRewardsStopAtTheLargestCountInsteadOfTurningIntoDebt)
+{
+    WithRoot(
+        [](Driver& game, PlayerDataManager& player)
+        {
+            constexpr int Largest = std::numeric_limits<int>::max();
+            Board::TemporaryBonusesController::Instance()->ActivateX2Coins();
+            player.SetCoinsCount(10);
+            int delta = Largest;
+            EXPECT_TRUE(player.ChangeCoinsCount(delta, true, true, false, ERewardsReason::DEV));
+            EXPECT_TRUE(player.ChangeCoinsCount(Largest, true, false, ERewardsReason::DEV));
+            EXPECT_EQ(game.Pref("_coins"), Largest);
+            EXPECT_EQ(game.Pref("en_coins_by_location1"), Largest);
+        });
+}
+
 TEST_F(PlayerData, ALevelPaysOnlyUntilItIsCompleted)
 {
     WithRoot(

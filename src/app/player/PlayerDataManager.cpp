@@ -30,6 +30,14 @@ namespace
 constexpr int UnlimitedCount = 9999;
 constexpr const char* NoSavedLevel = "0_0";
 
+/// Rewards come from remote values too, which may be as large as they like: a sum stops at the ends of the range
+/// instead of turning round into debt.
+int Sum(int a, int b)
+{
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+}
+
 LocationItem* CurrentLocation()
 {
     const LevelsManager* manager = ApplicationController::CurrentLevelsManager();
@@ -75,11 +83,11 @@ bool PlayerDataManager::ChangeCoinsCount(int& delta, bool update, bool canX2, bo
     {
         const bool doubled = canX2 && Board::TemporaryBonusesController::Instance()->X2Coins()->IsEnable();
         if (doubled)
-            delta *= 2;
+            delta = Sum(delta, delta);
         AnnounceGain(delta, doubled, update && (doubled || playTop), rewardsReason);
     }
 
-    SetCoinsCount(CoinsCount() + delta);
+    SetCoinsCount(Sum(CoinsCount(), delta));
     GameEventsManager::LogActionHandler(EGameAction::ChangeCoins, delta);
     OnChangeCoins(update);
     return true;
@@ -110,7 +118,7 @@ void PlayerDataManager::OnChangeCoins(bool update, bool)
 
 void PlayerDataManager::AddCoinsByLocation(LocationItem* locationItem, int delta)
 {
-    locationItem->SetCoinsByLocation(locationItem->CoinsByLocation() + delta);
+    locationItem->SetCoinsByLocation(Sum(locationItem->CoinsByLocation(), delta));
 }
 
 int PlayerDataManager::GetCoinsByLocation(const LocationItem* locationItem)
