@@ -316,13 +316,16 @@ EOF2
 }
 
 # damage_progress_kept SOURCE HOME LABEL [KEYS-ONLY]: whether HOME still stores every key of SOURCE, with no fewer coins
-# or levels unless KEYS-ONLY
+# or levels unless KEYS-ONLY, and never a debt of coins
 damage_progress_kept() {
     local before=$work/damage/before.dump after lost key
     damage_dump "$1" >"$before"
     after=$(damage_dump "$2")
     lost=$(comm -23 <(cut -d'|' -f1 "$before" | sort) <(cut -d'|' -f1 <<<"$after" | sort) | paste -sd' ' -)
     [[ -z $lost ]] || damage_fault "$3: values lost: $lost"
+    if (($(grep "^_coins|" <<<"$after" | cut -d'|' -f2 || echo 0) < 0)); then
+        damage_fault "$3: the coins turned into a debt"
+    fi
     [[ -z ${4:-} ]] || return 0
     for key in _coins _levels_completed_number; do
         if (($(grep "^$key|" <<<"$after" | cut -d'|' -f2) < $(grep "^$key|" "$before" | cut -d'|' -f2))); then
