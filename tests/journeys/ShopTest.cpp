@@ -285,6 +285,7 @@ TEST_F(Monetization, TheStarterKitSparesAPlayersFirstDay)
         [&](Driver& game)
         {
             ASSERT_TRUE(isOffered(game));
+            EXPECT_THAT(game.TextOf("StarterKit/Timer/Label"), testing::MatchesRegex("[0-9]+:[0-5][0-9]:[0-5][0-9]"));
             game.TapWhenReady("StarterKit/Close");
             game.Until("StarterKitTimer/Open", 3);
         });
