@@ -106,6 +106,22 @@ TEST_F(DeveloperPanel, OnlyTheActivatorRevealsItAndDisableHidesItAgain)
     });
 }
 
+TEST_F(DeveloperPanel, AStarterKitOpenedWithoutItsWindowShowsNoEmptyCountdown)
+{
+    Run([](Driver& game)
+    {
+        game.Until("Menu/Play");
+        for (const char* corner : {"CornerA", "CornerB", "CornerC", "CornerD"})
+            game.Tap(corner);
+        game.Until("DevPanel/Open");
+        ASSERT_TRUE(Press(game, "UI"));
+        ASSERT_TRUE(Press(game, "Starter_Kit"));
+        game.Until("StarterKit/Close");
+        game.Wait(1);
+        EXPECT_FALSE(game.Sees("StarterKit/Timer"));
+    });
+}
+
 TEST_F(DeveloperPanel, TheLevelGridFollowsTheCurrentLocation)
 {
     StartInDeveloperMode();

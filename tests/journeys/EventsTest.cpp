@@ -10,6 +10,8 @@
 #include "rewards/keys/LocationChests.h"
 #include "support/Journey.h"
 
+#include <gmock/gmock.h>
+
 #include <nlohmann/json.hpp>
 
 namespace VELKO
@@ -243,6 +245,30 @@ TEST_F(Events, AParisBlockFromBelowTheFirstLocationBlocksNothing)
             EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_1");
             EXPECT_THAT(game.Stats().errors,
                         testing::ElementsAre(testing::HasSubstr("special_paris_block_location is -1")));
+        });
+}
+
+TEST_F(Events, AnEntryWithoutLivesOpensTheShopOnTheCountAndTheTimeToTheNextLife)
+{
+    home.SetPref("en_special_lives", 0);
+    SkipStoryTo(3, 13);
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, "Events/Paris/EventFace");
+            game.TapWhenReady("Events/Paris/Button");
+            game.Until("Shop/Close");
+            game.Wait(1);
+            EXPECT_EQ(game.TextOf("LivesPage/Lives/LivesCount"), "0");
+            EXPECT_THAT(game.TextOf("LivesPage/Lives/NextLife"), testing::MatchesRegex("[0-5][0-9]:[0-5][0-9]"));
+
+            // The count on the page opens nothing more.
+            game.Tap("LivesPage/Lives");
+            game.Wait(1);
+            game.TapWhenReady("Shop/Close");
+            game.Wait(2);
+            EXPECT_FALSE(game.Sees("Shop/Close"));
+            EXPECT_EQ(Place(), ELocationType::Simple);
         });
 }
 

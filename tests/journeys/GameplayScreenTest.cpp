@@ -14,6 +14,7 @@
 #include "levels/screen/CurrentPlay.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "rewards/weekly_phrases/WeeklyPhrasesController.h"
+#include "story/clothes/ClothesGameBoxController.h"
 #include "support/Journey.h"
 
 #include <nlohmann/json.hpp>
@@ -354,6 +355,38 @@ TEST_F(GameplayScreen, AReturningPlayersOfferWaitsOutTheDialogueThatSendsThePlay
             EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
         });
 }
+TEST_F(GameplayScreen, AReturningPlayersOfferOpensOverALevelWithAPresentOnceTheLevelTakesInput)
+{
+    static constexpr int DaysAway = 3;
+    Run(
+        [](Driver& game)
+        {
+            SkipTo(game, 3, 4);
+            ApplicationController::SimpleLevelsManager()->Initialize();
+        });
+    options.clock = options.clock.AddDays(DaysAway);
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            game.Pause();
+            game.Resume();
+            game.TapWhenReady("Menu/Play");
+            game.Until("Present/Box");
+            game.TapWhenReady("OpenSettings");
+            game.TapWhenReady("Settings/Menu");
+
+            // The second level start after the days away, on the same level and its present.
+            game.TapWhenReady("Menu/Play");
+            game.Until("Present/Box");
+            game.TapWhenReady("Special/Close");
+            game.UntilGone("Special/Close");
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            Spell(game, Story::ClothesGameBoxController::Instance()->LetterCell()->word);
+            game.Until("ClothesSelector/Crate");
+        });
+}
+
 TEST_F(GameplayScreen, ALocationFinishedBeforeItsLastLevelKeepsItsControls)
 {
     const auto swipeUp = [](Driver& game)

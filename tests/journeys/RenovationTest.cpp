@@ -123,6 +123,30 @@ TEST_F(Renovation, TheFirstPlayLeadsFromTheKitchenThroughALevelToTheFirstUpgrade
         });
 }
 
+TEST_F(Renovation, AnUpgradesDialogueWaitsForAPlayerWhoWentOnToTheLevelBeforeTheWorkWasDone)
+{
+    Run(
+        [](Driver& game)
+        {
+            OpenKitchen(game);
+            const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
+            SetStars(Upgrades().GetPriceForNextItem(item));
+            game.TapWhenReady("Renovate");
+            game.TapWhenReady(BuyButton(item));
+            game.UntilGone("Upgrades/Close");
+            Swipe(game, 0.3f, 0.7f);
+            ASSERT_FALSE(game.Sees("Kitchen"));
+            EXPECT_FALSE(game.StepUntil(InDialogue, 5));
+            EXPECT_TRUE(LevelPlay::AcceptsInput());
+
+            Swipe(game, 0.4f, 0.15f);
+            ASSERT_TRUE(game.Sees("Kitchen"));
+            EXPECT_TRUE(game.StepUntil(InDialogue, 3));
+            ReadDialogue(game);
+            EXPECT_FALSE(InDialogue());
+        });
+}
+
 TEST_F(Renovation, OneStarShortBuysNothingAndAKillKeepsBothTheTierAndTheCharge)
 {
     static constexpr auto Item = EUpgradeItem::First;

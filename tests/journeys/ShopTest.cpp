@@ -285,6 +285,7 @@ TEST_F(Monetization, TheStarterKitSparesAPlayersFirstDay)
         [&](Driver& game)
         {
             ASSERT_TRUE(isOffered(game));
+            EXPECT_THAT(game.TextOf("StarterKit/Timer/Label"), testing::MatchesRegex("[0-9]+:[0-5][0-9]:[0-5][0-9]"));
             game.TapWhenReady("StarterKit/Close");
             game.Until("StarterKitTimer/Open", 3);
         });
@@ -396,6 +397,7 @@ void ExpectBannerCoversNothing(Driver& game, std::string_view place)
 
 TEST_F(Monetization, TheBannerMovesTheLayoutAndCoversNothing)
 {
+    static constexpr int MostDialogueTaps = 30;
     home.SetRemoteConfig(R"({"ads_show_banner": "true", "ads_banner_min_level": "1_1"})");
     Run(
         [](Driver& game)
@@ -423,6 +425,13 @@ TEST_F(Monetization, TheBannerMovesTheLayoutAndCoversNothing)
             ExpectBannerCoversNothing(game, "level end");
             Autoplay::Enter(game);
             game.TapWhenReady("ToLocation");
+            // The upgrade that the way into this level bought is talked about once the player is back on the location.
+            const auto inDialogue = [&game] { return game.CanTap("Narrative/Backdrop"); };
+            for (int taps = 0; taps < MostDialogueTaps && game.StepUntil(inDialogue, 2); ++taps)
+            {
+                game.Tap("Narrative/Backdrop");
+                game.Wait(0.7f);
+            }
             ExpectBannerCoversNothing(game, "location");
             game.TapWhenReady("OpenSettings");
             game.TapWhenReady("Settings/Menu");

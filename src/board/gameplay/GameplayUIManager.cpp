@@ -26,6 +26,7 @@
 #include "services/analytics/AnalyticsAdditionalData.h"
 #include "services/analytics/AnalyticsController.h"
 #include "story/narrative/NarrativeController.h"
+#include "story/narrative/NarrativeUI.h"
 
 namespace VELKO::Board
 {
@@ -41,6 +42,9 @@ namespace
 constexpr int HandOverFrames = 3;
 constexpr float WordsTutorialPoll = 0.25f;
 constexpr float SpecialNarrativePoll = 0.5f;
+constexpr float DueOfferPoll = 0.5f;
+/// Polls in a row in which the level must take input, so that a popup never slips in between two dialogues.
+constexpr int DueOfferCalmPolls = 2;
 
 // Each tutorial belongs to exactly one level.
 constexpr std::string_view WordsTutorialLevel = "1_1";
@@ -79,6 +83,15 @@ void ShowLaterHintTutorials(const LevelItem* level)
         NarrativeController::ShowHintLetterSelect();
     if (level->Equals(WordRandomLevel) && TutorialData::TakeTutorialStep(ETutorialStep::Hint_WordRandom))
         NarrativeController::ShowHintWordRandom();
+}
+
+/// No dialogue, popup or drag stands between the player and the wheel.
+bool IsLevelInPlayerHands()
+{
+    const auto level = SelectorLettersController::Instance();
+    const bool inDialogue = Story::NarrativeUI::HasInstance() && Story::NarrativeUI::Instance()->IsUp();
+    return !inDialogue && GameStateController::CurrentState() == EGameState::Game && level && level->IsGame() &&
+           !level->IsPaused() && !level->HaveSelectedLetters();
 }
 
 /// The scene may have opened on the location.
@@ -271,8 +284,25 @@ void GameplayUIManager::Greet(LevelItem* level)
         isGreeted = CheckAdviceScreen(level);
     }
     const bool hasCollectable = CheckClothes(level, !isGreeted) || CheckWeeklyPhrases(level, false);
-    if (!isGreeted && !hasCollectable && !Shop::UISpecialOffer1Screen::ShowIfDue())
+    _dueOfferRoutine.Stop();
+    if (isGreeted || hasCollectable)
+    {
+        // The starter offer keeps to quiet level starts; the returning player's offer waits out the greeting.
+        if (Shop::UISpecialOffer1Screen::IsDue())
+            _dueOfferRoutine = CoroutineExecutor::LocalExecute(ShowDueOfferInPlay(), this);
+    }
+    else if (!Shop::UISpecialOffer1Screen::ShowIfDue())
         Ads::MonetizationController::Instance()->OnLevelStart();
+}
+
+Task GameplayUIManager::ShowDueOfferInPlay()
+{
+    for (int calm = 0; calm < DueOfferCalmPolls;)
+    {
+        co_await WaitForSeconds(DueOfferPoll);
+        calm = IsLevelInPlayerHands() ? calm + 1 : 0;
+    }
+    Shop::UISpecialOffer1Screen::ShowIfDue();
 }
 
 void GameplayUIManager::Update()

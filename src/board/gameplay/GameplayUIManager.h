@@ -59,6 +59,9 @@ private:
     Task HandOverLevel(Levels::LevelItem* level, bool showImmediateLocation);
     Task StartLevel(Levels::LevelItem* level, bool showImmediateLocation);
     void Greet(Levels::LevelItem* level);
+    /// A returning player's offer that a greeting or a present kept from its level start opens once the level is
+    /// back in the player's hands.
+    Task ShowDueOfferInPlay();
 
     // Each of these tells whether it showed or placed something.
     bool CheckAdviceScreen(Levels::LevelItem* level);
@@ -99,6 +102,7 @@ private:
     std::vector<Ref<UIBaseGameHelpButton>> _helpButtons;
     Ref<GameFreeHintController> _gameFreeHintController;
     TaskHandle _levelStartRoutine;
+    TaskHandle _dueOfferRoutine;
     /// Seconds of this visit that are not stored yet.
     float _currentLevelSessionTime = 0;
     bool _levelCompleted = false;

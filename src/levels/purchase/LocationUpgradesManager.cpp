@@ -32,6 +32,9 @@ namespace
 {
 /// Lets the popup get out of the way.
 constexpr float UpgradeAnimationDelay = 0.5f;
+constexpr float ReturnPoll = 0.5f;
+/// Polls in a row on the location, so that the swipe back has ended.
+constexpr int ReturnCalmPolls = 2;
 
 int CoinsByUpgrade(ELocationType type)
 {
@@ -97,9 +100,8 @@ void LocationUpgradesManager::OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeSta
                                                                                   location->UpgradesItem());
     onBuyUpgrade(location, item, state);
 
-    const auto onAnimated = [this, location, narrative]
+    const auto afterAnimation = [this, location, narrative]
     {
-        onCompleteUpgradeAnimation();
         if (!GameStateController::Instance()->InNarrative)
         {
             if (narrative)
@@ -110,12 +112,36 @@ void LocationUpgradesManager::OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeSta
         }
         OnAfterNarrative(location);
     };
+    const auto onAnimated = [this, afterAnimation]
+    {
+        onCompleteUpgradeAnimation();
+        // A player who went on to the level before the work was done hears about it on coming back.
+        if (GameStateController::Instance()->InLocation)
+            return afterAnimation();
+        _afterAnimationRoutine.Stop();
+        _afterAnimationRoutine = CoroutineExecutor::LocalExecute(WaitForLocation(afterAnimation), this);
+    };
     if (!_upgradesViewController->SetState(location->UpgradesItem(), false, Guarded(this, onAnimated)))
         return;
 
     TutorialData::FinishTutorialStep(ETutorialStep::UpgradeItem);
     CoroutineExecutor::Perform([=, this] { PlayUpgrade(level, item, state); }, UpgradeAnimationDelay, this);
     GameEventsManager::LogActionHandler(EGameAction::LocationUpgrade);
+}
+
+Task LocationUpgradesManager::WaitForLocation(Action then)
+{
+    const auto isBack = []
+    {
+        return GameStateController::CurrentState() == EGameState::Location &&
+               !GameStateController::Instance()->InNarrative;
+    };
+    for (int calm = 0; calm < ReturnCalmPolls;)
+    {
+        co_await WaitForSeconds(ReturnPoll);
+        calm = isBack() ? calm + 1 : 0;
+    }
+    then();
 }
 
 void LocationUpgradesManager::PlayUpgrade(const LevelItem* level, EUpgradeItem item, EUpgradeState state)

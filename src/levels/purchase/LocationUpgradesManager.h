@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Task.h"
 #include "foundation/singletons/SceneSingleton.h"
 #include "levels/model/LevelEnums.h"
 
@@ -39,7 +40,10 @@ public:
 private:
     void PlayUpgrade(const LevelItem* level, EUpgradeItem item, EUpgradeState state);
     static void OnAfterNarrative(LocationItem* location);
+    /// Runs `then` once the player is back on the location with no dialogue up.
+    Task WaitForLocation(Action then);
 
     Ref<LocationUpgradesViewController> _upgradesViewController;
+    TaskHandle _afterAnimationRoutine;
 };
 } // namespace VELKO::Levels

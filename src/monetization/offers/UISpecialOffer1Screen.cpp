@@ -69,7 +69,7 @@ bool UISpecialOffer1Screen::CheckShow()
 bool UISpecialOffer1Screen::ShowIfDue()
 {
     const auto offer = Instance();
-    if (!_isArmed || _levelStartsLeft > 0 || !offer)
+    if (!IsDue() || !offer)
         return false;
     _isArmed = false;
     offer->Show();
@@ -94,6 +94,8 @@ void UISpecialOffer1Screen::OnGameEventHandler(EGameAction action, const ActionD
 
 void UISpecialOffer1Screen::OnBeforeShow()
 {
+    // Shown by any way, the offer has had its showing for this return.
+    _isArmed = false;
     Activate();
     UIBaseSpecialOfferScreen::OnBeforeShow();
 }

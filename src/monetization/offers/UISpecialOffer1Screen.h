@@ -21,8 +21,10 @@ public:
     static void Activate();
     /// After three calendar days away, arms the offer for the second start of a level.
     static bool CheckShow();
-    /// Shows the armed offer once its level start has come; true when it did. A level start asks only when nothing else
-    /// greets the player, so that the offer never stacks with a dialogue or a popup: until such a start it stays due.
+    /// The armed offer's level start has come.
+    static bool IsDue() { return _isArmed && _levelStartsLeft == 0; }
+    /// Shows the armed offer once its level start has come; true when it did. The level asks when nothing greets the
+    /// player, or once a greeting has ended, so that the offer never stacks with a dialogue or a popup.
     static bool ShowIfDue();
 
     /// Shows the item that the remote configuration names.

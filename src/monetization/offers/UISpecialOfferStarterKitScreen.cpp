@@ -71,11 +71,19 @@ void UISpecialOfferStarterKitScreen::BindScreen(Fields& fields)
 {
     UIBaseSpecialOfferScreen::BindScreen(fields);
     fields.Required("timerText", _timerText);
+    fields.Optional("timerPanel", _timerPanel);
 }
 
 void UISpecialOfferStarterKitScreen::OnBeforeShow()
 {
-    _timerText->StartTimer(AlarmTime(), false);
+    // A kit that is not active, as when it is opened without an activation, has no window to count down.
+    const auto setPanel = [panel = _timerPanel](bool visible)
+    {
+        if (panel)
+            panel->SetActive(visible);
+    };
+    setPanel(true);
+    _timerText->StartTimer(AlarmTime(), false, [setPanel] { setPanel(false); });
     UIBaseSpecialOfferScreen::OnBeforeShow();
 }
 

@@ -36,5 +36,7 @@ private:
     static inline DateTime _lastTime;
 
     Ref<BaseUITimerText> _timerText;
+    /// The pill behind the countdown, shown only while there is time to count.
+    Ref<GameObject> _timerPanel;
 };
 } // namespace VELKO::Shop
