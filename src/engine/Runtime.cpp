@@ -66,11 +66,6 @@ void Runtime::SetFrozen(bool frozen)
     isFrozen = frozen;
 }
 
-bool Runtime::IsFrozen()
-{
-    return isFrozen;
-}
-
 void Runtime::RequestQuit()
 {
     isQuitRequested = true;

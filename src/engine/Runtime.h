@@ -17,7 +17,6 @@ public:
     /// While frozen, as under a full-screen ad, frames pass without the game: only the clock, input, layout and the
     /// two frame events go on.
     static void SetFrozen(bool frozen);
-    static bool IsFrozen();
 
     /// Asks whoever runs the loop to end it.
     static void RequestQuit();

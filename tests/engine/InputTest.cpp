@@ -140,7 +140,7 @@ TEST_F(InputTest, TheGameSeesEveryReleaseAndOnlyTheFingersItAskedFor)
     Send(Input::QueueDown, {0, 0});
     EXPECT_TRUE(Input::WasReleased() && !Input::IsPressed());
     Step();
-    EXPECT_TRUE(Input::WasPressed() && Input::IsPressed());
+    EXPECT_TRUE(Input::IsPressed());
     Input::QueueCancel();
     Step();
 
@@ -255,16 +255,19 @@ TEST_F(InputTest, ARecyclingListReusesTheCellsInView)
     EXPECT_EQ(list->Position(), 0);
 }
 
-TEST_F(InputTest, OneToggleOfAGroupStaysOn)
+TEST_F(InputTest, ATapFlipsAToggleAndItsMarks)
 {
-    Show(R"(<ToggleGroup name="Tabs">
-              <Toggle name="A" at="-200 0" size="100" on="true" mark="#MarkA"><HitArea/><Object name="MarkA"/></Toggle>
-              <Toggle name="B" at="200 0" size="100"><HitArea/></Toggle>
-            </ToggleGroup>)");
-    Tap({200, 0});
-    Tap({200, 0});
-    EXPECT_TRUE(Get<Toggle>("B")->IsOn());
-    EXPECT_FALSE(canvas->Find("MarkA")->ActiveSelf());
+    Show(R"(<Toggle name="Sound" size="100" on="true" mark="#On" offMark="#Off">
+              <HitArea/><Object name="On"/><Object name="Off"/>
+            </Toggle>)");
+    const auto marks = [this]
+    { return std::pair(canvas->Find("On")->ActiveSelf(), canvas->Find("Off")->ActiveSelf()); };
+    EXPECT_EQ(marks(), std::pair(true, false));
+    Tap({0, 0});
+    EXPECT_FALSE(Get<Toggle>("Sound")->IsOn());
+    EXPECT_EQ(marks(), std::pair(false, true));
+    Tap({0, 0});
+    EXPECT_EQ(marks(), std::pair(true, false));
 }
 
 TEST_F(InputTest, ASliderFollowsThePointerButABarLetsItThrough)

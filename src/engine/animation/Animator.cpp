@@ -37,11 +37,6 @@ bool Animator::IsInState(AnimatorId state) const
     return _state && _state->id == state.hash;
 }
 
-float Animator::ClipLength(AnimatorId state) const
-{
-    return HasState(state) ? _graph->Find(state)->length : 0;
-}
-
 float Animator::CurrentClipLength() const
 {
     return _state ? _state->length : 0;

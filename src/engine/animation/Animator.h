@@ -40,8 +40,6 @@ public:
     void Play(AnimatorId state, float normalizedTime = 0);
     bool HasState(AnimatorId state) const;
     bool IsInState(AnimatorId state) const;
-    /// Seconds; 0 for an unknown state.
-    float ClipLength(AnimatorId state) const;
     float CurrentClipLength() const;
     /// Whether it has states and its object is active.
     bool IsInitialized() const;

@@ -7,7 +7,8 @@ namespace VELKO
 namespace
 {
 ELogType filter = ELogType::Log;
-ELogType consoleFilter = ELogType::Warning;
+/// Less severe lines reach the listeners but not standard error.
+constexpr ELogType ConsoleFilter = ELogType::Warning;
 bool isDelivering = false;
 
 bool Passes(ELogType type, ELogType limit)
@@ -25,7 +26,7 @@ void Log::Write(ELogType type, const std::string& message)
 {
     if (!Passes(type, filter))
         return;
-    if (Passes(type, consoleFilter))
+    if (Passes(type, ConsoleFilter))
         std::fprintf(stderr, "[%s] %s\n", EnumName(type).c_str(), message.c_str());
 
     // A listener that logs must not be told of its own lines for ever.
@@ -49,11 +50,6 @@ ELogType Log::Filter()
 void Log::SetFilter(ELogType type)
 {
     filter = type;
-}
-
-void Log::SetConsoleFilter(ELogType type)
-{
-    consoleFilter = type;
 }
 
 Event<ELogType, const std::string&>& Log::OnMessage()

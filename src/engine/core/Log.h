@@ -39,8 +39,6 @@ public:
     /// Lines less severe than this type are dropped.
     static ELogType Filter();
     static void SetFilter(ELogType type);
-    /// Lines less severe than this type reach the listeners but not standard error.
-    static void SetConsoleFilter(ELogType type);
 
     static Event<ELogType, const std::string&>& OnMessage();
     static Event<std::string_view, std::string_view>& OnMissing();

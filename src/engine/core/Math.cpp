@@ -22,11 +22,6 @@ bool Approximately(float a, float b)
     return std::abs(a - b) <= Tolerance * std::max({std::abs(a), std::abs(b), Tolerance});
 }
 
-float MoveTowards(float current, float target, float maxStep)
-{
-    return std::abs(target - current) <= maxStep ? target : current + std::copysign(maxStep, target - current);
-}
-
 float Repeat(float value, float length)
 {
     return length == 0 ? 0 : value - std::floor(value / length) * length;
@@ -52,12 +47,6 @@ bool Rect::Contains(Vec2 point) const
 {
     return point.x >= position.x && point.y >= position.y && point.x < position.x + size.x &&
            point.y < position.y + size.y;
-}
-
-bool Rect::Overlaps(const Rect& other) const
-{
-    return other.Max().x > position.x && other.position.x < Max().x && other.Max().y > position.y &&
-           other.position.y < Max().y;
 }
 
 Rect Rect::Intersection(const Rect& other) const

@@ -44,7 +44,6 @@ inline float InverseLerp(float from, float to, float value)
 /// Halves round to the even neighbour; values beyond the range of int saturate.
 int RoundToInt(double value);
 bool Approximately(float a, float b);
-float MoveTowards(float current, float target, float maxStep);
 /// Wraps a value into [0, length).
 float Repeat(float value, float length);
 
@@ -76,7 +75,6 @@ struct Rect
     Vec2 Max() const { return position + size; }
     Vec2 Center() const { return position + size * 0.5f; }
     bool Contains(Vec2 point) const;
-    bool Overlaps(const Rect& other) const;
     Rect Intersection(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };

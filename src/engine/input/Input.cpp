@@ -39,7 +39,6 @@ public:
     Ref<GameObject> exclusiveRoot;
     Vec2 position{0};
     Vec2 scroll{0};
-    bool wasPressed = false;
     bool wasReleased = false;
     bool usesTouch = false;
     bool multiTouch = true;
@@ -61,7 +60,7 @@ Pointers pointers;
 
 void Pointers::Step()
 {
-    wasPressed = wasReleased = false;
+    wasReleased = false;
     scroll = Vec2(0);
     const bool exclusive = Input::ExclusiveRoot() != nullptr;
     if (std::exchange(_wasExclusive, exclusive) != exclusive)
@@ -94,7 +93,6 @@ void Pointers::Press(const RawEvent& event)
     gestures.emplace_back(event.pointerId, event.position, Time::UnscaledNow());
     if (gestures.size() == 1)
     {
-        wasPressed = true;
         usesTouch = event.pointerId != Input::Mouse;
         position = event.position;
     }
@@ -160,11 +158,6 @@ Vec2 Input::PointerPosition()
 bool Input::IsPressed()
 {
     return pointers.IsPressed();
-}
-
-bool Input::WasPressed()
-{
-    return pointers.wasPressed && !ExclusiveRoot();
 }
 
 bool Input::WasReleased()

@@ -22,9 +22,8 @@ public:
 
     /// The primary pointer: the mouse, or the finger that has been down longest.
     static Vec2 PointerPosition();
-    /// Whether any pointer is down, and whether that began or ended in this frame.
+    /// Whether any pointer is down, and whether one came up in this frame.
     static bool IsPressed();
-    static bool WasPressed();
     static bool WasReleased();
     /// Notches of the mouse wheel in this frame; up is positive.
     static Vec2 ScrollDelta();

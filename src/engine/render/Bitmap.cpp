@@ -73,12 +73,6 @@ bool Bitmap::SavePng(const std::string& path) const
     return file.good();
 }
 
-void Bitmap::FlipVertically()
-{
-    for (int y = 0; y < _height / 2; ++y)
-        std::swap_ranges(&At(0, y), &At(0, y) + _width, &At(0, _height - 1 - y));
-}
-
 void Bitmap::Premultiply()
 {
     for (Pixel *pixel = Data(), *end = pixel + _pixels.size(); pixel != end; ++pixel)

@@ -37,7 +37,6 @@ public:
     Pixel& At(int x, int y) { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
     const Pixel& At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
 
-    void FlipVertically();
     void Premultiply();
     void Unpremultiply();
 

@@ -98,14 +98,6 @@ Sprite Sprite::Find(std::string_view name)
     return sprite;
 }
 
-std::vector<Sprite> Sprite::LoadAll(std::string_view prefix)
-{
-    std::vector<Sprite> sprites;
-    for (auto at = Sprites().lower_bound(prefix); at != Sprites().end() && at->first.starts_with(prefix); ++at)
-        sprites.emplace_back()._data = at->second;
-    return sprites;
-}
-
 const Sprite::Data& Sprite::None()
 {
     static const Data none;

@@ -34,8 +34,6 @@ public:
     /// By a name such as "ui/button_fern". Both give an empty sprite for an unknown one; Load reports it.
     static Sprite Load(std::string_view name);
     static Sprite Find(std::string_view name);
-    /// All sprites whose names start with `prefix`, sorted by name.
-    static std::vector<Sprite> LoadAll(std::string_view prefix);
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -70,11 +70,6 @@ SceneOperation Begin(std::string name, std::optional<ELoadSceneMode> mode)
 }
 } // namespace
 
-int Scene::BuildIndex() const
-{
-    return _name.starts_with('L') ? ParseInt(std::string_view(_name).substr(1, _name.find('_') - 1)).value_or(-1) : -1;
-}
-
 float SceneOperation::Progress() const
 {
     return _state ? _state->progress : Done;

@@ -14,8 +14,6 @@ public:
     explicit Scene(std::string name) : _name(std::move(name)) {}
 
     const std::string& Name() const { return _name; }
-    /// The number in a name such as "L2_Game"; -1 for any other scene.
-    int BuildIndex() const;
     const std::vector<GameObject*>& Roots() const { return _roots; }
 
 private:

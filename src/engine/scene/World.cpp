@@ -214,11 +214,6 @@ void World::RefreshActive(const std::vector<GameObject*>& objects)
         component->SyncState();
 }
 
-int World::ObjectCount()
-{
-    return CountObjects(AllRoots());
-}
-
 void World::Create(Component& component)
 {
     if (!component._destroyed && !std::exchange(component._created, true))

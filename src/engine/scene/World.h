@@ -22,8 +22,6 @@ public:
     /// Makes new or changed objects active or inactive together, then runs their hooks in order.
     static void RefreshActive(const std::vector<GameObject*>& objects);
 
-    static int ObjectCount();
-
 private:
     friend class Component;
     friend class GameObject;

@@ -77,11 +77,6 @@ std::vector<std::string> Localization::Languages()
     return names;
 }
 
-bool Localization::HasLanguage(std::string_view name)
-{
-    return FindTable(name) != nullptr;
-}
-
 const std::string& Localization::Language()
 {
     return GetState().current->name;

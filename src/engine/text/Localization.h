@@ -14,7 +14,6 @@ class Localization
 public:
     /// "English", "Russian" and "Spanish"; the first is current at the start.
     static std::vector<std::string> Languages();
-    static bool HasLanguage(std::string_view name);
     static const std::string& Language();
     /// "en", "ru" or "es".
     static const std::string& LanguageCode();

@@ -104,11 +104,6 @@ void Text::SetParameter(const std::string& name, std::string value)
     _textVersion.reset();
 }
 
-void Text::SetFont(EFont font)
-{
-    _isShaped &= std::exchange(_style.font, font) == font;
-}
-
 void Text::SetFontSize(float size)
 {
     _isShaped &= std::exchange(_style.size, size) == size;
@@ -117,18 +112,6 @@ void Text::SetFontSize(float size)
 void Text::SetRichText(bool richText)
 {
     _isShaped &= std::exchange(_style.richText, richText) == richText;
-}
-
-void Text::SetOutline(float width, Color color)
-{
-    _outline = width;
-    _outlineColor = color;
-}
-
-void Text::SetShadow(Vec2 offset, Color color)
-{
-    _shadow = offset;
-    _shadowColor = color;
 }
 
 int Text::CharacterCount() const

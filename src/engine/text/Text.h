@@ -29,7 +29,6 @@ public:
     void SetParameter(const std::string& name, std::string value);
     void SetParameter(const std::string& name, std::int64_t value) { SetParameter(name, std::to_string(value)); }
 
-    void SetFont(EFont font);
     /// The largest size; the text shrinks from there.
     float FontSize() const { return _style.size; }
     void SetFontSize(float size);
@@ -37,8 +36,6 @@ public:
     void SetWrap(bool wrap) { _wrap = wrap; }
     void SetShrink(bool shrink) { _shrink = shrink; }
     void SetRichText(bool richText);
-    void SetOutline(float width, Color color);
-    void SetShadow(Vec2 offset, Color color);
 
     /// Not counting tags.
     int CharacterCount() const;

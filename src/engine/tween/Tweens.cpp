@@ -173,14 +173,6 @@ Tween Tweens::PunchScale(GameObject* object, Vec2 punch, float seconds, int vibr
         .SetEase(Ease::Linear);
 }
 
-Tween Tweens::Shake(GameObject* object, Vec2 strength, float seconds, int vibrato)
-{
-    return Animate(object, &GameObject::AnchoredPosition, &GameObject::SetAnchoredPosition, Vec2(0), seconds,
-                   Swing(strength, seconds, vibrato, 1))
-        .SetRelative()
-        .SetEase(Ease::Linear);
-}
-
 Tween Tweens::Fade(Graphic* graphic, float alpha, float seconds)
 {
     return Animate(graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, seconds);
@@ -247,12 +239,6 @@ void Tweens::Kill(const Object* target, bool complete)
     for (std::size_t i = 0, count = target ? Running().size() : 0; i < count; ++i)
         if (IsOutermostAndActive(Running()[i]) && Running()[i]->BelongsTo(target))
             Tween(Running()[i]).Kill(complete);
-}
-
-bool Tweens::IsTweening(const Object* target)
-{
-    return target && std::ranges::any_of(Running(), [target](const auto& node)
-                                         { return node->IsActive() && node->BelongsTo(target); });
 }
 
 int Tweens::LiveCount()

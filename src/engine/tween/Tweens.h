@@ -36,8 +36,6 @@ public:
     static Tween Jump(GameObject* object, Vec2 to, float height, int jumps, float seconds);
     /// Swings out by `punch` and dies down, `vibrato` swings a second; `elasticity` (0 to 1) scales the swings back.
     static Tween PunchScale(GameObject* object, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
-    /// The same swing of the anchored position.
-    static Tween Shake(GameObject* object, Vec2 strength, float seconds, int vibrato = 10);
 
     static Tween Fade(Graphic* graphic, float alpha, float seconds);
     static Tween Fade(CanvasGroup* group, float alpha, float seconds);
@@ -55,7 +53,6 @@ public:
 
     /// Kills the tweens and sequences that have this target or owner, but no step inside another sequence.
     static void Kill(const Object* target, bool complete = false);
-    static bool IsTweening(const Object* target);
     /// Without the steps inside sequences.
     static int LiveCount();
 

@@ -139,13 +139,6 @@ bool Canvas::IsDrawnBy(const Camera* camera) const
     return camera == root.GetCamera();
 }
 
-void Canvas::SetScaling(ECanvasScaling scaling, Vec2 referenceResolution)
-{
-    _scaling = scaling;
-    _referenceResolution = referenceResolution;
-    Fit();
-}
-
 float Canvas::ScaleFactor() const
 {
     const Canvas& root = *Root();

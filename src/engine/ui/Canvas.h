@@ -51,7 +51,6 @@ public:
     void SetTakesInput(bool takesInput) { _takesInput = takesInput; }
 
     Vec2 ReferenceResolution() const { return Root()->_referenceResolution; }
-    void SetScaling(ECanvasScaling scaling, Vec2 referenceResolution);
     /// Screen pixels per canvas unit.
     float ScaleFactor() const;
 

@@ -15,11 +15,6 @@ void Graphic::Bind(Fields& fields)
     fields.Optional("hitPadding", _hitPadding);
 }
 
-Canvas* Graphic::GetCanvas() const
-{
-    return Owner()->GetComponentInParent<Canvas>();
-}
-
 Rect Graphic::LocalBounds() const
 {
     return Owner()->LocalRect();

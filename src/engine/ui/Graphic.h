@@ -27,8 +27,6 @@ public:
     void SetAdditive(bool additive) { _additive = additive; }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
-    /// The nearest one.
-    Canvas* GetCanvas() const;
 
     /// Emits the geometry. It must not change the scene, and is not called while nothing is drawn.
     virtual void Draw(Painter& painter) = 0;

@@ -154,21 +154,9 @@ LayoutSize LineLayout::MeasureItem(const GameObject* item, int axis) const
     return {own, own, _expand[axis] ? 1.0f : 0.0f};
 }
 
-void GridLayout::SetCellSize(Vec2 size)
-{
-    _cellSize = size;
-    MarkDirty();
-}
-
 void GridLayout::SetSpacing(Vec2 spacing)
 {
     _spacing = spacing;
-    MarkDirty();
-}
-
-void GridLayout::SetColumns(int columns)
-{
-    _columns = columns;
     MarkDirty();
 }
 

@@ -81,11 +81,8 @@ class GridLayout : public LayoutGroup
 {
 public:
     Vec2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vec2 size);
     Vec2 Spacing() const { return _spacing; }
     void SetSpacing(Vec2 spacing);
-    /// 0 for as many as fit.
-    void SetColumns(int columns);
     LayoutSize Measure(int axis) const override;
 
     void Bind(Fields& fields) override;

@@ -33,13 +33,6 @@ void Slider::SetValue(float value, bool notify)
         onValueChanged(value);
 }
 
-void Slider::SetRange(float min, float max)
-{
-    _min = min;
-    _max = max;
-    SetValue(_value);
-}
-
 void Slider::SlideTo(Vec2 screenPoint)
 {
     const int axis = _vertical ? 1 : 0;

@@ -15,7 +15,6 @@ public:
     void SetValue(float value, bool notify = true);
     float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
-    void SetRange(float min, float max);
     float NormalizedValue() const { return InverseLerp(_min, _max, _value); }
     void SetNormalizedValue(float fraction) { SetValue(Lerp(_min, _max, fraction)); }
     /// Takes the value that lies under a point of the screen.

@@ -5,7 +5,6 @@
 namespace VELKO
 {
 REGISTER_COMPONENT(Toggle);
-REGISTER_COMPONENT(ToggleGroup);
 
 void Toggle::SetOn(bool on, bool notify)
 {
@@ -13,8 +12,6 @@ void Toggle::SetOn(bool on, bool notify)
         return;
     _on = on;
     ShowMarks();
-    if (auto* group = Owner()->GetComponentInParent<ToggleGroup>(); group && on)
-        group->SwitchOffAllBut(this, notify);
     if (notify)
         onValueChanged(on);
 }
@@ -34,9 +31,7 @@ void Toggle::OnCreate()
 
 void Toggle::OnPointerClick(const PointerEvent&)
 {
-    const auto* group = Owner()->GetComponentInParent<ToggleGroup>();
-    const bool mustStayOn = _on && group && !group->AllowsSwitchOff();
-    if (IsInteractable() && !mustStayOn)
+    if (IsInteractable())
         SetOn(!_on);
 }
 
@@ -46,17 +41,5 @@ void Toggle::ShowMarks()
         _mark->SetActive(_on);
     if (_offMark)
         _offMark->SetActive(!_on);
-}
-
-void ToggleGroup::SwitchOffAllBut(const Toggle* chosen, bool notify)
-{
-    for (Toggle* toggle : Owner()->GetComponentsInChildren<Toggle>(true))
-        if (toggle != chosen)
-            toggle->SetOn(false, notify);
-}
-
-void ToggleGroup::Bind(Fields& fields)
-{
-    fields.Optional("allowSwitchOff", _allowSwitchOff);
 }
 } // namespace VELKO
