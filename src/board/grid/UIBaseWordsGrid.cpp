@@ -20,11 +20,32 @@ namespace
 constexpr float GhostOpacity = 0.5f;
 constexpr float GhostTime = 1;
 
+/// What each cell leaves free of its share of the width and the height.
+constexpr Vec2 CellMargin{8, 12};
+/// No cell is larger than it would be in a table of this many columns and rows.
+constexpr Vec2 SmallestTable{5, 3};
+constexpr float LetterSpacing = 6;
+/// Where the height has this much to spare the width decides, and the cells may be a little wider than their share.
+constexpr float SpareHeightRatio = 1.02f;
+constexpr float WidthAllowance = 1.03f;
+
 bool ShowsLetterAt(const std::u16string& state, int index)
 {
     return HasIndex(state, index) && state[index] != Words::WordState::WordsStatesHider;
 }
 } // namespace
+
+UIBaseWordsGrid::CellFit UIBaseWordsGrid::FitCells(Vec2 area, Vec2 table)
+{
+    const Vec2 share = area / table;
+    const float width = std::min(share.x - CellMargin.x, area.x / SmallestTable.x);
+    const float height = std::min(share.y - CellMargin.y, area.y / SmallestTable.y);
+
+    const bool widthDecides = height > SpareHeightRatio * width;
+    const float side = widthDecides ? WidthAllowance * width : height;
+    const float rowGap = widthDecides ? share.y - side : CellMargin.y;
+    return {Vec2(std::abs(side)), {LetterSpacing, std::abs(rowGap / 2)}};
+}
 
 void UIBaseWordsGrid::Bind(Fields& fields)
 {

@@ -87,6 +87,14 @@ public:
     void OnCreate() override;
 
 protected:
+    struct CellFit
+    {
+        Vec2 size;
+        Vec2 spacing;
+    };
+    /// Square cells for a table of `table` cells across and down in `area`, none larger than in a small table.
+    static CellFit FitCells(Vec2 area, Vec2 table);
+
     /// Draws the words, which come sorted, and fills _currentWords, _cols and _rows.
     virtual bool GenerateField(Levels::LevelItem* level, const Words::WordList& words) = 0;
     virtual void OnGameEventHandler(EGameAction action, const ActionData& data);

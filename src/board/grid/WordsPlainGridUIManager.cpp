@@ -8,18 +8,6 @@ namespace VELKO::Board
 {
 REGISTER_COMPONENT(WordsPlainGridUIManager);
 
-namespace
-{
-/// What each cell leaves free of its share of the width and the height.
-constexpr Vec2 CellMargin{8, 12};
-/// No cell is larger than it would be in a table of this many columns and rows.
-constexpr Vec2 SmallestTable{5, 3};
-constexpr float LetterSpacing = 6;
-/// Where the height has this much to spare the width decides, and the cells may be a little wider than their share.
-constexpr float SpareHeightRatio = 1.02f;
-constexpr float WidthAllowance = 1.03f;
-} // namespace
-
 void WordsPlainGridUIManager::Bind(Fields& fields)
 {
     UIBaseWordsGrid::Bind(fields);
@@ -54,16 +42,9 @@ void WordsPlainGridUIManager::CalculateCellsCount()
 
 void WordsPlainGridUIManager::CalculateGridCellSize()
 {
-    const Vec2 area = Owner()->Size();
-    const Vec2 share = area / Vec2(_rowSize, _rows);
-    const float width = std::min(share.x - CellMargin.x, area.x / SmallestTable.x);
-    const float height = std::min(share.y - CellMargin.y, area.y / SmallestTable.y);
-
-    const bool widthDecides = height > SpareHeightRatio * width;
-    const float side = widthDecides ? WidthAllowance * width : height;
-    const float rowGap = widthDecides ? share.y - side : CellMargin.y;
-    _cellSpacing = {LetterSpacing, std::abs(rowGap / 2)};
-    _cellSize = Vec2(std::abs(side));
+    const CellFit fit = FitCells(Owner()->Size(), Vec2(_rowSize, _rows));
+    _cellSize = fit.size;
+    _cellSpacing = fit.spacing;
 }
 
 void WordsPlainGridUIManager::DrawCells(Levels::LevelItem* level, const Words::WordList& words)

@@ -12,15 +12,6 @@ REGISTER_COMPONENT(WordsSpecialScoreGridUIManager);
 
 namespace
 {
-/// What each cell leaves free of its share of the width and the height.
-constexpr Vec2 CellMargin{8, 12};
-/// No cell is larger than it would be in a table of this many columns and rows.
-constexpr Vec2 SmallestTable{5, 3};
-constexpr float LetterSpacing = 6;
-/// Where the height has this much to spare the width decides, and the cells may be a little wider than their share.
-constexpr float SpareHeightRatio = 1.02f;
-constexpr float WidthAllowance = 1.03f;
-
 /// The layouts stay off between changes, so that a cell's animation does not move its neighbours.
 void ArrangeOnce(Component& layout)
 {
@@ -57,15 +48,9 @@ bool WordsSpecialScoreGridUIManager::GenerateField(Levels::LevelItem* level, con
 
 void WordsSpecialScoreGridUIManager::CalculateGridCellSize(int rows)
 {
-    const Vec2 area = Owner()->Size();
-    const Vec2 share = area / Vec2(_rowSize, rows);
-    const float width = std::min(share.x - CellMargin.x, area.x / SmallestTable.x);
-    const float height = std::min(share.y - CellMargin.y, area.y / SmallestTable.y);
-
-    const bool widthDecides = width * SpareHeightRatio < height;
-    const float side = widthDecides ? width * WidthAllowance : height;
-    _cellSize = Vec2(std::abs(side));
-    _cellSpacing = {LetterSpacing, (widthDecides ? share.y - side : CellMargin.y) / 2};
+    const CellFit fit = FitCells(Owner()->Size(), Vec2(_rowSize, rows));
+    _cellSize = fit.size;
+    _cellSpacing = fit.spacing;
 }
 
 void WordsSpecialScoreGridUIManager::ShowDescription(const Words::WordList& words)
@@ -106,9 +91,15 @@ void WordsSpecialScoreGridUIManager::DrawCells(Levels::LevelItem* level, const W
     _grid->SetSpacing(_cellSpacing.y);
 }
 
-void WordsSpecialScoreGridUIManager::UpdateView() { ArrangeOnce(*_grid); }
+void WordsSpecialScoreGridUIManager::UpdateView()
+{
+    ArrangeOnce(*_grid);
+}
 
-bool WordsSpecialScoreGridUIManager::IsOpenRow(const std::u16string& word) const { return Contains(_shownRows, word); }
+bool WordsSpecialScoreGridUIManager::IsOpenRow(const std::u16string& word) const
+{
+    return Contains(_shownRows, word);
+}
 
 bool WordsSpecialScoreGridUIManager::HasAvailableRows() const
 {
@@ -136,13 +127,16 @@ void WordsSpecialScoreGridUIManager::ShowWordRow(const std::u16string& word)
     UpdateView();
 }
 
-bool WordsSpecialScoreGridUIManager::SetWordInCells(const std::u16string& word, const std::u16string& state, EInventoryItem hintInventoryItem, CellsCallback callback)
+bool WordsSpecialScoreGridUIManager::SetWordInCells(const std::u16string& word, const std::u16string& state,
+                                                    EInventoryItem hintInventoryItem, CellsCallback callback)
 {
     ShowWordRow(word);
     return UIBaseWordsGrid::SetWordInCells(word, state, hintInventoryItem, std::move(callback));
 }
 
-bool WordsSpecialScoreGridUIManager::OpenLetterCell(UILetterCell* cell, char16_t letter, EInventoryItem hintInventoryItem, bool appear, bool openEffect, CellCallback callback)
+bool WordsSpecialScoreGridUIManager::OpenLetterCell(UILetterCell* cell, char16_t letter,
+                                                    EInventoryItem hintInventoryItem, bool appear, bool openEffect,
+                                                    CellCallback callback)
 {
     for (const auto& [word, cells] : _currentWords)
         if (Contains(cells, cell))
@@ -158,7 +152,8 @@ void WordsSpecialScoreGridUIManager::ActivateLetterSelect(EInventoryItem item, S
                                           [this, callback](const Words::WordsAtCell& words, EInventoryItem usedItem)
                                           {
                                               Invoke(callback, words, usedItem);
-                                              if (!HasAvailableRows() && GameStateController::Instance()->IsLetterSelect)
+                                              if (!HasAvailableRows() &&
+                                                  GameStateController::Instance()->IsLetterSelect)
                                                   ShowNewRow(true);
                                           });
 }
