@@ -1,9 +1,7 @@
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/remote_config/RemoteConfigController.h"
 #include "app/root/ApplicationController.h"
-#include "app/tutorial/TutorialData.h"
 #include "board/inventory/InventoryController.h"
-#include "driver/Command.h"
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
 #include "foundation/state/GameStateController.h"
@@ -53,8 +51,7 @@ protected:
     {
         game.Until("Menu/Play");
         game.Wait(2);
-        for (const ETutorialStep step : EnumValues<ETutorialStep>())
-            TutorialData::FinishTutorialStep(step);
+        SkipTutorials();
     }
 
     static void ReadDialogue(Driver& game)
@@ -67,11 +64,7 @@ protected:
         }
     }
 
-    static void EnterLevel(Driver& game)
-    {
-        if (const Json answer = Command::Run(game, "enter"); answer["ok"] != true)
-            throw DriverError(answer.dump());
-    }
+    static void EnterLevel(Driver& game) { Do(game, "enter"); }
 
     static void EnterKitchen(Driver& game)
     {

@@ -5,7 +5,6 @@
 #include "devtools/mode/DevUI.h"
 #include "devtools/panel/DevPanel.h"
 #include "driver/LevelPlay.h"
-#include "app/tutorial/TutorialData.h"
 #include "engine/gui/GuiView.h"
 #include "levels/screen/CurrentPlay.h"
 #include "support/Journey.h"
@@ -66,8 +65,7 @@ std::vector<std::string> Controls()
 void EnterSecondLevel(Driver& game)
 {
     game.Until("Menu/Play");
-    for (const auto step : EnumValues<App::ETutorialStep>())
-        App::TutorialData::FinishTutorialStep(step);
+    Journey::SkipTutorials();
     DevTools::DebugMethods::CompleteNextLevels(1);
     ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
 }

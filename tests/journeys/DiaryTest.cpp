@@ -1,7 +1,5 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/root/ApplicationController.h"
-#include "app/tutorial/TutorialData.h"
-#include "driver/Command.h"
 #include "driver/LevelPlay.h"
 #include "levels/managers/LevelsManager.h"
 #include "modes/events/SpecialParisModeController.h"
@@ -30,17 +28,9 @@ protected:
     static void Reach(Driver& game, int location, int level, std::initializer_list<ETutorialStep> left = {})
     {
         game.Until("Menu/Play");
-        for (const ETutorialStep step : EnumValues<ETutorialStep>())
-            if (std::ranges::find(left, step) == left.end())
-                TutorialData::FinishTutorialStep(step);
+        SkipTutorials(left);
         ApplicationController::SimpleLevelsManager()->OpenLevels(location, level, true, true);
         ApplicationController::SimpleLevelsManager()->Initialize();
-    }
-
-    static void Do(Driver& game, std::string_view command)
-    {
-        if (const Json answer = Command::Run(game, command); answer["ok"] != true)
-            throw DriverError(answer.dump());
     }
 
     static void Open(Driver& game)

@@ -2,7 +2,6 @@
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/remote_config/RemoteConfigValues.h"
 #include "app/root/ApplicationController.h"
-#include "app/tutorial/TutorialData.h"
 #include "board/bonuses/TemporaryBonusesController.h"
 #include "board/grid/UIBaseWordsGrid.h"
 #include "board/hints/CasperHintManager.h"
@@ -51,8 +50,7 @@ protected:
     static Levels::LevelItem& SkipTo(Driver& game, int levelIndex)
     {
         game.StepUntil([] { return ApplicationController::SimpleLevelsManager() != nullptr; });
-        for (const ETutorialStep step : EnumValues<ETutorialStep>())
-            TutorialData::FinishTutorialStep(step);
+        SkipTutorials();
         Levels::LevelsManager& story = *ApplicationController::SimpleLevelsManager();
         story.OpenLevels(1, levelIndex, true, true);
         return *story.GetFirstGameLevelItem()->LevelLocation()->GetLevelItemByIndex(levelIndex);

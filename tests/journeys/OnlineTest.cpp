@@ -1,8 +1,6 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/root/ApplicationController.h"
-#include "app/tutorial/TutorialData.h"
 #include "devtools/mode/DevUI.h"
-#include "driver/Command.h"
 #include "driver/LevelPlay.h"
 #include "foundation/events/GameEventsManager.h"
 #include "levels/files/LocationsConfigs.h"
@@ -46,16 +44,9 @@ protected:
     static void Reach(Driver& game, int location, int level)
     {
         game.Until("Menu/Play");
-        for (const ETutorialStep step : EnumValues<ETutorialStep>())
-            TutorialData::FinishTutorialStep(step);
+        SkipTutorials();
         ApplicationController::SimpleLevelsManager()->OpenLevels(location, level, true, true);
         ApplicationController::SimpleLevelsManager()->Initialize();
-    }
-
-    static void Do(Driver& game, std::string_view command)
-    {
-        if (const Json answer = Command::Run(game, command); answer["ok"] != true)
-            throw DriverError(answer.dump());
     }
 
     /// Spells every word of the level on screen, and lets its end play out.

@@ -2,7 +2,6 @@
 #include "app/root/ApplicationController.h"
 #include "app/scenes/CrossSceneController.h"
 #include "app/scenes/GameInitController.h"
-#include "app/tutorial/TutorialData.h"
 #include "driver/Command.h"
 #include "driver/LevelPlay.h"
 #include "levels/managers/LevelsManager.h"
@@ -33,8 +32,7 @@ protected:
     static void Reach(Driver& game, int location, int level)
     {
         game.Until("Menu/Play");
-        for (const ETutorialStep step : EnumValues<ETutorialStep>())
-            TutorialData::FinishTutorialStep(step);
+        SkipTutorials();
         Story().OpenLevels(location, level, true, true);
     }
 

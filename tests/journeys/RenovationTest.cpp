@@ -1,7 +1,6 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/root/ApplicationController.h"
-#include "app/tutorial/TutorialData.h"
 #include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
@@ -256,8 +255,7 @@ protected:
     static LocationItem* SkipTo(Driver& game, int level)
     {
         game.Until("Menu/Play");
-        for (const ETutorialStep step : EnumValues<ETutorialStep>())
-            TutorialData::FinishTutorialStep(step);
+        SkipTutorials();
         LevelsManager& story = *ApplicationController::SimpleLevelsManager();
         story.OpenLevels(Index, level, true, true);
         return story.GetLocation(Index);

@@ -1,7 +1,6 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/remote_config/RemoteConfigController.h"
 #include "app/root/ApplicationController.h"
-#include "app/tutorial/TutorialData.h"
 #include "board/inventory/InventoryController.h"
 #include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
@@ -53,8 +52,7 @@ protected:
     static void ReachMenu(Driver& game, int location = 1, int level = 5)
     {
         game.Until("Menu/Play");
-        for (const auto step : EnumValues<App::ETutorialStep>())
-            App::TutorialData::FinishTutorialStep(step);
+        SkipTutorials();
         ApplicationController::SimpleLevelsManager()->OpenLevels(location, level, true, true);
     }
 

@@ -1,7 +1,5 @@
 #include "app/remote_config/RemoteConfigController.h"
 #include "app/root/ApplicationController.h"
-#include "app/tutorial/TutorialData.h"
-#include "driver/Command.h"
 #include "foundation/events/GameEventsManager.h"
 #include "rewards/weekly_phrases/WeeklyPhrasesController.h"
 #include "support/Journey.h"
@@ -29,10 +27,8 @@ protected:
     static void EnterLevel(Driver& game)
     {
         game.Until("Menu/Play");
-        for (const ETutorialStep step : EnumValues<ETutorialStep>())
-            TutorialData::FinishTutorialStep(step);
-        if (const Json answer = Command::Run(game, "enter"); answer["ok"] != true)
-            throw DriverError(answer.dump());
+        SkipTutorials();
+        Do(game, "enter");
     }
 };
 

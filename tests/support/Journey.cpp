@@ -1,10 +1,13 @@
 #include "support/Journey.h"
 
+#include "app/tutorial/TutorialData.h"
+#include "driver/Command.h"
 #include "engine/core/Clock.h"
 #include "engine/resources/Content.h"
 
 #include <csignal>
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +26,21 @@ Journey::Journey()
     setenv("TZ", "UTC", 1);
     Content::AddRoot("test-content");
     options.home = home.Folder();
+}
+
+void Journey::SkipTutorials(std::initializer_list<App::ETutorialStep> left)
+{
+    for (const App::ETutorialStep step : EnumValues<App::ETutorialStep>())
+        if (std::ranges::find(left, step) == left.end())
+            App::TutorialData::FinishTutorialStep(step);
+}
+
+Json Journey::Do(Driver& game, std::string_view command)
+{
+    Json answer = Command::Run(game, command);
+    if (answer["ok"] != true)
+        throw DriverError(answer.dump());
+    return answer;
 }
 
 void Journey::Run(const std::function<void(Driver&)>& life)

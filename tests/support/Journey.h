@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tutorial/ETutorialStep.h"
 #include "driver/Driver.h"
 #include "support/TestHome.h"
 
@@ -18,6 +19,12 @@ namespace VELKO
 ///     }
 class Journey : public testing::Test
 {
+public:
+    /// Inside `Run`: the player has seen every tutorial but those named.
+    static void SkipTutorials(std::initializer_list<App::ETutorialStep> left = {});
+    /// Inside `Run`: a command as the driver's program takes it; one that fails throws a `DriverError`.
+    static Json Do(Driver& game, std::string_view command);
+
 protected:
     Journey();
 

@@ -56,7 +56,6 @@ float Animator::GetFloat(AnimatorId name) const
 void Animator::Bind(Fields& fields)
 {
     fields.Optional("speed", _speed);
-    fields.Optional("unscaled", _unscaled);
     if (std::string path; fields.Optional("file", path))
     {
         _graph = AnimatorGraph::Load(path);
@@ -79,7 +78,7 @@ void Animator::LateUpdate()
     if (!_state)
         Enter(_graph->states.front(), 0);
 
-    float seconds = std::max(_speed, 0.0f) * (_unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    float seconds = std::max(_speed, 0.0f) * Time::DeltaTime();
     for (int transitions = 0; transitions < MostTransitionsPerFrame;)
     {
         // A state shows its first moment before it can be left.

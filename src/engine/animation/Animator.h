@@ -95,7 +95,6 @@ private:
 
     std::shared_ptr<const AnimatorGraph> _graph;
     float _speed = 1;
-    bool _unscaled = false;
 
     std::unordered_map<int, Parameter> _parameters;
     const AnimatorState* _state = nullptr;

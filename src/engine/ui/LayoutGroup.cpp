@@ -18,18 +18,6 @@ bool ParseField(Fields& fields, std::string_view text, Padding& padding)
     return true;
 }
 
-void LayoutGroup::SetPadding(const Padding& padding)
-{
-    _padding = padding;
-    MarkDirty();
-}
-
-void LayoutGroup::SetAlign(ELayoutAlign align)
-{
-    _align = align;
-    MarkDirty();
-}
-
 void LayoutGroup::Bind(Fields& fields)
 {
     fields.Optional("padding", _padding);
@@ -152,12 +140,6 @@ LayoutSize LineLayout::MeasureItem(const GameObject* item, int axis) const
         return Layout::Measure(item, axis, _expand[axis]);
     const float own = item->Size()[axis];
     return {own, own, _expand[axis] ? 1.0f : 0.0f};
-}
-
-void GridLayout::SetSpacing(Vec2 spacing)
-{
-    _spacing = spacing;
-    MarkDirty();
 }
 
 LayoutSize GridLayout::Measure(int axis) const

@@ -19,8 +19,6 @@ class LayoutGroup : public LayoutController
 {
 public:
     const Padding& GetPadding() const { return _padding; }
-    void SetPadding(const Padding& padding);
-    void SetAlign(ELayoutAlign align);
     virtual LayoutSize Measure(int axis) const = 0;
 
     void Bind(Fields& fields) override;
@@ -82,7 +80,6 @@ class GridLayout : public LayoutGroup
 public:
     Vec2 CellSize() const { return _cellSize; }
     Vec2 Spacing() const { return _spacing; }
-    void SetSpacing(Vec2 spacing);
     LayoutSize Measure(int axis) const override;
 
     void Bind(Fields& fields) override;

@@ -24,19 +24,6 @@ float RecyclingList::PositionOfRow(int row, float alignment) const
     return static_cast<float>(row) + (_paddingTop - (ViewportSize() - _cellSize) * alignment) / RowStep();
 }
 
-void RecyclingList::SetSpacing(float spacing)
-{
-    _spacing = spacing;
-    Measure();
-}
-
-void RecyclingList::SetPadding(float top, float bottom)
-{
-    _paddingTop = top;
-    _paddingBottom = bottom;
-    Measure();
-}
-
 void RecyclingList::Bind(Fields& fields)
 {
     ListScroller::Bind(fields);

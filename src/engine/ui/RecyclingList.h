@@ -20,10 +20,6 @@ public:
     float CellSize() const { return _cellSize; }
     float ViewportSize() const { return Owner()->Size().y; }
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing);
-    float PaddingTop() const { return _paddingTop; }
-    float PaddingBottom() const { return _paddingBottom; }
-    void SetPadding(float top, float bottom);
 
     void Bind(Fields& fields) override;
     void Update() override;
