@@ -35,12 +35,10 @@ void Journey::SkipTutorials(std::initializer_list<App::ETutorialStep> left)
             App::TutorialData::FinishTutorialStep(step);
 }
 
-Json Journey::Do(Driver& game, std::string_view command)
+void Journey::Do(Driver& game, std::string_view command)
 {
-    Json answer = Command::Run(game, command);
-    if (answer["ok"] != true)
+    if (const Json answer = Command::Run(game, command); answer["ok"] != true)
         throw DriverError(answer.dump());
-    return answer;
 }
 
 void Journey::Run(const std::function<void(Driver&)>& life)

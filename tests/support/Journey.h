@@ -23,7 +23,7 @@ public:
     /// Inside `Run`: the player has seen every tutorial but those named.
     static void SkipTutorials(std::initializer_list<App::ETutorialStep> left = {});
     /// Inside `Run`: a command as the driver's program takes it; one that fails throws a `DriverError`.
-    static Json Do(Driver& game, std::string_view command);
+    static void Do(Driver& game, std::string_view command);
 
 protected:
     Journey();
