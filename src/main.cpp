@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Content.h"
+#include "engine/scene/Template.h"
 #include "platform/Application.h"
 #include "platform/CommandLine.h"
 #include "platform/DeviceInfo.h"
@@ -38,10 +40,13 @@ void Play(const CommandLine& line)
         {.home = line.Has("--home") ? std::filesystem::path(*line.Text("--home")) : Home::DefaultFolder(),
          .language = line.Text("--language").value_or(SystemLanguage()),
          .openLink = Window::OpenLink});
+    // The first screen's pictures are read while the window opens.
+    const std::string scene = line.Text("--scene").value_or(Application::FirstScene);
+    Renderer::Preload(Templates::PicturesOfScene(scene));
     window.emplace(size);
 
     application.Resize(window->PixelSize());
-    application.Start(line.Text("--scene").value_or(Application::FirstScene));
+    application.Start(scene);
     if (const std::optional<std::string> link = line.Text("--link"))
         application.ReceiveLink(*link);
     window->Run(application);

@@ -6,7 +6,9 @@
 #include "engine/Runtime.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Content.h"
+#include "engine/scene/Template.h"
 #include "platform/Application.h"
 #include "platform/CommandLine.h"
 #include "platform/storage/PreferenceStore.h"
@@ -88,6 +90,7 @@ void PlayGame(std::optional<Vec2Int> size, const std::string& home)
     std::optional<Window> window;
     Application application({.home = home, .language = "en", .openLink = Window::OpenLink});
     result["stages"]["application_s"] = SecondsSinceLaunch();
+    Renderer::Preload(Templates::PicturesOfScene(Application::FirstScene));
     window.emplace(size);
     result["stages"]["window_s"] = SecondsSinceLaunch();
     application.Resize(window->PixelSize());

@@ -1,4 +1,6 @@
+#include "engine/render/TextureLoader.h"
 #include "support/StageTest.h"
+#include "support/TestHome.h"
 
 namespace VELKO
 {
@@ -235,6 +237,72 @@ TEST_F(RenderTest, PagesLoadWhenFirstShownAndReturnAfterARelease)
         root->Find("Disc")->SetAnchoredPosition({0, 5000});
         EXPECT_LT(megabytesAfterRelease(), 0.5);
     }
+}
+
+TEST_F(RenderTest, PagePreloadedWhileItsSceneLoadsDrawsAsOneReadInItsFrame)
+{
+    MakeOverlay(black + "<Image name='Disc' size='600' sprite='ui/circle'/>");
+    const Bitmap readInItsFrame = Renderer::Capture();
+    Renderer::Shutdown();
+
+    const TexturePtr page = Sprite::Find("ui/circle").GetTexture();
+    Renderer::Preload({&page, 1});
+    EXPECT_TRUE(TextureLoader::IsPreloading(*page));
+    const Bitmap preloaded = Renderer::Capture();
+    EXPECT_FALSE(TextureLoader::IsPreloading(*page));
+    EXPECT_TRUE(preloaded.Data() != nullptr && readInItsFrame.Data() != nullptr);
+    EXPECT_TRUE(std::ranges::equal(std::span(preloaded.Data(), preloaded.Width() * preloaded.Height()),
+                                   std::span(readInItsFrame.Data(), readInItsFrame.Width() * readInItsFrame.Height())));
+    ExpectColors(preloaded, {{{0, 0}, "#FFFFFF"}, {{0, 400}, "#000000"}});
+
+    // A page on the card is not read again, and one that is never shown is let go.
+    Renderer::Preload({&page, 1});
+    EXPECT_FALSE(TextureLoader::IsPreloading(*page));
+    const TexturePtr other = Sprite::Find("menu/backdrop").GetTexture();
+    Renderer::Preload({&other, 1});
+    for (int frame = 0; frame < 200; ++frame)
+        Renderer::Capture();
+    EXPECT_FALSE(TextureLoader::IsPreloading(*other));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(RenderTest, PictureIsReadWithItsHalvingsOrNotAtAll)
+{
+    const TestHome home;
+    const std::string path = (home.Folder() / "page.png").string();
+    Bitmap picture(16, 8, {255, 0, 0, 255});
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            picture.At(x, y) = {0, 0, 0, 0};
+    ASSERT_TRUE(picture.SavePng(path));
+
+    const TextureLoader::Levels levels = TextureLoader::Read(path, 16, 8);
+    std::vector<std::pair<int, int>> sizes;
+    for (const Bitmap& level : levels)
+        sizes.emplace_back(level.Width(), level.Height());
+    EXPECT_THAT(sizes, ElementsAre(std::pair(16, 8), std::pair(8, 4), std::pair(4, 2), std::pair(2, 1)));
+    EXPECT_EQ(levels.back().At(0, 0), (Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(levels.back().At(1, 0), (Pixel{255, 0, 0, 255}));
+
+    EXPECT_THAT(TextureLoader::Read(path, 16, 16), IsEmpty());
+    EXPECT_THAT(TextureLoader::Read(path + ".missing", 16, 8), IsEmpty());
+    ASSERT_TRUE(Bitmap(1, 1).SavePng(path));
+    EXPECT_THAT(TextureLoader::Read(path, 1, 1), testing::SizeIs(1));
+}
+
+TEST_F(RenderTest, HalvingAveragesEachBoxOfFourPremultipliedPixels)
+{
+    Bitmap box(3, 3, {0, 0, 0, 0});
+    box.At(0, 0) = {200, 100, 0, 200};
+    box.At(1, 0) = {0, 0, 0, 0};
+    box.At(0, 1) = {1, 0, 0, 1};
+    box.At(1, 1) = {2, 2, 0, 2};
+    box.At(2, 2) = {255, 255, 255, 255};
+    const Bitmap half = TextureLoader::Halve(box);
+    ASSERT_EQ(half.Width(), 1);
+    ASSERT_EQ(half.Height(), 1);
+    EXPECT_EQ(half.At(0, 0), (Pixel{51, 26, 0, 51}));
+    EXPECT_EQ(TextureLoader::Halve(Bitmap(1, 1, {9, 9, 9, 9})).At(0, 0), (Pixel{9, 9, 9, 9}));
 }
 
 TEST_F(RenderTest, LineHasRoundEndsAndCornersAndSurvivesRepeatedPoints)

@@ -1,6 +1,7 @@
 #include "engine/render/Gpu.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureLoader.h"
 
 #define EGL_NO_X11
 #include <EGL/egl.h>
@@ -14,9 +15,6 @@ namespace VELKO
 {
 namespace
 {
-/// The art baker pads sprites for this many halvings.
-constexpr int MaxMipLevel = 3;
-
 constexpr const char* VertexShader = R"(#version 300 es
 uniform vec4 projection;
 layout(location = 0) in vec4 positionAndUv;
@@ -212,6 +210,7 @@ void Gpu::FreeIf(Predicate shouldFree)
 void Gpu::BeginFrame()
 {
     ++_frame;
+    TextureLoader::FrameDrawn();
     FreeIf([](const Texture&, const Resource&) { return false; });
 }
 
@@ -219,6 +218,12 @@ void Gpu::ReleaseUnused()
 {
     FreeIf([this](const Texture& texture, const Resource& resource)
            { return !texture._path.empty() && resource.lastFrame != _frame; });
+}
+
+bool Gpu::Holds(const Texture& texture) const
+{
+    const auto found = _resources.find(texture._id);
+    return found != _resources.end() && found->second.texture != 0;
 }
 
 std::size_t Gpu::TextureBytes() const
@@ -250,36 +255,50 @@ Gpu::Resource& Gpu::Upload(Texture& texture)
 
 void Gpu::Allocate(Texture& texture, Resource& resource)
 {
-    Bitmap loaded;
-    if (!texture._path.empty())
-    {
-        loaded = Bitmap::Load(texture._path).value_or(Bitmap());
-        if (loaded.Width() != texture._width || loaded.Height() != texture._height)
-        {
-            Log::Error("Cannot read the picture {}", texture._path);
-            loaded = Bitmap(texture._width, texture._height);
-        }
-        loaded.Premultiply();
-    }
-    const Bitmap& pixels = texture._path.empty() ? texture._pixels : loaded;
-
     resource.owner = texture.weak_from_this();
-    resource.bytes = sizeof(Pixel) * texture._width * texture._height;
     glGenTextures(1, &resource.texture);
     glBindTexture(GL_TEXTURE_2D, resource.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture._width, texture._height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture._hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (!texture._path.empty())
+    {
+        AllocateFromFile(texture, resource);
+        return;
+    }
+
+    resource.bytes = sizeof(Pixel) * texture._width * texture._height;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture._width, texture._height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture._pixels.Data());
     if (texture._hasMipmaps)
     {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MaxMipLevel);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, TextureLoader::MaxHalvings);
         glGenerateMipmap(GL_TEXTURE_2D);
         resource.bytes += resource.bytes / 3;
     }
-    if (pixels.IsEmpty())
+    if (texture._pixels.IsEmpty())
         AddFramebuffer(texture, resource);
+}
+
+void Gpu::AllocateFromFile(const Texture& texture, Resource& resource)
+{
+    // Read beforehand on the loader's threads where the scene asked for it, else now.
+    std::optional<TextureLoader::Levels> levels = TextureLoader::Take(texture);
+    if (!levels)
+        levels = TextureLoader::Read(texture._path, texture._width, texture._height);
+    if (levels->empty())
+    {
+        Log::Error("Cannot read the picture {}", texture._path);
+        levels->emplace_back(texture._width, texture._height);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels->size()) - 1);
+    resource.bytes = 0;
+    for (int level = 0; const Bitmap& pixels : *levels)
+    {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.Data());
+        resource.bytes += sizeof(Pixel) * pixels.Width() * pixels.Height();
+    }
 }
 
 void Gpu::AddFramebuffer(const Texture& texture, Resource& resource)
@@ -324,6 +343,15 @@ const Gpu::Program& Gpu::ProgramFor(int textureCount, bool writesMask)
 
 void Gpu::PrepareTextures(const DrawList& list)
 {
+    // Pictures that come in the same frame are read side by side.
+    std::vector<TexturePtr> unread;
+    for (const DrawList::Batch& batch : list.Batches())
+        for (const TexturePtr& texture : std::span(batch.textures).first(batch.textureCount))
+            if (!texture->_path.empty() && !Holds(*texture) && !TextureLoader::IsPreloading(*texture))
+                unread.push_back(texture);
+    if (unread.size() > 1)
+        TextureLoader::Preload(unread);
+
     for (const DrawList::Batch& batch : list.Batches())
     {
         for (const TexturePtr& texture : std::span(batch.textures).first(batch.textureCount))

@@ -30,6 +30,8 @@ public:
     void BeginFrame();
     /// Frees the textures that can be read from their files again and that the last frame did not show.
     void ReleaseUnused();
+    /// Whether the card has the texture's copy.
+    bool Holds(const Texture& texture) const;
     std::size_t TextureBytes() const;
 
 private:
@@ -53,6 +55,7 @@ private:
 
     Resource& Upload(Texture& texture);
     static void Allocate(Texture& texture, Resource& resource);
+    static void AllocateFromFile(const Texture& texture, Resource& resource);
     static void AddFramebuffer(const Texture& texture, Resource& resource);
     template <class Predicate>
     void FreeIf(Predicate shouldFree);

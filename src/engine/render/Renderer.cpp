@@ -2,6 +2,7 @@
 
 #include "engine/render/Gpu.h"
 #include "engine/render/Stage.h"
+#include "engine/render/TextureLoader.h"
 #include "engine/ui/Canvas.h"
 
 namespace VELKO
@@ -67,6 +68,16 @@ bool Renderer::SaveScreenshot(const std::string& path)
     for (int y = 0; y < screen.Height(); ++y)
         std::copy_n(&screen.At(0, y), screen.Width(), &window.At(Screen::SideBarWidth(), y));
     return window.SavePng(path);
+}
+
+void Renderer::Preload(std::span<const TexturePtr> textures)
+{
+    const Gpu* gpu = Gpu::Current();
+    std::vector<TexturePtr> unread;
+    for (const TexturePtr& texture : textures)
+        if (texture && !(gpu && gpu->Holds(*texture)))
+            unread.push_back(texture);
+    TextureLoader::Preload(unread);
 }
 
 void Renderer::ReleaseUnused()

@@ -21,6 +21,9 @@ public:
 
     /// Batches the screen's picture without drawing it. The list is valid until the next frame is built.
     static const DrawList& BuildFrame();
+    /// Starts reading these pictures from their files where the card has no copy yet, so that the frame that first
+    /// shows them need not. It needs no drawing context.
+    static void Preload(std::span<const TexturePtr> textures);
     /// Frees the atlas pages that the last frame did not show, and idle render textures.
     static void ReleaseUnused();
 

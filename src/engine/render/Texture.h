@@ -41,6 +41,7 @@ public:
 
 private:
     friend class Gpu;
+    friend class TextureLoader;
 
     std::uint64_t _id;
     int _width;

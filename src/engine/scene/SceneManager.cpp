@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/core/Strings.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -56,7 +57,12 @@ void Advance(SceneOperation::State& operation)
         operation.progress = Done;
     }
     else if (operation.progress < SceneOperation::HeldProgress)
+    {
+        // While the scene loads, its pictures are read for the frame that first shows it. Without drawing, nothing is.
+        if (operation.progress == 0 && Gpu::Current())
+            Renderer::Preload(Templates::PicturesOfScene(operation.name));
         operation.progress = operation.progress == 0 ? SceneOperation::HeldProgress / 2 : SceneOperation::HeldProgress;
+    }
     else if (operation.allowActivation)
     {
         SceneManager::LoadScene(operation.name, *operation.mode);

@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/resources/Content.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneManager.h"
@@ -87,6 +88,24 @@ const std::vector<TemplateNode>& ObjectsOf(const std::string& file)
                 nodes.push_back(TemplateNode::Expand(child, *root));
     return nodes;
 }
+
+/// The textures of the sprites that the node's components name, unless it starts hidden.
+void AddPictures(const TemplateNode& node, std::vector<TexturePtr>& pictures)
+{
+    if (const std::string* active = node.object.Find("active"); active && *active == "false")
+        return;
+    for (const Element& component : node.components)
+    {
+        for (const Element::Attribute& attribute : component.attributes)
+        {
+            const Sprite sprite = Sprite::Find(attribute.value);
+            if (sprite && std::ranges::find(pictures, sprite.GetTexture()) == pictures.end())
+                pictures.push_back(sprite.GetTexture());
+        }
+    }
+    for (const TemplateNode& child : node.children)
+        AddPictures(child, pictures);
+}
 } // namespace
 
 /// Makes the objects of templates and binds their components, leaving all of them inactive in the hierarchy.
@@ -166,6 +185,17 @@ const TemplateNode* Templates::Parse(std::string_view xml)
 void Templates::Populate(Scene& scene)
 {
     World::RefreshActive(Instantiator::Build(ObjectsOf(fmt::format("scenes/{}.xml", scene.Name())), nullptr, &scene));
+}
+
+std::vector<TexturePtr> Templates::PicturesOfScene(const std::string& name)
+{
+    std::vector<TexturePtr> pictures;
+    const std::string file = fmt::format("scenes/{}.xml", name);
+    if (!Content::Locate(file))
+        return pictures;
+    for (const TemplateNode& node : ObjectsOf(file))
+        AddPictures(node, pictures);
+    return pictures;
 }
 
 void Templates::Check(const std::string& file)

@@ -49,6 +49,7 @@
 namespace VELKO
 {
 class Scene;
+class Texture;
 
 /// An element of a content file, as it was written.
 struct Element
@@ -92,6 +93,8 @@ public:
 
     /// Makes the objects of a scene file in `scene`, binds them all and then runs their hooks.
     static void Populate(Scene& scene);
+    /// The textures of the sprites that a scene file shows from its start.
+    static std::vector<std::shared_ptr<Texture>> PicturesOfScene(const std::string& name);
     /// Makes and binds a template's objects but runs no hook, to find its errors.
     static void Check(const std::string& file);
 };
