@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 
 #include <cstdlib>
+#include <malloc.h>
 
 namespace VELKO
 {
@@ -12,6 +13,8 @@ namespace
 constexpr int SmallestSide = 100;
 constexpr int LargestSide = 8192;
 constexpr int UsageExitCode = 2;
+/// From this size on, memory comes straight from the system and goes straight back.
+constexpr int LargeAllocationBytes = 1 << 20;
 
 std::optional<Vec2Int> ParseSize(std::string_view text)
 {
@@ -61,6 +64,9 @@ std::optional<Vec2Int> CommandLine::Size(const std::string& name) const
 
 int RunProgram(const char* name, const std::function<int()>& body)
 {
+    // Pictures are large and come and go with the screens. Given back to the system whole, they leave no holes in
+    // the heap that the process would go on holding.
+    mallopt(M_MMAP_THRESHOLD, LargeAllocationBytes);
     try
     {
         return body();
