@@ -1,6 +1,9 @@
+#include "engine/render/Gpu.h"
 #include "engine/render/TextureLoader.h"
 #include "support/StageTest.h"
 #include "support/TestHome.h"
+
+#include <regex>
 
 namespace VELKO
 {
@@ -219,24 +222,46 @@ TEST_F(RenderTest, InterleavedTexturesShareDrawCallsAndKeepTheirColours)
     EXPECT_EQ(Renderer::DrawCalls(), 2);
 }
 
-TEST_F(RenderTest, PagesLoadWhenFirstShownAndReturnAfterARelease)
+TEST_F(RenderTest, PagesLoadWhenFirstShownAndOnlyTheLatestStayAfterARelease)
 {
-    MakeOverlay(black + "<Image name='Disc' at='0 5000' sprite='ui/circle'/>");
-    const auto megabytesAfterRelease = []
+    MakeOverlay(black + "<Image name='Picture' at='0 5000' size='1080 1920'/>");
+    GameObject& picture = *root->Find("Picture");
+    const auto release = []
     {
         Renderer::Capture();
         Renderer::ReleaseUnused();
-        return Renderer::TextureMegabytes();
     };
-    EXPECT_LT(megabytesAfterRelease(), 0.5);
-    for (int round = 0; round < 2; ++round)
+    release();
+    EXPECT_LT(Renderer::TextureMegabytes(), 0.5);
+
+    // Each location's backdrop has a page of its own.
+    std::vector<Sprite> backdrops;
+    const std::string index = Content::Read("art/index.txt").value_or("");
+    const std::regex backdrop(R"x("(locations/[a-z_]+/backdrop)")x");
+    for (auto match = std::sregex_iterator(index.begin(), index.end(), backdrop); match != std::sregex_iterator();
+         ++match)
+        backdrops.push_back(Sprite::Load((*match)[1].str()));
+    ASSERT_GE(backdrops.size(), 8U);
+    std::vector<std::string> colors;
+    for (const Sprite& backdrop : backdrops)
     {
-        root->Find("Disc")->SetAnchoredPosition({0, 0});
-        ExpectColors(Renderer::Capture(), {{{0, 0}, "#FFFFFF"}});
-        EXPECT_GT(megabytesAfterRelease(), 0.5);
-        root->Find("Disc")->SetAnchoredPosition({0, 5000});
-        EXPECT_LT(megabytesAfterRelease(), 0.5);
+        picture.GetComponent<Image>()->SetSprite(backdrop);
+        picture.SetAnchoredPosition({0, 0});
+        colors.push_back(ColorAt(Renderer::Capture(), {0, 0}));
+        EXPECT_NE(colors.back(), "#000000") << backdrop.Name();
+        picture.SetAnchoredPosition({0, 5000});
+        release();
+        EXPECT_LT(Renderer::TextureMegabytes(), 50) << backdrop.Name();
     }
+    const Gpu& gpu = *Gpu::Current();
+    EXPECT_TRUE(gpu.Holds(*backdrops.back().GetTexture()));
+    EXPECT_FALSE(gpu.Holds(*backdrops.front().GetTexture()));
+
+    // One let go is read again when it comes back.
+    picture.GetComponent<Image>()->SetSprite(backdrops.front());
+    picture.SetAnchoredPosition({0, 0});
+    ExpectColors(Renderer::Capture(), {{{0, 0}, colors.front()}});
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(RenderTest, PagePreloadedWhileItsSceneLoadsDrawsAsOneReadInItsFrame)

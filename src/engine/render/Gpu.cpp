@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <cstddef>
+#include <set>
 
 namespace VELKO
 {
@@ -62,6 +63,9 @@ void main()
     result = texel * color;
     result.rgb = mix(result.rgb, vec3(dot(result.rgb, Luminance)), style.y);
 })";
+
+/// Of pages that the last frame did not show, this much stays on the card after a release.
+constexpr std::size_t KeptUnshownBytes = std::size_t{48} << 20;
 
 std::unique_ptr<Gpu> current;
 EGLDisplay offscreenDisplay = EGL_NO_DISPLAY;
@@ -216,8 +220,26 @@ void Gpu::BeginFrame()
 
 void Gpu::ReleaseUnused()
 {
-    FreeIf([this](const Texture& texture, const Resource& resource)
-           { return !texture._path.empty() && resource.lastFrame != _frame; });
+    // The screens between levels come back soon, so the pages shown last are kept up to a budget.
+    std::vector<const Resource*> unshown;
+    for (const auto& [id, resource] : _resources)
+    {
+        const TexturePtr owner = resource.owner.lock();
+        if (owner && !owner->_path.empty() && resource.lastFrame != _frame)
+            unshown.push_back(&resource);
+    }
+    std::ranges::sort(unshown, std::greater{}, &Resource::lastFrame);
+    std::size_t keptBytes = 0;
+    std::set<const Resource*> kept;
+    for (const Resource* resource : unshown)
+    {
+        if (keptBytes + resource->bytes > KeptUnshownBytes)
+            break;
+        keptBytes += resource->bytes;
+        kept.insert(resource);
+    }
+    FreeIf([&](const Texture& texture, const Resource& resource)
+           { return !texture._path.empty() && resource.lastFrame != _frame && !kept.contains(&resource); });
 }
 
 bool Gpu::Holds(const Texture& texture) const

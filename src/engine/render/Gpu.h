@@ -28,7 +28,8 @@ public:
 
     /// Starts a frame and frees the copies of textures that are gone.
     void BeginFrame();
-    /// Frees the textures that can be read from their files again and that the last frame did not show.
+    /// Frees the textures that can be read from their files again and that the last frame did not show, but for those
+    /// shown most lately, up to a budget.
     void ReleaseUnused();
     /// Whether the card has the texture's copy.
     bool Holds(const Texture& texture) const;

@@ -24,7 +24,7 @@ public:
     /// Starts reading these pictures from their files where the card has no copy yet, so that the frame that first
     /// shows them need not. It needs no drawing context.
     static void Preload(std::span<const TexturePtr> textures);
-    /// Frees the atlas pages that the last frame did not show, and idle render textures.
+    /// Frees the atlas pages that the last frame did not show, but for a few shown lately, and idle render textures.
     static void ReleaseUnused();
 
     /// Of the last frame built.
