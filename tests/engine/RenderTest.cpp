@@ -251,7 +251,7 @@ TEST_F(RenderTest, PagesLoadWhenFirstShownAndOnlyTheLatestStayAfterARelease)
         EXPECT_NE(colors.back(), "#000000") << backdrop.Name();
         picture.SetAnchoredPosition({0, 5000});
         release();
-        EXPECT_LT(Renderer::TextureMegabytes(), 50) << backdrop.Name();
+        EXPECT_LT(Renderer::TextureMegabytes(), 100) << backdrop.Name();
     }
     const Gpu& gpu = *Gpu::Current();
     EXPECT_TRUE(gpu.Holds(*backdrops.back().GetTexture()));

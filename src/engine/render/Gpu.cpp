@@ -65,7 +65,7 @@ void main()
 })";
 
 /// Of pages that the last frame did not show, this much stays on the card after a release.
-constexpr std::size_t KeptUnshownBytes = std::size_t{48} << 20;
+constexpr std::size_t KeptUnshownBytes = std::size_t{96} << 20;
 
 std::unique_ptr<Gpu> current;
 EGLDisplay offscreenDisplay = EGL_NO_DISPLAY;
