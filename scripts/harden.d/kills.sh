@@ -98,7 +98,8 @@ kills_restart() {
         jq -nr --argjson before "$before" --slurpfile answers <(head -n -2 "$home.answers") '
             ($before | keys) as $keys | range($keys | length) |
             select(($answers[.].value | tostring) != ($before[$keys[.]] | tostring)) |
-            "the game loaded \($keys[.]) as \($answers[.].value | tostring | .[:80]), not as stored"'
+            "the game loaded \($keys[.]) as \($answers[.].value | tostring | .[:80]), stored as \($before[$keys[.]] |
+             tostring | .[:80])"'
     fi
 }
 
@@ -111,17 +112,18 @@ kills_workload() {
     esac
 }
 
-# kills_chain NAME HOME KILLS: kills the game KILLS times on one home; writes what broke into NAME.failed
+# kills_chain NAME HOME KILLS CHAIN: kills the game KILLS times on one home, with the chances of chain number CHAIN;
+# writes what broke into NAME.failed
 kills_chain() {
-    local name=$1 home=$2 kills=$3
+    local name=$1 home=$2 kills=$3 chain=$4
     local report=$work/kills/$name
-    RANDOM=$((seed * 1000 + ${#name}))
+    RANDOM=$((seed * 1000 + chain))
     local before near after kill delay pid status=0 chests=0 faults started=$SECONDS
     before=$(kills_snapshot "$home")
     near=$before
     after=$before
     for ((kill = 1; kill <= kills; ++kill)); do
-        faults=$(kills_restart "$home" "$before" $((seed * 10000 + kill)))
+        faults=$(kills_restart "$home" "$before" $(((seed * 10 + chain) * 10000 + kill)))
         if [[ -z $faults ]]; then
             after=$(kills_snapshot "$home")
             faults=$(kills_compare "from a moment before the kill to the restart" "$near" "$after" true)
@@ -132,13 +134,14 @@ kills_chain() {
         fi
         if [[ -n $faults ]]; then
             printf '%s, kill %d:\n%s\n' "$name" $((kill - 1)) "$faults" >"$report.failed"
+            printf '%s\n' "$near" "$before" >"$report.snapshots"
             cp -a "$home" "$report.home"
             return 1
         fi
 
         # Play, and be killed: a moment before the kill is read too, to see what was underway.
         kills_workload >"$home.commands"
-        "$bin/tallowfern-drive" --home "$home" --language en --seed $((seed * 10000 + kill)) \
+        "$bin/tallowfern-drive" --home "$home" --language en --seed $(((seed * 10 + chain) * 10000 + kill)) \
             <"$home.commands" >"$home.answers" 2>"$home.log" &
         pid=$!
         delay=$(printf '0.%03d' $((RANDOM % 1000)))
@@ -158,6 +161,12 @@ kills_chain() {
         fi
         status=0
         wait "$pid" 2>/dev/null || status=$?
+        if grep -q '"error":"stuck' "$home.answers"; then
+            printf '%s, kill %d: the player got stuck before the kill: %s\n' "$name" "$kill" \
+                "$(grep -m1 '"error":"stuck' "$home.answers" | cut -c1-400)" >"$report.failed"
+            cp -a "$home" "$report.home"
+            return 1
+        fi
         if ((status != 0 && status != 1 && status != 137)) || grep -q 'terminate called\|Sanitizer' "$home.log"; then
             printf '%s, kill %d: the game broke before the kill (exit %d): %s\n' "$name" "$kill" "$status" \
                 "$(grep -m1 'terminate called\|Sanitizer' "$home.log")" >"$report.failed"
@@ -175,9 +184,50 @@ kills_chain() {
         "levels completed; $chests chests lost in the known moment"
 }
 
+# kills_of_the_game HOME KILLS: starts the game itself in a window KILLS times, kills it while it boots, loads and
+# shows the menu, and starts it again with the driver; writes what broke into game.failed
+kills_of_the_game() {
+    local home=$1 kills=$2 report=$work/kills/game
+    local display_file=$work/kills/display xvfb before near after kill pid faults
+    Xvfb -displayfd 3 -screen 0 1024x1400x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    xvfb=$!
+    for ((kill = 0; kill < 50 && ! -s $display_file; ++kill)); do
+        sleep 0.1
+    done
+    RANDOM=$((seed * 1000 + 99))
+    before=$(kills_snapshot "$home")
+    for ((kill = 1; kill <= kills; ++kill)); do
+        DISPLAY=:$(cat "$display_file") "$bin/tallowfern" --home "$home" --size 540x960 --language en \
+            >"$home.log" 2>&1 &
+        pid=$!
+        sleep "$((RANDOM % 4)).$((RANDOM % 10))"
+        near=$before
+        if kill -STOP "$pid" 2>/dev/null; then
+            before=$(kills_snapshot "$home")
+            kill -KILL "$pid" 2>/dev/null || true
+        fi
+        wait "$pid" 2>/dev/null || true
+        faults=$(kills_restart "$home" "$before" $((seed * 10000 + kill)))
+        if [[ -z $faults ]]; then
+            after=$(kills_snapshot "$home")
+            faults=$(kills_compare "from before the game started to the restart" "$near" "$after" true |
+                grep -vx '.*: chest' || true)
+        fi
+        if [[ -n $faults ]]; then
+            printf 'the game itself, kill %d:\n%s\n' "$kill" "$faults" >"$report.failed"
+            cp -a "$home" "$report.home"
+            kill "$xvfb"
+            return 1
+        fi
+        before=$after
+    done
+    kill "$xvfb"
+    say "kills: the game itself: $kills kills while it started, each followed by a restart"
+}
+
 harden_kills() {
-    local kills=1000 early=5 middle=120 late=400
-    ((short)) && kills=60 early=5 middle=30 late=80
+    local kills=1000 game_kills=40 early=5 middle=120 late=400
+    ((short)) && kills=60 game_kills=3 early=5 middle=30 late=80
     command -v sqlite3 >/dev/null || fail "kills: sqlite3 is needed to read the database as a kill leaves it"
 
     mkdir -p "$work/kills"
@@ -186,6 +236,7 @@ harden_kills() {
     for name in early middle late; do
         save=$(saved_home "$name" "${!name}")
         cp -a "$save" "$work/kills/$name-home"
+        [[ $name == middle ]] && cp -a "$save" "$work/kills/game-home"
     done
 
     local chain per=$((kills / ${#homes[@]}))
@@ -194,8 +245,14 @@ harden_kills() {
             wait -n || true
         done
         (kills_chain "${homes[chain]}" "$work/kills/${homes[chain]}-home" \
-            $((chain == 0 ? kills - per * (${#homes[@]} - 1) : per)) && touch "$work/kills/$chain.ended") &
+            $((chain == 0 ? kills - per * (${#homes[@]} - 1) : per)) "$chain" && touch "$work/kills/$chain.ended") &
     done
+    if command -v Xvfb >/dev/null; then
+        (kills_of_the_game "$work/kills/game-home" "$game_kills" && touch "$work/kills/game.ended") &
+        homes+=(game)
+    else
+        say "kills: Xvfb is missing, so only the driver is killed"
+    fi
     wait || true
 
     local ended
@@ -204,5 +261,6 @@ harden_kills() {
         cat "$work"/kills/*.failed >&2 || true
         fail "kills: $((${#homes[@]} - ended)) of ${#homes[@]} homes lost something or broke"
     fi
-    say "kills: $kills kills on ${#homes[@]} homes in $((SECONDS - started)) s: nothing lost, nothing paid twice"
+    say "kills: $kills of the driver on $((${#homes[@]} - 1)) homes and $game_kills of the game itself, in" \
+        "$((SECONDS - started)) s: nothing lost, nothing paid twice"
 }

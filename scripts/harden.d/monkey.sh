@@ -48,7 +48,8 @@ monkey_run() {
     local drive=$1 save=$2 run_seed=$3 actions=$4 limit=$5
     local kind=release segment=5000
     [[ $drive == "$sanitized_bin"/* ]] && kind=sanitize segment=2000
-    local home=$work/monkey/$(basename "$save")-$kind-$run_seed
+    local home
+    home=$work/monkey/$(basename "$save")-$kind-$run_seed
     rm -rf "$home" && cp -a "$save" "$home"
 
     local saved left=$actions part started=$SECONDS broke errors=0 starts=0 restored=0
