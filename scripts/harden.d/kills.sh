@@ -79,7 +79,13 @@ kills_compare() {
         "$kills_rules" | sed "s/^/$1: /"
 }
 
-# kills_restart HOME BEFORE RUN_SEED: starts the game again; it must load BEFORE as stored and reach a level
+# kills_only_chests TEXT: whether the checks found nothing but the known loss of a chest
+kills_only_chests() {
+    ! grep -qv -e '^$' -e ': chest$' <<<"$1"
+}
+
+# kills_restart HOME BEFORE RUN_SEED: starts the game again; it must load all of BEFORE and reach a level. Prints
+# what broke, and "chest" for the known loss
 kills_restart() {
     local home=$1 before=$2 run_seed=$3 status=0
     local commands
@@ -94,12 +100,13 @@ kills_restart() {
     elif ! tail -n 1 "$home.answers" | jq -e '.accepts_input == true' >/dev/null; then
         echo "the restart did not reach a level that takes input"
     else
-        # The values as the game loaded them, asked in the order of the keys.
-        jq -nr --argjson before "$before" --slurpfile answers <(head -n -2 "$home.answers") '
-            ($before | keys) as $keys | range($keys | length) |
-            select(($answers[.].value | tostring) != ($before[$keys[.]] | tostring)) |
-            "the game loaded \($keys[.]) as \($answers[.].value | tostring | .[:80]), stored as \($before[$keys[.]] |
-             tostring | .[:80])"'
+        # The values as the game loaded them, asked in the order of the keys. It may mend some on loading, such as
+        # opening the level after one that a kill left won, but it must lose none.
+        local loaded
+        loaded=$(jq -c --argjson before "$before" --slurpfile answers <(head -n -2 "$home.answers") -n '
+            [$before | keys | to_entries[] | select($answers[.key].value != null) |
+             {(.value): $answers[.key].value}] | add // {}')
+        kills_compare "as the game loaded it" "$before" "$loaded" true
     fi
 }
 
@@ -124,10 +131,12 @@ kills_chain() {
     after=$before
     for ((kill = 1; kill <= kills; ++kill)); do
         faults=$(kills_restart "$home" "$before" $(((seed * 10 + chain) * 10000 + kill)))
-        if [[ -z $faults ]]; then
+        if kills_only_chests "$faults"; then
             after=$(kills_snapshot "$home")
-            faults=$(kills_compare "from a moment before the kill to the restart" "$near" "$after" true)
+            faults+=$'\n'$(kills_compare "from a moment before the kill to the restart" "$near" "$after" true)
         fi
+        faults=$(grep -v '^$' <<<"$faults" || true)
+        # Both checks see the one chest that a kill may lose.
         if grep -qx '.*: chest' <<<"$faults"; then
             chests=$((chests + 1))
             faults=$(grep -vx '.*: chest' <<<"$faults" || true)
@@ -189,9 +198,13 @@ kills_chain() {
 kills_of_the_game() {
     local home=$1 kills=$2 report=$work/kills/game
     local display_file=$work/kills/display xvfb before near after kill pid faults
-    Xvfb -displayfd 3 -screen 0 1024x1400x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1024x1400x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     xvfb=$!
-    for ((kill = 0; kill < 50 && ! -s $display_file; ++kill)); do
+    # This runs in a subshell of its own, so the trap stops only the display.
+    # shellcheck disable=SC2064 # the display's process, as it is now
+    trap "kill $xvfb 2>/dev/null || true" EXIT
+    for ((kill = 0; kill < 50; ++kill)); do
+        [[ -s $display_file ]] && break
         sleep 0.1
     done
     RANDOM=$((seed * 1000 + 99))
@@ -208,20 +221,18 @@ kills_of_the_game() {
         fi
         wait "$pid" 2>/dev/null || true
         faults=$(kills_restart "$home" "$before" $((seed * 10000 + kill)))
-        if [[ -z $faults ]]; then
+        if kills_only_chests "$faults"; then
             after=$(kills_snapshot "$home")
-            faults=$(kills_compare "from before the game started to the restart" "$near" "$after" true |
-                grep -vx '.*: chest' || true)
+            faults=$(kills_compare "from before the game started to the restart" "$near" "$after" true)
         fi
+        kills_only_chests "$faults" && faults=
         if [[ -n $faults ]]; then
             printf 'the game itself, kill %d:\n%s\n' "$kill" "$faults" >"$report.failed"
             cp -a "$home" "$report.home"
-            kill "$xvfb"
             return 1
         fi
         before=$after
     done
-    kill "$xvfb"
     say "kills: the game itself: $kills kills while it started, each followed by a restart"
 }
 
