@@ -2,8 +2,9 @@
 #
 # Kills the game at random moments while it plays, buys, opens chests and upgrades, and starts it again each time.
 # A kill stops the driver first, so that the database can be read as the kill leaves it, a moment before and at the
-# kill itself. The game must then start again on that home, load every value that was stored, find its way back to
-# a level, and show that no completed level, location or upgrade went missing and nothing was paid for twice:
+# kill itself. The game must then start again on that home, load what was stored without losing any of it, find its
+# way back to a level, and show that no completed level, location or upgrade went missing and nothing was paid for
+# twice:
 #   - levels completed, rewards taken, completed levels and locations and bought upgrades of the story never go;
 #   - stars fall only when an upgrade was bought or a location finished, and rise only with a level won;
 #   - coins fall only when the goods were stored too: hints, hint uses, lives or a discount.
