@@ -7,12 +7,9 @@
 # twice:
 #   - levels completed, rewards taken, completed levels and locations and bought upgrades of the story never go;
 #   - stars fall only when an upgrade was bought or a location finished, and rise only with a level won;
-#   - coins fall only when the goods were stored too: hints, hint uses, lives or a discount.
+#   - coins fall only when the goods were stored too: hints, hint uses, lives, a chest's bundle or a discount.
 # The last two hold over the short stretch around a kill; over a longer one goods may be used up, so only the
 # first is checked there.
-# One loss is known and kept: the chest popup grants its chest as it opens, so a kill in the moment between a
-# chest bought in the shop and the popup's opening loses that chest. A fall of exactly one chest's price without
-# goods is counted, and allowed once a kill.
 
 kills_parallel=${HARDEN_JOBS:-$(job_count)}
 
@@ -24,10 +21,7 @@ kills_watched="key in ('_coins', '_levels_completed_number', '_inventory_items',
     or key like 'en\_loc%' escape '\' or key like 'en\_get\_reward\_for\_level%' escape '\'
     or key like 'en\_completed\_location%' escape '\'"
 
-# What the shop's chests cost.
-kills_chest_prices=$(jq -c '[.shop_chests_items.items[].price]' "$root/content/configs/RemoteConfig.json")
-
-# Finds what a later state $after lost of an earlier one $before, one line each; "chest" for the known loss.
+# Finds what a later state $after lost of an earlier one $before, one line each.
 # shellcheck disable=SC2016 # jq's own variables
 kills_rules='
 def int($k): (.[$k] // 0) | if type == "string" then (tonumber? // 0) else . end;
@@ -60,8 +54,7 @@ $before[0] as $b | $after[0] as $a |
   (select($priced) | ($b | int("_coins")) as $c0 | ($a | int("_coins")) as $c1 |
    if $c1 < $c0 and ($a | record("_inventory_items") | items) <= ($b | record("_inventory_items") | items)
       and all($goods[]; $a[.] == $b[.])
-   then (if ($prices | index($c0 - $c1)) then "chest"
-         else "coins fell from \($c0) to \($c1) with no goods stored" end)
+   then "coins fell from \($c0) to \($c1) with no goods stored"
    else empty end)
 ] | .[]'
 
@@ -73,20 +66,15 @@ kills_snapshot() {
 }
 
 # kills_compare WHAT BEFORE AFTER [PRICED]: the rules on two snapshots, those of prices too when PRICED is true;
-# prints the faults, and "chest" for the known loss
+# prints the faults
 kills_compare() {
-    jq -nr --argjson prices "$kills_chest_prices" --argjson goods "$kills_goods" --argjson priced "${4:-false}" \
+    jq -nr --argjson goods "$kills_goods" --argjson priced "${4:-false}" \
         --slurpfile before <(echo "$2") --slurpfile after <(echo "$3") \
         "$kills_rules" | sed "s/^/$1: /"
 }
 
-# kills_only_chests TEXT: whether the checks found nothing but the known loss of a chest
-kills_only_chests() {
-    ! grep -qv -e '^$' -e ': chest$' <<<"$1"
-}
-
 # kills_restart HOME BEFORE RUN_SEED: starts the game again; it must load all of BEFORE and reach a level. Prints
-# what broke, and "chest" for the known loss
+# what broke
 kills_restart() {
     local home=$1 before=$2 run_seed=$3 status=0
     local commands
@@ -126,21 +114,15 @@ kills_chain() {
     local name=$1 home=$2 kills=$3 chain=$4
     local report=$work/kills/$name
     RANDOM=$((seed * 1000 + chain))
-    local before near after kill delay pid status=0 chests=0 faults started=$SECONDS
+    local before near after kill delay pid status=0 faults started=$SECONDS
     before=$(kills_snapshot "$home")
     near=$before
     after=$before
     for ((kill = 1; kill <= kills; ++kill)); do
         faults=$(kills_restart "$home" "$before" $(((seed * 10 + chain) * 10000 + kill)))
-        if kills_only_chests "$faults"; then
+        if [[ -z $faults ]]; then
             after=$(kills_snapshot "$home")
-            faults+=$'\n'$(kills_compare "from a moment before the kill to the restart" "$near" "$after" true)
-        fi
-        faults=$(grep -v '^$' <<<"$faults" || true)
-        # Both checks see the one chest that a kill may lose.
-        if grep -qx '.*: chest' <<<"$faults"; then
-            chests=$((chests + 1))
-            faults=$(grep -vx '.*: chest' <<<"$faults" || true)
+            faults=$(kills_compare "from a moment before the kill to the restart" "$near" "$after" true)
         fi
         if [[ -n $faults ]]; then
             printf '%s, kill %d:\n%s\n' "$name" $((kill - 1)) "$faults" >"$report.failed"
@@ -183,7 +165,7 @@ kills_chain() {
             cp -a "$home" "$report.home"
             return 1
         fi
-        faults=$(kills_compare "while playing" "$after" "$near" | grep -vx '.*: chest' || true)
+        faults=$(kills_compare "while playing" "$after" "$near")
         if [[ -n $faults ]]; then
             printf '%s, kill %d:\n%s\n' "$name" "$kill" "$faults" >"$report.failed"
             cp -a "$home" "$report.home"
@@ -191,7 +173,7 @@ kills_chain() {
         fi
     done
     say "kills: $name: $kills kills in $((SECONDS - started)) s, $(jq '._levels_completed_number // 0' <<<"$before")" \
-        "levels completed; $chests chests lost in the known moment"
+        "levels completed"
 }
 
 # kills_of_the_game HOME KILLS: starts the game itself in a window KILLS times, kills it while it boots, loads and
@@ -222,11 +204,10 @@ kills_of_the_game() {
         fi
         wait "$pid" 2>/dev/null || true
         faults=$(kills_restart "$home" "$before" $((seed * 10000 + kill)))
-        if kills_only_chests "$faults"; then
+        if [[ -z $faults ]]; then
             after=$(kills_snapshot "$home")
             faults=$(kills_compare "from before the game started to the restart" "$near" "$after" true)
         fi
-        kills_only_chests "$faults" && faults=
         if [[ -n $faults ]]; then
             printf 'the game itself, kill %d:\n%s\n' "$kill" "$faults" >"$report.failed"
             cp -a "$home" "$report.home"
