@@ -293,6 +293,42 @@ TEST_F(GameplayScreen, TheStorysLastLevelEndsTheGameAndFreePlayFollows)
         });
 }
 
+TEST_F(GameplayScreen, FreePlayStartsOverWhenAKillCameBetweenItsLastLevelAndTheRestart)
+{
+    Run(
+        [this](Driver& game)
+        {
+            SkipTo(game, LastLevel, LastLevel);
+            Autoplay::Enter(game);
+            SolveAll(game);
+            game.Until("LevelEnd/GameEnd");
+            game.Wait(4);
+            game.Tap("LevelEnd/Continue");
+            game.TapWhenReady("Menu/Play");
+            ASSERT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel() != nullptr; }));
+
+            LevelsManager& freePlay = *ApplicationController::GetLevelManager(ELocationType::FreeGame);
+            LevelItem* last = freePlay.GetLastGameLevelItem();
+            freePlay.OpenLevels(last->LocationIndex, last->LevelIndex, false, true);
+            ApplicationController::Instance()->OpenGameScreen(last);
+            ASSERT_TRUE(game.StepUntil([last] { return LevelPlay::CurrentLevel() == last; }));
+            // Won under the greeting, which would lead into an event.
+            game.Wait(3);
+            SolveAll(game);
+            // The win is stored; free play has not started over yet.
+            ASSERT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel()->IsCompleted(); }));
+            game.Step();
+            Kill();
+        });
+    Run(
+        [](Driver& game)
+        {
+            game.TapWhenReady("Menu/Play");
+            ASSERT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel() != nullptr; }));
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "0_1");
+        });
+}
+
 TEST_F(GameplayScreen, AReturningPlayersOfferWaitsOutTheDialogueThatSendsThePlayerToTheLocation)
 {
     static constexpr int DaysAway = 4;

@@ -3,6 +3,7 @@
 #include "app/root/ApplicationController.h"
 #include "app/scenes/CrossSceneController.h"
 #include "app/scenes/ScenesController.h"
+#include "driver/Sight.h"
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/screens/FadeScreenController.h"
 #include "screens/dialogs/MessageDialogUI.h"
@@ -218,6 +219,32 @@ TEST_F(Shell, ALanguageChangeAsksFirstAndKeepsAllButTheProgress)
             EXPECT_EQ(game.Pref("_settings_music"), 0);
             EXPECT_FALSE(game.Sees("Settings/Like"));
             EXPECT_FALSE(game.Sees("Settings/LoginReward"));
+        });
+}
+
+TEST_F(Shell, ALanguageChangeSurvivesALongAbsenceWhileTheMenuReloads)
+{
+    SkipConsent();
+    Run(
+        [](Driver& game)
+        {
+            game.TapWhenReady("OpenSettings");
+            // A language tapped as the settings close: the question stays open over the menu alone.
+            game.Until("Settings/Spanish");
+            game.Wait(1);
+            const Vec2 spanish = *Sight::TapPoint(game.Find("Settings/Spanish"));
+            game.Tap("Settings/Close");
+            game.Tap(spanish);
+            game.TapWhenReady("LoseProgress/Accept");
+            // Away at any moment of the reload, and back after long enough for a new session.
+            do
+            {
+                game.Pause();
+                game.MoveClock(GameEventsManager::SESSIONS_DELAY + 1);
+                game.Resume();
+                game.Step();
+            } while (!game.CanTap("Menu/Play"));
+            EXPECT_EQ(game.TextOf("Menu/Play"), "Jugar");
         });
 }
 

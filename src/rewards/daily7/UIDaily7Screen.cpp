@@ -45,9 +45,13 @@ void UIDaily7Screen::Initialize(bool force)
 {
     if (IsEnable())
         return;
+    // A data reset leaves no levels until the menu that it reloads has started; that menu asks again.
+    const Levels::LevelsManager* story = ApplicationController::SimpleLevelsManager();
+    if (!force && !story)
+        return;
     if (!force)
         GameEventsManager::onHappenedGlobalAction.Add(&OnGameAction);
-    Initialize(force ? nullptr : ApplicationController::SimpleLevelsManager()->GetFirstAvailableLevelItem());
+    Initialize(force ? nullptr : story->GetFirstAvailableLevelItem());
 }
 
 void UIDaily7Screen::Initialize(const Levels::LevelItem* level)

@@ -119,8 +119,10 @@ void MenuUIManager::PlayFreeGameLevel()
         return;
     TrackClick(EButtonId::Play);
 
+    // Free play starts over after its last level. The level end does that a moment after it stores the win, so a
+    // kill in between leaves every level won, and the first available one is the last.
     LevelItem* level = manager->GetFirstAvailableLevelItem();
-    if (!level)
+    if (!level || level->IsCompleted())
     {
         manager->CloseAllLevels();
         level = manager->GetFirstGameLevelItem();
