@@ -60,6 +60,19 @@ protected:
             game.Step(2);
     }
 
+    /// Wins the story's last level, passes its end and plays on from the menu; whether a level came.
+    static bool WinTheStoryAndPlayOn(Driver& game)
+    {
+        SkipTo(game, LastLevel, LastLevel);
+        Autoplay::Enter(game);
+        SolveAll(game);
+        game.Until("LevelEnd/GameEnd");
+        game.Wait(4);
+        game.Tap("LevelEnd/Continue");
+        game.TapWhenReady("Menu/Play");
+        return game.StepUntil([] { return LevelPlay::CurrentLevel() != nullptr; });
+    }
+
     /// Reads dialogues until the level takes input, and gives all that they said.
     static std::string ReadGreeting(Driver& game)
     {
@@ -281,14 +294,7 @@ TEST_F(GameplayScreen, TheStorysLastLevelEndsTheGameAndFreePlayFollows)
     Run(
         [](Driver& game)
         {
-            SkipTo(game, LastLevel, LastLevel);
-            Autoplay::Enter(game);
-            SolveAll(game);
-            game.Until("LevelEnd/GameEnd");
-            game.Wait(4);
-            game.Tap("LevelEnd/Continue");
-            game.TapWhenReady("Menu/Play");
-            ASSERT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel() != nullptr; }));
+            ASSERT_TRUE(WinTheStoryAndPlayOn(game));
             EXPECT_EQ(LevelPlay::CurrentLevel()->LocationType(), ELocationType::FreeGame);
         });
 }
@@ -298,14 +304,7 @@ TEST_F(GameplayScreen, FreePlayStartsOverWhenAKillCameBetweenItsLastLevelAndTheR
     Run(
         [this](Driver& game)
         {
-            SkipTo(game, LastLevel, LastLevel);
-            Autoplay::Enter(game);
-            SolveAll(game);
-            game.Until("LevelEnd/GameEnd");
-            game.Wait(4);
-            game.Tap("LevelEnd/Continue");
-            game.TapWhenReady("Menu/Play");
-            ASSERT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel() != nullptr; }));
+            ASSERT_TRUE(WinTheStoryAndPlayOn(game));
 
             LevelsManager& freePlay = *ApplicationController::GetLevelManager(ELocationType::FreeGame);
             LevelItem* last = freePlay.GetLastGameLevelItem();
