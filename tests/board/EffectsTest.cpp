@@ -1,5 +1,7 @@
 #include "board/effects/BoosterCellEffects.h"
 #include "board/effects/EffectItems.h"
+#include "board/effects/HintWordEffectController.h"
+#include "board/grid/UILetterCell.h"
 #include "support/PlatformTest.h"
 
 namespace VELKO::Board
@@ -43,6 +45,67 @@ TEST_F(EffectAnimationItemTest, EachPlayLastsUntilTheEndEvent)
         EXPECT_EQ(std::pair(ends, visual->ActiveSelf()), std::pair(play, true));
         Wait(0.4f);
         EXPECT_EQ(std::pair(ends, visual->ActiveSelf()), std::pair(play + 1, false));
+    }
+}
+using WordEffectTest = PlatformTest;
+
+TEST_F(WordEffectTest, ThePlaneOpensEachShownLetterJustBeforeItReachesItsCellAndEndsAfterASecond)
+{
+    using Words::EWordDirection;
+    constexpr float Spacing = 150;
+    struct Case
+    {
+        EWordDirection direction;
+        std::u16string state;
+        std::u16string opened;
+    };
+    const std::vector<Case> cases = {{EWordDirection::Horizontal, u"SEAL", u"SEAL"},
+                                     {EWordDirection::Vertical, u"SEAL", u"SEAL"},
+                                     {EWordDirection::Horizontal, u"S**L", u"SL"},
+                                     {EWordDirection::Vertical, u"*EA*", u"EA"}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(ToUtf8(test.state) + (test.direction == EWordDirection::Vertical ? " down" : " across"));
+        GameObject* grid = Instantiate(Templates::Parse(R"(<Object name="Grid" size="1000 1000">
+            <HintWordEffectController><Effect item="WORD_RANDOM" template="Board/Effects/Plane"/></HintWordEffectController></Object>)"));
+        const bool isVertical = test.direction == EWordDirection::Vertical;
+        std::vector<Ref<UILetterCell>> cells;
+        for (int i = 0; i < 4; ++i)
+        {
+            auto* cell = Instantiate<UILetterCell>("Board/LetterCell", grid);
+            const float along = (static_cast<float>(i) - 1.5f) * Spacing;
+            cell->Owner()->SetLocalPosition(isVertical ? Vec2(0, -along) : Vec2(along, 0));
+            cells.push_back(cell);
+        }
+        const float cellWidth = cells.front()->Owner()->Size().x;
+        auto* controller = grid->GetComponent<HintWordEffectController>();
+        EXPECT_FALSE(
+            controller->Play(cells, test.state, test.direction, EInventoryItem::LETTER_NEXT, nullptr, nullptr));
+
+        std::u16string opened;
+        bool finished = false;
+        const BaseBoosterWordEffect* plane = nullptr;
+        const auto open = [&](UILetterCell* cell, char16_t letter)
+        {
+            opened += letter;
+            const Vec2 gap = cell->Owner()->LocalPosition() - plane->Owner()->LocalPosition();
+            const float ahead = isVertical ? -gap.y : gap.x;
+            EXPECT_GT(ahead, 0) << "opened before the plane got there";
+            EXPECT_LE(ahead, cellWidth);
+            EXPECT_FALSE(finished);
+        };
+        ASSERT_TRUE(controller->Play(cells, test.state, test.direction, EInventoryItem::WORD_RANDOM, open,
+                                     [&] { finished = true; }));
+        plane = grid->GetComponentInChildren<BaseBoosterWordEffect>();
+        ASSERT_NE(plane, nullptr);
+        Wait(0.95f);
+        EXPECT_FALSE(finished);
+        Wait(0.1f);
+        EXPECT_TRUE(finished);
+        EXPECT_EQ(opened, test.opened);
+        EXPECT_FALSE(plane->Owner()->ActiveSelf()) << "back in its pool";
+        Destroy(grid);
+        Step();
     }
 }
 } // namespace VELKO::Board

@@ -269,6 +269,26 @@ TEST_F(Backend, TheSocialManagerRemembersOnlyALoginWithAWholeName)
     EXPECT_EQ(home.CallCount("social", "login"), 1);
 }
 
+TEST_F(Backend, TheSocialManagerSaysWhatItCannotServe)
+{
+    constexpr std::string_view Advice = "Please use define symbols to setup supported platforms";
+    SocialManager1& social = SocialManager1::Instance();
+    std::vector<std::pair<std::string, ESocialTarget>> answers;
+    const auto hear = [&answers](const std::string& error, ESocialTarget target)
+    { answers.emplace_back(error, target); };
+    social.onInitCompletedDelegates.Add(this, hear);
+    social.onLoginDelegates.Add(this, hear);
+    social.Init({});
+    social.Login(ESocialTarget::SocialAll);
+    social.Login(ESocialTarget::Facebook);
+    EXPECT_THAT(
+        answers,
+        ElementsAre(std::pair(fmt::format("Neither platform is supported. {}", Advice), ESocialTarget::NA),
+                    std::pair(fmt::format("SocialAll platform not supported. {}", Advice), ESocialTarget::SocialAll),
+                    std::pair(fmt::format("Facebook platform not supported. {}", Advice), ESocialTarget::Facebook)));
+    EXPECT_EQ(home.CallCount("social", "login"), 0);
+}
+
 TEST(DisplayName, IsCutToTwentyFiveCharactersWordByWord)
 {
     EXPECT_EQ(PlayFabAuthController::CutDisplayName("Golden Harbour Lighthouse Keeper"), "Golden Harbour Lighthouse");
