@@ -1,8 +1,11 @@
 #include "board/effects/BoosterCellEffects.h"
 #include "board/effects/EffectItems.h"
+#include "board/effects/HintCellEffectController.h"
 #include "board/effects/HintWordEffectController.h"
 #include "board/grid/UILetterCell.h"
 #include "support/PlatformTest.h"
+
+#include <set>
 
 namespace VELKO::Board
 {
@@ -47,6 +50,48 @@ TEST_F(EffectAnimationItemTest, EachPlayLastsUntilTheEndEvent)
         EXPECT_EQ(std::pair(ends, visual->ActiveSelf()), std::pair(play + 1, false));
     }
 }
+using CellEffectTest = PlatformTest;
+
+TEST_F(CellEffectTest, StrikesTogetherOpenAtScatteredMomentsAndADiveOpensAtItsOwnTime)
+{
+    GameObject* grid = Instantiate(Templates::Parse(R"(<Object name="Grid" size="1000 1000"><HintCellEffectController>
+        <Effect item="LETTERS_OF_WORDS" template="Board/Effects/Lightning"/><Effect item="LETTER_SELECT" template="Board/Effects/PlaneDive"/>
+        </HintCellEffectController></Object>)"));
+    auto* controller = grid->GetComponent<HintCellEffectController>();
+    std::vector<UILetterCell*> cells;
+    for (int i = 0; i < 4; ++i)
+        cells.push_back(Instantiate<UILetterCell>("Board/LetterCell", grid));
+
+    // Frames since the start at which each cell opened and each effect ended.
+    std::vector<int> opened(cells.size(), -1);
+    std::vector<int> ended(cells.size(), -1);
+    int frame = 0;
+    const auto play = [&](int i, EInventoryItem hint)
+    {
+        return controller->Play(
+            cells[i], hint, [&, i] { opened[i] = frame; }, [&, i] { ended[i] = frame; });
+    };
+    EXPECT_FALSE(play(0, EInventoryItem::WORD_RANDOM));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(play(i, EInventoryItem::LETTERS_OF_WORDS));
+    ASSERT_TRUE(play(3, EInventoryItem::LETTER_SELECT));
+    for (; frame < 120; ++frame)
+        Step();
+
+    // A strike waits 0 to 0.6 s, opens its letter 0.1 s in and ends at 0.7 s.
+    const std::set<int> strikes(opened.begin(), opened.begin() + 3);
+    EXPECT_EQ(strikes.size(), 3u) << "each at its own moment";
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_GE(opened[i], 5);
+        EXPECT_LE(opened[i], 43);
+        EXPECT_NEAR(ended[i] - opened[i], 36, 1);
+    }
+    // The dive opens at 0.35 s, and ends when its animation says so, at 0.9 s.
+    EXPECT_NEAR(opened[3], 21, 1);
+    EXPECT_NEAR(ended[3], 54, 1);
+}
+
 using WordEffectTest = PlatformTest;
 
 TEST_F(WordEffectTest, ThePlaneOpensEachShownLetterJustBeforeItReachesItsCellAndEndsAfterASecond)

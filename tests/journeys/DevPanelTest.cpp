@@ -168,8 +168,8 @@ TEST_P(DeveloperPanelGroup, EveryEnabledControlActsWithoutAnException)
         ASSERT_TRUE(Press(game, EnumName(GetParam())));
 
         std::set<std::string> visited = {"Sections", "Close", "Disable", "Show_Log_Console"};
-        // These are open from the start.
-        visited.insert({"Debug_Log:", "Write_Log:", "App_Control:", "App_language:", "Game_Helper:", "Location_Upgrades:"});
+        // These are open from the start; the two of the application stand under titles of the same text.
+        visited.insert({"Debug_Log:", "Write_Log:", "App_Control:_2", "App_language:_2", "Game_Helper:", "Location_Upgrades:"});
         for (const EDevGroup group : EnumValues<EDevGroup>())
             visited.insert(EnumName(group));
 

@@ -49,18 +49,19 @@ ActionButton LinkButton(std::string label, std::string query)
 
 void PrintInstanceToken()
 {
-    Platform::Push().RequestToken([](const std::optional<std::string>& token)
-{
-if (token)
-Log::Error("Instance ID Token: {}", *token);
-});
+    Platform::Push().RequestToken(
+        [](const std::optional<std::string>& token)
+        {
+            if (token)
+                Log::Error("Instance ID Token: {}", *token);
+        });
 }
 
 void PrintAttributionId()
 {
     Log::Error("AppsFlyer Id: {}", Platform::Analytics().InstallId(EnumName(EAnalyticsFlags::AppsFlyer)));
 }
-}
+} // namespace
 
 void DebugMethodsGuiDrawer::DrawPlayFabHelper()
 {
@@ -68,10 +69,12 @@ void DebugMethodsGuiDrawer::DrawPlayFabHelper()
     Gui::Label("PlayFab: ");
     {
         const Gui::Enabled whileOff(backend && !PlayFabController::IsEnable());
-        Buttons({{"Initialize", [backend] { backend->Initialize(); }}, {"Show Request", [backend] { backend->ShowRequest(); }}});
+        Buttons({{"Initialize", [backend] { backend->Initialize(); }},
+                 {"Show Request", [backend] { backend->ShowRequest(); }}});
     }
     const Gui::Enabled whileOn(backend && PlayFabController::IsEnable());
-    if (const bool useTest = PlayFabController::UseTestLeaderboard(); Gui::Toggle(useTest, "Use Test Leaderboard") != useTest)
+    if (const bool useTest = PlayFabController::UseTestLeaderboard();
+        Gui::Toggle(useTest, "Use Test Leaderboard") != useTest)
         PlayFabController::SetUseTestLeaderboard(!useTest);
     Gui::Label("Add Score:");
     if (const auto score = Choose({"1", "2", "5", "10", "20", "50", "200"}))
@@ -95,8 +98,10 @@ void DebugMethodsGuiDrawer::DrawAdsSettings()
     }
     const Gui::Enabled withAds(ads != nullptr);
     PropertyToggle(DebugProperties::IgnoreMinLevelForInterstitial, "IgnoreMinLevelForInterstitial");
-    Buttons({{"Interstitial", [] { AdsManager::ShowInterstitial(Placement); }}, {"Rewarded", [] { AdsManager::ShowRewardedVideo(Placement, {}, false); }}});
-    Buttons({{"Show Banner", [] { AdsManager::ShowBanner(Placement, true); }}, {"Hide Banner", [] { AdsManager::HideBanner(true); }}});
+    Buttons({{"Interstitial", [] { AdsManager::ShowInterstitial(Placement); }},
+             {"Rewarded", [] { AdsManager::ShowRewardedVideo(Placement, {}, false); }}});
+    Buttons({{"Show Banner", [] { AdsManager::ShowBanner(Placement, true); }},
+             {"Hide Banner", [] { AdsManager::HideBanner(true); }}});
     Buttons({{"Applovin Debugger", [] { Platform::Ads().ShowMediationDebugger(); }}});
 }
 
@@ -118,23 +123,29 @@ void DebugMethodsGuiDrawer::DrawCloudStorage()
     const Levels::LevelsManager* story = ApplicationController::SimpleLevelsManager();
     CloudSaveManager* cloud = CloudSaveManager::Instance();
     const Gui::Enabled enabled(!DebugProperties::DisableCloudStorage && story && cloud);
-    Buttons({{"Load Game", [cloud] { cloud->LoadGame(); }}, {"Save Game", [cloud, story] { cloud->SaveGame(*story); }}});
+    Buttons(
+        {{"Load Game", [cloud] { cloud->LoadGame(); }}, {"Save Game", [cloud, story] { cloud->SaveGame(*story); }}});
     Buttons({{"Clear Game", [cloud] { cloud->ClearGame(); }}});
 }
 
 void DebugMethodsGuiDrawer::DrawDynamicLinks()
 {
     const Levels::LevelsManager* story = ApplicationController::SimpleLevelsManager();
-    Buttons({LinkButton("Bonus", "?id=-&type=1&value=bonus_link_chest&text=BonusCoinsDescription"), LinkButton("Send Mail", "?type=3&value=true")});
-    Buttons({LinkButton("Level Complete", "?type=8&value=1"), LinkButton("Unlock Location", fmt::format("?type=2&value={}", story ? story->LocationsCount() : 0))});
-    Buttons({LinkButton("Set Test Balance", "?type=5&value=LOW_COINS"), LinkButton("Set Beard Campaign", "?type=4&value=beard")});
+    Buttons({LinkButton("Bonus", "?id=-&type=1&value=bonus_link_chest&text=BonusCoinsDescription"),
+             LinkButton("Send Mail", "?type=3&value=true")});
+    Buttons({LinkButton("Level Complete", "?type=8&value=1"),
+             LinkButton("Unlock Location", fmt::format("?type=2&value={}", story ? story->LocationsCount() : 0))});
+    Buttons({LinkButton("Set Test Balance", "?type=5&value=LOW_COINS"),
+             LinkButton("Set Beard Campaign", "?type=4&value=beard")});
     Buttons({LinkButton("Clear Data", "?type=6&value=persistentdatapath")});
 }
 
 void DebugMethodsGuiDrawer::DrawNotifications()
 {
-    Buttons({{"Request", DebugMethods::RequestNotificationPermission}, {"Dog Request", DebugMethods::RequestNarrativeNotificationPermission}});
-    Buttons({{"Second Day", DebugMethods::Schedule1DayRetentionNotification}, {"Hint Word", DebugMethods::ScheduleHintWordNotification}});
+    Buttons({{"Request", DebugMethods::RequestNotificationPermission},
+             {"Dog Request", DebugMethods::RequestNarrativeNotificationPermission}});
+    Buttons({{"Second Day", DebugMethods::Schedule1DayRetentionNotification},
+             {"Hint Word", DebugMethods::ScheduleHintWordNotification}});
 }
 
 void DebugMethodsGuiDrawer::DrawVibroSettings()

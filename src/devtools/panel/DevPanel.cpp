@@ -26,9 +26,10 @@ namespace
 std::string BuildText()
 {
     const auto build = CustomBuildPipelineSettings::Instance();
-    return build ? fmt::format("{}-{}", build->BuildVersion(), build->VersionCode()) : Platform::Device().applicationVersion;
+    return build ? fmt::format("{}-{}", build->BuildVersion(), build->VersionCode())
+                 : Platform::Device().applicationVersion;
 }
-}
+} // namespace
 
 void DevPanel::OnCreate()
 {
@@ -72,7 +73,8 @@ void DevPanel::DrawClosed()
 void DevPanel::DrawControlBlock()
 {
     const Gui::Box box;
-    Buttons({{"Close", [] { DevUI::Instance()->SetIsVisible(false); }}, {"Disable", [] { DevUI::Instance()->SetIsActive(false); }}});
+    Buttons({{"Close", [] { DevUI::Instance()->SetIsVisible(false); }},
+             {"Disable", [] { DevUI::Instance()->SetIsActive(false); }}});
     DebugProperties::SetIsEnableByDefault(Gui::Toggle(DebugProperties::IsEnableByDefault(), "Enable by default"));
 }
 
@@ -81,9 +83,11 @@ bool DevPanel::Foldout(const std::string& label)
     return Drawer::PrintBoolToggle(_isOpen[label], label);
 }
 
-void DevPanel::Section(const std::string& label, const Action& draw)
+void DevPanel::Section(const std::string& label, const Action& draw, bool withLabel)
 {
     const Gui::Box box;
+    if (withLabel)
+        Gui::Label(label);
     if (Foldout(label))
         draw();
 }
@@ -107,21 +111,22 @@ void DevPanel::DrawAppGroup()
     DrawLogControls();
     if (const Gui::Box box; Gui::Button("Show Log Console"))
         _console.Show();
-    Section("App Control:", Drawer::DrawAppControl);
-    Section("App language:", DrawLanguage);
+    Section("App Control:", Drawer::DrawAppControl, true);
+    Section("App language:", DrawLanguage, true);
 }
 
 void DevPanel::DrawGameGroup()
 {
-    Section("Game Helper:", []
-    {
-        constexpr float Gap = 10;
-        Drawer::DrawCurrentLevelInfo();
-        Gui::Space(Gap);
-        Drawer::DrawLevelHelper();
-        Drawer::DrawGameHelper();
-        Drawer::DrawLevelsControl();
-    });
+    Section("Game Helper:",
+            []
+            {
+                constexpr float Gap = 10;
+                Drawer::DrawCurrentLevelInfo();
+                Gui::Space(Gap);
+                Drawer::DrawLevelHelper();
+                Drawer::DrawGameHelper();
+                Drawer::DrawLevelsControl();
+            });
     {
         const Gui::Box box;
         Gui::Label("Coins and Score:");

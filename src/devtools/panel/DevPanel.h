@@ -31,13 +31,16 @@ private:
 
     /// The toggle that opens a section; tells whether it is open.
     bool Foldout(const std::string& label);
-    /// A box with a foldout. The section draws neither its own box nor its title.
-    void Section(const std::string& label, const Action& draw);
+    /// A box with a foldout, under a title of the same text when `withLabel`. The section draws neither its own box
+    /// nor its own title.
+    void Section(const std::string& label, const Action& draw, bool withLabel = false);
 
     LogConsole _console;
     EDevGroup _currentGroup = EDevGroup::APP;
     float _scrollPos = 0;
     /// By label; what is not listed starts closed.
-    std::map<std::string, bool> _isOpen = {{"Debug Log:", true}, {"Write Log:", true}, {"App Control:", true}, {"App language:", true}, {"Game Helper:", true}, {"Location Upgrades:", true}};
+    std::map<std::string, bool> _isOpen = {{"Debug Log:", true},   {"Write Log:", true},
+                                           {"App Control:", true}, {"App language:", true},
+                                           {"Game Helper:", true}, {"Location Upgrades:", true}};
 };
 } // namespace VELKO::DevTools
