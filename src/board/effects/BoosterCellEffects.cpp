@@ -20,10 +20,10 @@ void BaseBoosterCellEffect::OnAnimatorEventsHandler(const std::string& name)
     if (name == "invoke")
         Invoke(std::exchange(_invokeCallback, nullptr));
     else if (name == "finish")
-        Finish();
+        OnParticleCompleteHandler();
 }
 
-void BaseBoosterCellEffect::Finish()
+void BaseBoosterCellEffect::OnParticleCompleteHandler()
 {
     const Action finishCallback = std::exchange(_finishCallback, nullptr);
     _visual->SetActive(false);
@@ -42,7 +42,7 @@ void BaseBoosterCellEffect::OnCreate()
 {
     _visual->SetActive(false);
     if (_particleSystem)
-        _particleSystem->onStopped.Add(this, &BaseBoosterCellEffect::Finish);
+        _particleSystem->onStopped.Add(this, &BaseBoosterCellEffect::OnParticleCompleteHandler);
     if (_animator)
         _animator->onEvent.Add(this, &BaseBoosterCellEffect::OnAnimatorEventsHandler);
 }
@@ -50,7 +50,8 @@ void BaseBoosterCellEffect::OnCreate()
 void LightningCellEffect::Play(Action invokeCallback, Action finishCallback)
 {
     _delay.Stop();
-    _delay = CoroutineExecutor::Perform([this, invokeCallback, finishCallback] { BaseBoosterCellEffect::Play(invokeCallback, finishCallback); },
+    _delay = CoroutineExecutor::Perform([this, invokeCallback, finishCallback]
+                                        { BaseBoosterCellEffect::Play(invokeCallback, finishCallback); },
                                         Random::Range(_startDelay.x, _startDelay.y), this);
 }
 

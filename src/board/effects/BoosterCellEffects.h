@@ -15,8 +15,9 @@ public:
     void OnCreate() override;
 
 private:
+    /// Also opens the letter if nothing did yet, so that no effect leaves its letter closed.
+    void OnParticleCompleteHandler();
     void OnAnimatorEventsHandler(const std::string& name);
-    void Finish();
 
     Ref<GameObject> _visual;
     Ref<ParticleSystem> _particleSystem;

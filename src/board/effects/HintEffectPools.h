@@ -14,14 +14,27 @@ public:
     /// Not yet switched on, under `root` or else the pools' own. Null for a kind without an effect.
     T* GetEffect(EInventoryItem kind, GameObject* root = nullptr)
     {
-        const auto pool = _pools.find(kind);
-        return pool != _pools.end() ? pool->second.GetObject(root ? root : _rootRectTransform.Get(), false) : nullptr;
+        CheckPoolManagers();
+        const auto pool = _inventoryEffectsPoolManagers.find(kind);
+        return pool != _inventoryEffectsPoolManagers.end()
+                   ? pool->second.GetObject(root ? root : _rootRectTransform.Get(), false)
+                   : nullptr;
     }
 
     void EnqueueEffect(EInventoryItem kind, T* effect)
     {
-        _pools[kind].EnqueueCreatedObject(effect);
+        CheckPoolManagers();
+        _inventoryEffectsPoolManagers[kind].EnqueueCreatedObject(effect);
         effect->Owner()->SetParent(_rootRectTransform);
+    }
+
+    /// The pools are made on first use, one for each kind that has an effect.
+    void CheckPoolManagers()
+    {
+        if (!_inventoryEffectsPoolManagers.empty())
+            return;
+        for (const auto& [kind, effect] : _baseInventoryEffectItems)
+            _inventoryEffectsPoolManagers[kind] = PoolManager<T>(effect, _rootRectTransform);
     }
 
     void Bind(Fields& fields) override
@@ -32,10 +45,8 @@ public:
                        [this](Fields& entry)
                        {
                            EInventoryItem kind = EInventoryItem::NONE;
-                           Prefab<T> effect;
                            entry.Required("item", kind);
-                           entry.Required("template", effect);
-                           _pools[kind] = PoolManager<T>(effect, _rootRectTransform);
+                           entry.Required("template", _baseInventoryEffectItems[kind]);
                        });
     }
 
@@ -43,6 +54,7 @@ protected:
     Ref<GameObject> _rootRectTransform;
 
 private:
-    std::map<EInventoryItem, PoolManager<T>> _pools;
+    std::map<EInventoryItem, Prefab<T>> _baseInventoryEffectItems;
+    std::map<EInventoryItem, PoolManager<T>> _inventoryEffectsPoolManagers;
 };
 } // namespace VELKO::Board
