@@ -122,6 +122,35 @@ TEST_F(Renovation, TheFirstPlayLeadsFromTheKitchenThroughALevelToTheFirstUpgrade
         });
 }
 
+/// Whether the target shows at any moment of the next seconds: a finger fades out between its passes.
+bool ShowsWithin(Driver& game, std::string_view target, float seconds)
+{
+    return game.StepUntil([&] { return game.Sees(target); }, seconds);
+}
+
+TEST_F(Renovation, TheKitchensFingersWaitUntilTheDialogueIsRead)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.TapWhenReady("Menu/Play");
+            game.Until("Kitchen");
+            ASSERT_TRUE(game.StepUntil(InDialogue));
+            EXPECT_FALSE(ShowsWithin(game, "LocationUI/SwipeFinger", 3));
+            ReadDialogue(game);
+            EXPECT_TRUE(ShowsWithin(game, "LocationUI/SwipeFinger", 3));
+
+            const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
+            SetStars(Upgrades().GetPriceForNextItem(item));
+            game.TapWhenReady("Renovate");
+            game.TapWhenReady(BuyButton(item));
+            ASSERT_TRUE(game.StepUntil(InDialogue, 5));
+            EXPECT_FALSE(ShowsWithin(game, "LocationUI/SwipeFinger", 3));
+            ReadDialogue(game);
+            EXPECT_TRUE(ShowsWithin(game, "LocationUI/SwipeFinger", 3));
+        });
+}
+
 TEST_F(Renovation, AnUpgradesDialogueWaitsForAPlayerWhoWentOnToTheLevelBeforeTheWorkWasDone)
 {
     Run(

@@ -7,6 +7,7 @@
 #include "app/scenes/CrossSceneController.h"
 #include "app/sound/SoundManager.h"
 #include "app/tutorial/TutorialData.h"
+#include "foundation/state/GameStateController.h"
 #include "foundation/tutorial/UITutorialFingerController.h"
 #include "foundation/ui/ButtonFeedback.h"
 #include "levels/objects/LocationClickButton.h"
@@ -44,6 +45,7 @@ constexpr float ShowBottomBarTime = 0.5f;
 constexpr float HideBottomBarTime = 0.3f;
 constexpr float WaitPanelTime = 0.5f;
 constexpr float FinishFingerDelay = 3;
+constexpr float DialogueEndFingerDelay = 0.1f;
 
 bool IsDone(ETutorialStep step)
 {
@@ -71,6 +73,7 @@ void LocationUIManager::OnCreate()
     _currentUpgradesUI = CheckLocationUpgradesUI(location);
     _currentKeysAndChestsUI = CheckKeysAndChestsUI(location);
     LocationUpgradesManager::Instance()->onBuyUpgrade.Add(this, &LocationUIManager::OnBuyUpgradeHandler);
+    GameEventsManager::onHappenedSceneAction.Add(this, &LocationUIManager::OnGameEventHandler);
 }
 
 void LocationUIManager::Start()
@@ -411,6 +414,9 @@ void LocationUIManager::CheckTutorialFingerStep(EFirstUpgradeStep step)
     if (!level || level->LocationIndex != TutorialLocation)
         return HideTutorials(true);
 
+    if (GameStateController::Instance()->InNarrative)
+        return WaitForDialogue();
+
     const bool hasUpgraded = IsDone(ETutorialStep::UpgradeItem);
     const bool canUpgrade = LocationUpgradesManager::CanUpgrade(level->LevelLocation());
     const bool isEarly = !IsDone(ETutorialStep::SwipeToGame) && !hasUpgraded && !canUpgrade;
@@ -498,6 +504,34 @@ void LocationUIManager::TutorialFinishLocationClick()
 void LocationUIManager::StopTutorialFinishLocationClick()
 {
     _tutorialFingerFinishLocation->HideFinger(false);
+}
+
+void LocationUIManager::OnGameEventHandler(EGameAction action, const ActionData&)
+{
+    const auto pointing = [](const Ref<UITutorialFingerController>& finger) { return finger && finger->IsActive(); };
+    if (action == EGameAction::Narrative_Enable &&
+        (pointing(_tutorialFingerTapOnLocation) || pointing(_tutorialFingerTapOnUpgradesButton) ||
+         pointing(_tutorialFingerSwipeToGame)))
+        WaitForDialogue();
+    if (action != EGameAction::Narrative_Disable || !std::exchange(_fingersWaitForDialogue, false))
+        return;
+    // The state of the game hears the same event, so the fingers look again a moment later.
+    const auto pointAgain = [this]
+    {
+        if (_mainCanvas->IsEnabled())
+            CheckTutorialFingerStep(EFirstUpgradeStep::CloseUpgradeMenu);
+    };
+    _fingersSequence = Sequence(this).AppendInterval(DialogueEndFingerDelay).AppendCallback(pointAgain);
+}
+
+void LocationUIManager::WaitForDialogue()
+{
+    // A hand that swipes or taps behind the dialogue box asks for a gesture that the box does not take.
+    _fingersWaitForDialogue = true;
+    _fingersSequence.Kill();
+    _tutorialFingerTapOnLocation->HideFinger(true);
+    _tutorialFingerTapOnUpgradesButton->HideFinger(true);
+    _tutorialFingerSwipeToGame->HideFinger(true);
 }
 
 void LocationUIManager::OnTutorStepFirstKitchenComplete(ETutorialStep step)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tutorial/ETutorialStep.h"
+#include "foundation/events/GameEventsManager.h"
 #include "foundation/screens/EScreenState.h"
 #include "foundation/singletons/SceneSingleton.h"
 #include "levels/model/LevelEnums.h"
@@ -108,6 +109,9 @@ private:
     void PointAtFirstUpgrade(EFirstUpgradeStep step);
     void PointBackToGame(const LevelItem* level);
     void HideFingersExcept(EFinger kept, bool immediately = true);
+    /// A dialogue hides the fingers that point at the room, and its end points again.
+    void OnGameEventHandler(EGameAction action, const ActionData& data);
+    void WaitForDialogue();
     void OnTutorStepFirstKitchenComplete(App::ETutorialStep step);
     void OnTutorStepFirstUpgradeComplete(App::ETutorialStep step);
 
@@ -135,6 +139,8 @@ private:
     Screens::EScreenState _uiState = Screens::EScreenState::NONE;
     Sequence _uiSequence;
     bool _preventShowUITillEnable = false;
+    bool _fingersWaitForDialogue = false;
+    Sequence _fingersSequence;
     Vec2 _hideBottomBarPos{0};
     Ref<LocationUpgradesUI> _currentUpgradesUI;
     Ref<Rewards::BaseKeysAndChestsPanelUI> _currentKeysAndChestsUI;
