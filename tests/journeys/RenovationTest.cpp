@@ -151,6 +151,67 @@ TEST_F(Renovation, TheKitchensFingersWaitUntilTheDialogueIsRead)
         });
 }
 
+struct EarlySwipe
+{
+    std::string language;
+    /// From the moment the second level's intro shows.
+    float seconds;
+
+    friend void PrintTo(const EarlySwipe& swipe, std::ostream* out)
+    {
+        *out << swipe.language << " " << swipe.seconds << " s";
+    }
+};
+
+class SwipeAsTheSecondLevelOpens : public Renovation, public testing::WithParamInterface<EarlySwipe>
+{
+};
+
+// Anna's line at the second level sends the player to the kitchen and keeps its backdrop up until the swipe there.
+// A player who swiped while the level was opening is in the kitchen already when it ends.
+TEST_P(SwipeAsTheSecondLevelOpens, LeavesNoBackdropOverTheKitchenAfterTheLineThatSendsThePlayerThere)
+{
+    const EarlySwipe swipe = GetParam();
+    options.language = swipe.language;
+    Run(
+        [swipe](Driver& game)
+        {
+            OpenKitchen(game);
+            game.Until("LocationUI/SwipeFinger");
+            Swipe(game, 0.3f, 0.7f);
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            SpellAll(game);
+            game.Wait(3);
+            game.TapWhenReady("Continue");
+
+            game.Until("LevelIntro/Skip");
+            game.Wait(swipe.seconds);
+            Swipe(game, 0.35f, 0.1f);
+            ASSERT_TRUE(game.Sees("Kitchen"));
+            ASSERT_TRUE(game.StepUntil(InDialogue));
+            ReadDialogue(game);
+
+            game.UntilGone("Narrative/Backdrop", 3);
+            EXPECT_TRUE(PointsAt(game, "RenovateFinger", "Renovate"));
+            game.TapWhenReady("Renovate");
+            const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
+            game.TapWhenReady(BuyButton(item));
+            game.Until(fmt::format("{}/Tier1", item));
+        });
+    Run(
+        [](Driver& game)
+        {
+            // The line has had its turn: the level comes without it.
+            Autoplay::Enter(game);
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_2");
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(, SwipeAsTheSecondLevelOpens,
+                         testing::Values(EarlySwipe{"en", 0.5f}, EarlySwipe{"ru", 0.5f}, EarlySwipe{"en", 2.5f}),
+                         [](const auto& test)
+                         { return fmt::format("{}_{}ms", test.param.language, int(test.param.seconds * 1000)); });
+
 TEST_F(Renovation, AnUpgradesDialogueWaitsForAPlayerWhoWentOnToTheLevelBeforeTheWorkWasDone)
 {
     Run(

@@ -10,6 +10,7 @@
 #include "foundation/tutorial/UITutorialFingerController.h"
 #include "levels/model/LocationItem.h"
 #include "levels/screen/GameScreenManager.h"
+#include "levels/screen/LocationScreenManager.h"
 #include "modes/events/SpecialClinicModeController.h"
 #include "modes/events/SpecialParisModeController.h"
 #include "modes/events/SpecialZooModeController.h"
@@ -121,7 +122,16 @@ bool GameplayUIManager::CheckFirstUpgradeNarrative(LevelItem* level)
     if (level->LevelIndex == FirstUpgradeLevel &&
         !TutorialData::IsDoneTutorialStep(ETutorialStep::FirstUpgradeNarrative))
     {
-        NarrativeController::ShownL1Anna2(Guarded(this, [this, level] { FirstAwardNarrativeFinger(level); }));
+        const auto sendToLocation = [this, level]
+        {
+            FirstAwardNarrativeFinger(level);
+            // A player who swiped while the level was opening is in the location already, and no swipe will come
+            // to take the line's backdrop down.
+            const auto location = LocationScreenManager::Instance();
+            if (!location || !location->IsGameScreen() || location->IsSwitchingScreen())
+                OnTutorStepGoLocationComplete(ETutorialStep::SwipeToLocation);
+        };
+        NarrativeController::ShownL1Anna2(Guarded(this, sendToLocation));
         return true;
     }
     if (RemoteConfigValues::game_auto_swipe_to_location() || RemoteConfigValues::game_show_location_on_level_start() ||
