@@ -1,6 +1,7 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/root/ApplicationController.h"
+#include "app/tutorial/TutorialData.h"
 #include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
@@ -201,7 +202,9 @@ TEST_P(SwipeAsTheSecondLevelOpens, LeavesNoBackdropOverTheKitchenAfterTheLineTha
     Run(
         [](Driver& game)
         {
-            // The line has had its turn: the level comes without it.
+            // The line has had its turn and is not told again.
+            game.Until("Menu/Play");
+            EXPECT_TRUE(TutorialData::IsDoneTutorialStep(ETutorialStep::FirstUpgradeNarrative));
             Autoplay::Enter(game);
             EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_2");
         });
