@@ -145,7 +145,14 @@ TEST_F(Renovation, TheKitchensFingersWaitUntilTheDialogueIsRead)
             SetStars(Upgrades().GetPriceForNextItem(item));
             game.TapWhenReady("Renovate");
             game.TapWhenReady(BuyButton(item));
-            ASSERT_TRUE(game.StepUntil(InDialogue, 5));
+            bool pointedDuringWork = false;
+            const auto lineStarts = [&]
+            {
+                pointedDuringWork = pointedDuringWork || game.Sees("LocationUI/SwipeFinger");
+                return InDialogue();
+            };
+            ASSERT_TRUE(game.StepUntil(lineStarts, 5));
+            EXPECT_FALSE(pointedDuringWork);
             EXPECT_FALSE(ShowsWithin(game, "LocationUI/SwipeFinger", 3));
             ReadDialogue(game);
             EXPECT_TRUE(ShowsWithin(game, "LocationUI/SwipeFinger", 3));

@@ -102,6 +102,7 @@ void LocationUpgradesManager::OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeSta
 
     const auto afterAnimation = [this, location, narrative]
     {
+        _lineAfterWork = false;
         if (!GameStateController::Instance()->InNarrative)
         {
             if (narrative)
@@ -121,8 +122,12 @@ void LocationUpgradesManager::OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeSta
         _afterAnimationRoutine.Stop();
         _afterAnimationRoutine = CoroutineExecutor::LocalExecute(WaitForLocation(afterAnimation), this);
     };
+    _lineAfterWork = static_cast<bool>(narrative);
     if (!_upgradesViewController->SetState(location->UpgradesItem(), false, Guarded(this, onAnimated)))
+    {
+        _lineAfterWork = false;
         return;
+    }
 
     TutorialData::FinishTutorialStep(ETutorialStep::UpgradeItem);
     CoroutineExecutor::Perform([=, this] { PlayUpgrade(level, item, state); }, UpgradeAnimationDelay, this);

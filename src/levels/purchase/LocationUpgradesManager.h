@@ -33,6 +33,8 @@ public:
     void OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeState state);
     /// Buys the first upgrade that the player can afford.
     void BuyRandomUpgrade();
+    /// True from a purchase whose line follows its work until that line is due.
+    bool IsLineAfterWorkDue() const { return _lineAfterWork; }
 
     Event<LocationItem*, EUpgradeItem, EUpgradeState> onBuyUpgrade;
     Event<> onCompleteUpgradeAnimation;
@@ -45,5 +47,6 @@ private:
 
     Ref<LocationUpgradesViewController> _upgradesViewController;
     TaskHandle _afterAnimationRoutine;
+    bool _lineAfterWork = false;
 };
 } // namespace VELKO::Levels

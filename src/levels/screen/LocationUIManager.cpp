@@ -414,7 +414,8 @@ void LocationUIManager::CheckTutorialFingerStep(EFirstUpgradeStep step)
     if (!level || level->LocationIndex != TutorialLocation)
         return HideTutorials(true);
 
-    if (GameStateController::Instance()->InNarrative)
+    // The work of a purchase whose line follows counts as the line: the finger would point past it.
+    if (GameStateController::Instance()->InNarrative || LocationUpgradesManager::Instance()->IsLineAfterWorkDue())
         return WaitForDialogue();
 
     const bool hasUpgraded = IsDone(ETutorialStep::UpgradeItem);
