@@ -1,6 +1,7 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/root/ApplicationController.h"
 #include "driver/LevelPlay.h"
+#include "driver/Sight.h"
 #include "levels/managers/LevelsManager.h"
 #include "modes/events/SpecialParisModeController.h"
 #include "story/clothes/ClothesController.h"
@@ -104,6 +105,31 @@ TEST_F(Diary, PagesTurnByTabButtonAndDrag)
         Swipe(game, 200);
         game.UntilGone("Diary/Tabs");
         EXPECT_TRUE(game.Stats().missing.empty());
+    });
+}
+
+TEST_F(Diary, TheFirstTapOnPlayOnceTheMenuShowsAgainStartsTheLevel)
+{
+    Run([](Driver& game)
+    {
+        Reach(game, 1, 6);
+        Open(game);
+        const std::vector<GameObject*> covers = Sight::Matches("FadeScreen/Cover");
+        ASSERT_FALSE(covers.empty());
+        const Graphic* cover = covers.front()->GetComponent<Graphic>();
+        const Vec2 play = Sight::RectOf(game.Find("Menu/Play")).Center();
+        game.Tap("Tabs/Close");
+        ASSERT_TRUE(game.StepUntil([&] { return cover->Alpha() > 0.9f; }));
+
+        // A tap while the menu still shows through a dark cover is held back.
+        ASSERT_TRUE(game.StepUntil([&] { return cover->Alpha() < 0.5f; }));
+        game.Tap(play);
+        ASSERT_TRUE(game.StepUntil([&] { return cover->Alpha() <= 0.1f; }, 1));
+        EXPECT_EQ(LevelPlay::CurrentLevel(), nullptr);
+
+        // Once the cover is faint the menu looks ready, and its first tap counts.
+        game.Tap(play);
+        EXPECT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel() != nullptr; }, 5));
     });
 }
 

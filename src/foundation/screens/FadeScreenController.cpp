@@ -20,10 +20,24 @@ void FadeScreenController::FadeIn(float fadeLength, bool manualFadeout, Action c
         });
 }
 
-void FadeScreenController::FadeOut(float fadeLength, float delay, Action callback)
+namespace
+{
+/// A cover this faint no longer hides the screen beneath, so a tap on it is meant for what shows.
+constexpr float FaintAlpha = 0.1f;
+} // namespace
+
+void FadeScreenController::FadeOut(float fadeLength, float delay, Action callback, bool tapsWhenFaint)
 {
     CompleteFade();
-    _sequence = Sequence(this).AppendInterval(delay).Append(Tweens::Tint(_fadeImage, _color.WithAlpha(0), fadeLength));
+    Tween clearing = Tweens::Tint(_fadeImage, _color.WithAlpha(0), fadeLength);
+    if (tapsWhenFaint && !callback)
+        clearing.OnUpdate(
+            [this]
+            {
+                if (_fadeImage->Alpha() <= FaintAlpha)
+                    _fadeImage->SetRaycastTarget(false);
+            });
+    _sequence = Sequence(this).AppendInterval(delay).Append(clearing);
     _sequence.OnComplete(
         [this, callback]
         {

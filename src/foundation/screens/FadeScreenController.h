@@ -13,7 +13,9 @@ public:
     /// With `manualFadeout` the callback runs when the screen is covered, and it stays so. Otherwise the cover
     /// clears again by itself and the callback runs after that.
     void FadeIn(float fadeLength, bool manualFadeout, Action callback = nullptr);
-    void FadeOut(float fadeLength = DEFAULT_FADE_LENGTH, float delay = 0, Action callback = nullptr);
+    /// With `tapsWhenFaint`, for a screen beneath that is already still, taps go through once the cover is faint.
+    void FadeOut(float fadeLength = DEFAULT_FADE_LENGTH, float delay = 0, Action callback = nullptr,
+                 bool tapsWhenFaint = false);
     void StopFade();
 
     void Bind(Fields& fields) override;

@@ -222,7 +222,8 @@ void DiaryUI::Close(Action callback)
     SetTriggerAnimators("Close");
     SoundManager::PlaySound(ESound::book_closing);
     if (!callback)
-        callback = [] { FadeScreenController::Instance()->FadeOut(FadeTime); };
+        // What the book uncovers has stood still behind it, so the first tap on it counts.
+        callback = [] { FadeScreenController::Instance()->FadeOut(FadeTime, 0, nullptr, true); };
 
     const Action covered = Guarded(this,
                                    [this, callback]
