@@ -1,9 +1,10 @@
+#include "devtools/panel/DevPanel.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/root/ApplicationController.h"
 #include "devtools/actions/DebugMethods.h"
 #include "devtools/mode/DebugProperties.h"
 #include "devtools/mode/DevUI.h"
-#include "devtools/panel/DevPanel.h"
+#include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
 #include "engine/gui/GuiView.h"
 #include "levels/screen/CurrentPlay.h"
@@ -25,7 +26,10 @@ class DeveloperPanel : public Journey
 {
 protected:
     DeveloperPanel() { home.SetPref("_gdpr_accept", 1); }
-    void StartInDeveloperMode() { home.WriteFile(std::string("files/") + DevTools::DebugProperties::ENABLE_BY_DEFAULT_FILE_NAME, ""); }
+    void StartInDeveloperMode()
+    {
+        home.WriteFile(std::string("files/") + DevTools::DebugProperties::ENABLE_BY_DEFAULT_FILE_NAME, "");
+    }
 };
 
 void Scroll(Driver& game, float fromY, float toY)
@@ -55,7 +59,8 @@ bool Press(Driver& game, const std::string& name)
 std::vector<std::string> Controls()
 {
     auto controls = FindObjectOfType<GuiView>()->Owner()->GetComponentsInChildren<GuiControl>();
-    std::ranges::stable_sort(controls, std::greater(), [](const GuiControl* control) { return control->Owner()->AnchorMax().y; });
+    std::ranges::stable_sort(controls, std::greater(),
+                             [](const GuiControl* control) { return control->Owner()->AnchorMax().y; });
     std::vector<std::string> names;
     for (const GuiControl* control : controls)
         names.push_back(control->Owner()->Name());
@@ -72,68 +77,71 @@ void EnterSecondLevel(Driver& game)
 
 TEST_F(DeveloperPanel, OnlyTheActivatorRevealsItAndDisableHidesItAgain)
 {
-    Run([](Driver& game)
-    {
-        game.Until("Menu/Play");
-        game.Wait(2);
-        EXPECT_FALSE(game.Sees("DevPanel"));
-        for (const char* corner : {"CornerA", "CornerB", "CornerC", "CornerD"})
-            game.Tap(corner);
-        game.Until("DevPanel/Open");
-        EXPECT_TRUE(game.Sees("DevPanel/1_1"));
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            game.Wait(2);
+            EXPECT_FALSE(game.Sees("DevPanel"));
+            for (const char* corner : {"CornerA", "CornerB", "CornerC", "CornerD"})
+                game.Tap(corner);
+            game.Until("DevPanel/Open");
+            EXPECT_TRUE(game.Sees("DevPanel/1_1"));
 
-        const int coins = App::ApplicationController::PlayerDataManager()->CoinsCount();
-        ASSERT_TRUE(Press(game, "GAME"));
-        EXPECT_FALSE(game.CanTap("Menu/Play"));
-        EXPECT_FALSE(Press(game, "Complete_Lvl"));
-        EXPECT_TRUE(Press(game, "Add_coins"));
-        EXPECT_EQ(game.Pref("_coins"), coins + 9999);
-        EXPECT_TRUE(Press(game, "Unlim_Coins"));
-        EXPECT_FALSE(Press(game, "Add_coins"));
+            const int coins = App::ApplicationController::PlayerDataManager()->CoinsCount();
+            ASSERT_TRUE(Press(game, "GAME"));
+            EXPECT_FALSE(game.CanTap("Menu/Play"));
+            EXPECT_FALSE(Press(game, "Complete_Lvl"));
+            EXPECT_TRUE(Press(game, "Add_coins"));
+            EXPECT_EQ(game.Pref("_coins"), coins + 9999);
+            EXPECT_TRUE(Press(game, "Unlim_Coins"));
+            EXPECT_FALSE(Press(game, "Add_coins"));
 
-        Log::Error("Mind the gap");
-        game.Stats();
-        Press(game, "APP");
-        Press(game, "Show_Log_Console");
-        EXPECT_TRUE(game.Sees("DevPanel/Mind_the_gap"));
-        Press(game, "Back");
+            Log::Error("Mind the gap");
+            game.Stats();
+            Press(game, "APP");
+            Press(game, "Show_Log_Console");
+            EXPECT_TRUE(game.Sees("DevPanel/Mind_the_gap"));
+            Press(game, "Back");
 
-        EXPECT_TRUE(Press(game, "Disable"));
-        EXPECT_FALSE(game.Sees("DevPanel"));
-        EXPECT_TRUE(game.CanTap("Menu/Play"));
-    });
+            EXPECT_TRUE(Press(game, "Disable"));
+            EXPECT_FALSE(game.Sees("DevPanel"));
+            EXPECT_TRUE(game.CanTap("Menu/Play"));
+        });
 }
 
 TEST_F(DeveloperPanel, AStarterKitOpenedWithoutItsWindowShowsNoEmptyCountdown)
 {
-    Run([](Driver& game)
-    {
-        game.Until("Menu/Play");
-        for (const char* corner : {"CornerA", "CornerB", "CornerC", "CornerD"})
-            game.Tap(corner);
-        game.Until("DevPanel/Open");
-        ASSERT_TRUE(Press(game, "UI"));
-        ASSERT_TRUE(Press(game, "Starter_Kit"));
-        game.Until("StarterKit/Close");
-        game.Wait(1);
-        EXPECT_FALSE(game.Sees("StarterKit/Timer"));
-    });
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            for (const char* corner : {"CornerA", "CornerB", "CornerC", "CornerD"})
+                game.Tap(corner);
+            game.Until("DevPanel/Open");
+            ASSERT_TRUE(Press(game, "UI"));
+            ASSERT_TRUE(Press(game, "Starter_Kit"));
+            game.Until("StarterKit/Close");
+            game.Wait(1);
+            EXPECT_FALSE(game.Sees("StarterKit/Timer"));
+        });
 }
 
 TEST_F(DeveloperPanel, TheLevelGridFollowsTheCurrentLocation)
 {
     StartInDeveloperMode();
-    Run([](Driver& game)
-    {
-        EnterSecondLevel(game);
-        Press(game, "LOCATION");
-        Press(game, "Levels_choose:");
-        ASSERT_TRUE(Press(game, "Next_Location"));
-        game.Wait(5);
-        ASSERT_TRUE(Press(game, "3"));
-        game.Wait(5);
-        EXPECT_EQ(CurrentPlay::Level()->LevelIndexString(), "2_3");
-    });
+    Run(
+        [](Driver& game)
+        {
+            EnterSecondLevel(game);
+            Press(game, "LOCATION");
+            Press(game, "Levels_choose:");
+            ASSERT_TRUE(Press(game, "Next_Location"));
+            game.Wait(5);
+            ASSERT_TRUE(Press(game, "3"));
+            game.Wait(5);
+            EXPECT_EQ(CurrentPlay::Level()->LevelIndexString(), "2_3");
+        });
 }
 
 TEST_F(DeveloperPanel, TheMailLinkSendsTheProgressToSupport)
@@ -161,37 +169,74 @@ class DeveloperPanelGroup : public DeveloperPanel, public testing::WithParamInte
 TEST_P(DeveloperPanelGroup, EveryEnabledControlActsWithoutAnException)
 {
     StartInDeveloperMode();
-    Run([](Driver& game)
-    {
-        Log::OnMessage().Add(nullptr, [](ELogType type, const std::string& message) { EXPECT_NE(type, ELogType::Exception) << message; });
-        EnterSecondLevel(game);
-        ASSERT_TRUE(Press(game, EnumName(GetParam())));
-
-        std::set<std::string> visited = {"Sections", "Close", "Disable", "Show_Log_Console"};
-        // These are open from the start; the two of the application stand under titles of the same text.
-        visited.insert({"Debug_Log:", "Write_Log:", "App_Control:_2", "App_language:_2", "Game_Helper:", "Location_Upgrades:"});
-        for (const EDevGroup group : EnumValues<EDevGroup>())
-            visited.insert(EnumName(group));
-
-        int pressed = 0;
-        for (bool foundNew = true; foundNew;)
+    Run(
+        [](Driver& game)
         {
-            const auto names = Controls();
-            const auto next = std::ranges::find_if(names, [&](const std::string& name) { return visited.insert(name).second; });
-            foundNew = next != names.end();
-            if (foundNew && Press(game, *next))
+            Log::OnMessage().Add(nullptr, [](ELogType type, const std::string& message)
+                                 { EXPECT_NE(type, ELogType::Exception) << message; });
+            EnterSecondLevel(game);
+            ASSERT_TRUE(Press(game, EnumName(GetParam())));
+
+            std::set<std::string> visited = {"Sections", "Close", "Disable", "Show_Log_Console"};
+            // These are open from the start; the two of the application stand under titles of the same text.
+            visited.insert({"Debug_Log:", "Write_Log:", "App_Control:_2", "App_language:_2",
+                            "Game_Helper:", "Location_Upgrades:"});
+            for (const EDevGroup group : EnumValues<EDevGroup>())
+                visited.insert(EnumName(group));
+
+            int pressed = 0;
+            for (bool foundNew = true; foundNew;)
             {
-                SCOPED_TRACE(*next);
-                ++pressed;
-                game.Wait(4);
+                const auto names = Controls();
+                const auto next =
+                    std::ranges::find_if(names, [&](const std::string& name) { return visited.insert(name).second; });
+                foundNew = next != names.end();
+                if (foundNew && Press(game, *next))
+                {
+                    SCOPED_TRACE(*next);
+                    ++pressed;
+                    game.Wait(4);
+                }
             }
-        }
-        EXPECT_GT(pressed, 10);
-        // Some controls print their answers as errors.
-        game.Stats();
-    });
+            EXPECT_GT(pressed, 10);
+            // Some controls print their answers as errors.
+            game.Stats();
+        });
 }
 
-INSTANTIATE_TEST_SUITE_P(, DeveloperPanelGroup, testing::ValuesIn(EnumValues<EDevGroup>()), [](const auto& test) { return EnumName(test.param); });
+INSTANTIATE_TEST_SUITE_P(, DeveloperPanelGroup, testing::ValuesIn(EnumValues<EDevGroup>()),
+                         [](const auto& test) { return EnumName(test.param); });
+} // namespace
+} // namespace VELKO
+
+namespace VELKO
+{
+namespace
+{
+/// A player who opened the panel by the hidden corners and wandered into it: `enter` closes it and reaches a level.
+TEST_F(DeveloperPanel, EnterLeavesThePanelWhereverThePlayerLeftIt)
+{
+    for (const bool inTheConsole : {true, false})
+    {
+        SCOPED_TRACE(inTheConsole ? "in the log console" : "in a group scrolled down");
+        Run(
+            [inTheConsole](Driver& game)
+            {
+                game.Until("Menu/Play");
+                game.Wait(2);
+                for (const char* corner : {"CornerA", "CornerB", "CornerC", "CornerD"})
+                    game.Tap(corner);
+                game.Until("DevPanel/Open");
+                ASSERT_TRUE(Press(game, inTheConsole ? "Show_Log_Console" : "GAME"));
+                for (int page = 0; !inTheConsole && page < 4; ++page)
+                    Scroll(game, 0.9f, 0.1f);
+                ASSERT_FALSE(game.CanTap("DevPanel/Close"));
+
+                Autoplay::Enter(game);
+                EXPECT_FALSE(DevUI::IsPanelOpen());
+                EXPECT_TRUE(LevelPlay::AcceptsInput());
+            });
+    }
 }
+} // namespace
 } // namespace VELKO

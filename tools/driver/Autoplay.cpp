@@ -1,5 +1,6 @@
 #include "driver/Autoplay.h"
 
+#include "devtools/mode/DevUI.h"
 #include "driver/Command.h"
 #include "driver/LevelPlay.h"
 #include "driver/RulePlay.h"
@@ -96,6 +97,8 @@ public:
     void MoveOn()
     {
         WaitForALife();
+        if (DevTools::DevUI::IsPanelOpen())
+            return CloseDeveloperPanel();
         if (!Sight::Matches("SwipeFinger").empty())
             _game.Drag(_game.ScreenSize() * Vec2(0.5f, 0.45f), _game.ScreenSize() * Vec2(0.5f, 0.15f));
         for (const Choice& choice : Choices)
@@ -120,6 +123,23 @@ public:
     }
 
 private:
+    /// The developer panel, opened by the menu's hidden corners, covers the game: leave its log console, then close
+    /// it, scrolling back to its top where the Close button sits.
+    void CloseDeveloperPanel()
+    {
+        if (_game.CanTap("DevPanel/Back"))
+            _game.Tap("DevPanel/Back");
+        else if (_game.CanTap("DevPanel/Close"))
+            _game.Tap("DevPanel/Close");
+        else
+        {
+            const Vec2 screen = _game.ScreenSize();
+            const float from = _scrollTries++ % 2 == 0 ? 0.2f : 0.8f;
+            _game.Drag(screen * Vec2(0.4f, from), screen * Vec2(0.4f, 1 - from));
+        }
+        Glance();
+    }
+
     /// A location with nothing to tap: a swipe down leads back to the level, and a tap on the view brings back the
     /// bars that an earlier tap hid. The player tries one, then the other.
     void LeaveLocation()
@@ -169,6 +189,7 @@ private:
     /// Game time stands still under an ad; this count does not.
     float _glances = 0;
     int _leavingTries = 0;
+    int _scrollTries = 0;
 };
 
 const Command EnterCommand("enter", [](Driver& game, const Arguments&, Json&) { Enter(game); });
