@@ -4,6 +4,7 @@
 #include "support/TestHome.h"
 
 #include <regex>
+#include <thread>
 
 namespace VELKO
 {
@@ -254,13 +255,58 @@ TEST_F(RenderTest, PagesLoadWhenFirstShownAndOnlyTheLatestStayAfterARelease)
         EXPECT_LT(Renderer::TextureMegabytes(), 100) << backdrop.Name();
     }
     const Gpu& gpu = *Gpu::Current();
+    // What the last two screens showed stays, whatever its size; what came before goes.
     EXPECT_TRUE(gpu.Holds(*backdrops.back().GetTexture()));
+    EXPECT_TRUE(gpu.Holds(*backdrops.end()[-2].GetTexture()));
     EXPECT_FALSE(gpu.Holds(*backdrops.front().GetTexture()));
 
     // One let go is read again when it comes back.
     picture.GetComponent<Image>()->SetSprite(backdrops.front());
     picture.SetAnchoredPosition({0, 0});
     ExpectColors(Renderer::Capture(), {{{0, 0}, colors.front()}});
+
+    // Once nothing shows them, the pages go after a few releases, and no budget of them stays behind.
+    picture.SetAnchoredPosition({0, 5000});
+    for (int i = 0; i < 8; ++i)
+        release();
+    EXPECT_FALSE(gpu.Holds(*backdrops.front().GetTexture()));
+    EXPECT_FALSE(gpu.Holds(*backdrops.back().GetTexture()));
+    EXPECT_LT(Renderer::TextureMegabytes(), 0.5);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(RenderTest, PagesOfWhatIsMadeReachTheCardBeforeTheyShowAndDrawAsReadInTheirFrame)
+{
+    MakeOverlay(black);
+    Renderer::Capture();
+    const Gpu& gpu = *Gpu::Current();
+    const TexturePtr page = Sprite::Find("ui/circle").GetTexture();
+    ASSERT_FALSE(gpu.Holds(*page));
+
+    // Made hidden, as a popup or a room waits for its turn.
+    GameObject* disc = Instantiate(
+        Templates::Parse(
+            "<Object name='Holder'><Image name='Disc' size='600' sprite='ui/circle' active='false'/></Object>"),
+        root->Find("Canvas"));
+    // The loader's threads take their time; frames go on meanwhile.
+    for (int frame = 0; frame < 500 && !gpu.Holds(*page); ++frame)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Renderer::Capture();
+    }
+    ASSERT_TRUE(gpu.Holds(*page));
+    // Warmed pages stay across the release that follows their scene.
+    Renderer::ReleaseUnused();
+    EXPECT_TRUE(gpu.Holds(*page));
+    disc->Find("Disc")->SetActive(true);
+    const Bitmap warmed = Renderer::Capture();
+
+    Renderer::Shutdown();
+    const Bitmap readInItsFrame = Renderer::Capture();
+    ASSERT_TRUE(warmed.Data() != nullptr && readInItsFrame.Data() != nullptr);
+    EXPECT_TRUE(std::ranges::equal(std::span(warmed.Data(), warmed.Width() * warmed.Height()),
+                                   std::span(readInItsFrame.Data(), readInItsFrame.Width() * readInItsFrame.Height())));
+    ExpectColors(warmed, {{{0, 0}, "#FFFFFF"}, {{0, 400}, "#000000"}});
     EXPECT_THAT(errors, IsEmpty());
 }
 

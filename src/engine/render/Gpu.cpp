@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include <cstddef>
-#include <set>
+#include <limits>
 
 namespace VELKO
 {
@@ -64,8 +64,15 @@ void main()
     result.rgb = mix(result.rgb, vec3(dot(result.rgb, Luminance)), style.y);
 })";
 
-/// Of pages that the last frame did not show, this much stays on the card after a release.
-constexpr std::size_t KeptUnshownBytes = std::size_t{96} << 20;
+/// A page that is neither shown nor warmed stays on the card for this many releases: the screens between levels come
+/// back every level, and a scene change releases more than once.
+constexpr std::uint64_t KeptReleases = 4;
+/// How much of a warmed page is handed to the card in a frame: a few milliseconds on a software renderer.
+constexpr std::size_t WarmBytesPerFrame = std::size_t{4} << 20;
+/// Of textures released, this much is deleted in a frame.
+constexpr std::size_t DeletedBytesPerFrame = std::size_t{16} << 20;
+/// Pages being warmed that are read or held read at a time.
+constexpr int WarmReadAhead = 4;
 
 std::unique_ptr<Gpu> current;
 EGLDisplay offscreenDisplay = EGL_NO_DISPLAY;
@@ -216,30 +223,155 @@ void Gpu::BeginFrame()
     ++_frame;
     TextureLoader::FrameDrawn();
     FreeIf([](const Texture&, const Resource&) { return false; });
+    DeleteReleased();
+    StepWarming();
+}
+
+void Gpu::Warm(std::span<const TexturePtr> textures)
+{
+    for (const TexturePtr& texture : textures)
+    {
+        if (!texture || texture->_path.empty())
+            continue;
+        if (const auto found = _resources.find(texture->_id); found != _resources.end())
+            found->second.lastRelease = _releases;
+        else if (_warmingIds.insert(texture->_id).second)
+            _warming.emplace_back(texture->_id, texture);
+    }
+}
+
+void Gpu::StepWarming()
+{
+    // A few are read at a time, in the order asked; what the loader has read is taken at once, so that it is not let
+    // go as never shown.
+    int reading = 0;
+    std::vector<TexturePtr> toRead;
+    std::erase_if(_warming,
+                  [&](const auto& entry)
+                  {
+                      const auto& [id, weak] = entry;
+                      const TexturePtr texture = weak.lock();
+                      if (!texture || Holds(*texture))
+                      {
+                          _warmRead.erase(id);
+                          _warmingIds.erase(id);
+                          return true;
+                      }
+                      if (_warmRead.contains(id))
+                      {
+                          ++reading;
+                      }
+                      else if (TextureLoader::IsPreloading(*texture))
+                      {
+                          ++reading;
+                          if (std::optional<TextureLoader::Levels> levels = TextureLoader::TakeIfRead(*texture))
+                              _warmRead.emplace(id, std::move(*levels));
+                      }
+                      else if (reading < WarmReadAhead)
+                      {
+                          ++reading;
+                          toRead.push_back(texture);
+                      }
+                      return false;
+                  });
+    TextureLoader::Preload(toRead);
+
+    // One page at a time, a slice a frame.
+    if (_uploading == 0)
+    {
+        for (auto entry = _warming.begin(); entry != _warming.end(); ++entry)
+        {
+            const TexturePtr texture = entry->second.lock();
+            const auto read = _warmRead.find(entry->first);
+            if (!texture || read == _warmRead.end())
+                continue;
+            TextureLoader::Levels levels = std::move(read->second);
+            _warmRead.erase(read);
+            // One that cannot be read is left for the frame that shows it, which says so.
+            if (levels.empty())
+            {
+                _warmingIds.erase(entry->first);
+                _warming.erase(entry);
+                break;
+            }
+            Resource& resource = _resources[texture->_id];
+            resource.lastRelease = _releases;
+            StartTexture(*texture, resource);
+            resource.bytes = 0;
+            for (int level = 0; const Bitmap& pixels : levels)
+            {
+                glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, nullptr);
+                resource.bytes += sizeof(Pixel) * pixels.Width() * pixels.Height();
+            }
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+            resource.pending = std::move(levels);
+            _uploading = texture->_id;
+            break;
+        }
+    }
+    if (_uploading == 0)
+        return;
+    const auto found = _resources.find(_uploading);
+    if (found != _resources.end())
+        UploadPending(found->second, WarmBytesPerFrame);
+    if (found == _resources.end() || found->second.pending.empty())
+        _uploading = 0;
+}
+
+void Gpu::UploadPending(Resource& resource, std::size_t bytes)
+{
+    glBindTexture(GL_TEXTURE_2D, resource.texture);
+    while (!resource.pending.empty())
+    {
+        const Bitmap& pixels = resource.pending[resource.pendingLevel];
+        const std::size_t rowBytes = sizeof(Pixel) * pixels.Width();
+        const auto left = static_cast<std::size_t>(pixels.Height() - resource.pendingRow);
+        const int rows = static_cast<int>(std::clamp<std::size_t>(bytes / rowBytes, 1, left));
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(resource.pendingLevel), 0, resource.pendingRow,
+                        pixels.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, &pixels.At(0, resource.pendingRow));
+        resource.pendingRow += rows;
+        if (resource.pendingRow == pixels.Height())
+        {
+            resource.pendingRow = 0;
+            if (++resource.pendingLevel == resource.pending.size())
+            {
+                resource.pending.clear();
+                resource.pendingLevel = 0;
+            }
+        }
+        if (rows * rowBytes >= bytes)
+            return;
+        bytes -= rows * rowBytes;
+    }
 }
 
 void Gpu::ReleaseUnused()
 {
-    // The screens between levels come back soon, so the pages shown last are kept up to a budget.
-    std::vector<const Resource*> unshown;
-    for (const auto& [id, resource] : _resources)
+    // Deleting a large texture takes the software renderer a while, so the copies go a few a frame.
+    std::erase_if(_resources,
+                  [this](const auto& entry)
+                  {
+                      const Resource& resource = entry.second;
+                      const TexturePtr owner = resource.owner.lock();
+                      if (!owner || owner->_path.empty() || resource.lastFrame == _frame ||
+                          resource.lastRelease + KeptReleases > _releases)
+                          return false;
+                      _released.emplace_back(resource.texture, resource.bytes);
+                      return true;
+                  });
+    ++_releases;
+}
+
+void Gpu::DeleteReleased()
+{
+    std::size_t bytes = 0;
+    while (!_released.empty() && bytes < DeletedBytesPerFrame)
     {
-        const TexturePtr owner = resource.owner.lock();
-        if (owner && !owner->_path.empty() && resource.lastFrame != _frame)
-            unshown.push_back(&resource);
+        glDeleteTextures(1, &_released.front().first);
+        bytes += _released.front().second;
+        _released.pop_front();
     }
-    std::ranges::sort(unshown, std::greater{}, &Resource::lastFrame);
-    std::size_t keptBytes = 0;
-    std::set<const Resource*> kept;
-    for (const Resource* resource : unshown)
-    {
-        if (keptBytes + resource->bytes > KeptUnshownBytes)
-            break;
-        keptBytes += resource->bytes;
-        kept.insert(resource);
-    }
-    FreeIf([&](const Texture& texture, const Resource& resource)
-           { return !texture._path.empty() && resource.lastFrame != _frame && !kept.contains(&resource); });
 }
 
 bool Gpu::Holds(const Texture& texture) const
@@ -253,6 +385,8 @@ std::size_t Gpu::TextureBytes() const
     std::size_t bytes = 0;
     for (const auto& [id, resource] : _resources)
         bytes += resource.bytes;
+    for (const auto& [texture, released] : _released)
+        bytes += released;
     return bytes;
 }
 
@@ -260,9 +394,15 @@ Gpu::Resource& Gpu::Upload(Texture& texture)
 {
     Resource& resource = _resources[texture._id];
     resource.lastFrame = _frame;
+    resource.lastRelease = _releases;
     if (resource.texture == 0)
     {
         Allocate(texture, resource);
+    }
+    else if (!resource.pending.empty())
+    {
+        // Shown before its warming was done: the rest goes now.
+        UploadPending(resource, std::numeric_limits<std::size_t>::max());
     }
     else if (texture._dirtyTop < texture._dirtyBottom)
     {
@@ -275,7 +415,7 @@ Gpu::Resource& Gpu::Upload(Texture& texture)
     return resource;
 }
 
-void Gpu::Allocate(Texture& texture, Resource& resource)
+void Gpu::StartTexture(Texture& texture, Resource& resource)
 {
     resource.owner = texture.weak_from_this();
     glGenTextures(1, &resource.texture);
@@ -283,6 +423,11 @@ void Gpu::Allocate(Texture& texture, Resource& resource)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture._hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void Gpu::Allocate(Texture& texture, Resource& resource)
+{
+    StartTexture(texture, resource);
     if (!texture._path.empty())
     {
         AllocateFromFile(texture, resource);
@@ -305,7 +450,16 @@ void Gpu::Allocate(Texture& texture, Resource& resource)
 void Gpu::AllocateFromFile(const Texture& texture, Resource& resource)
 {
     // Read beforehand on the loader's threads where the scene asked for it, else now.
-    std::optional<TextureLoader::Levels> levels = TextureLoader::Take(texture);
+    std::optional<TextureLoader::Levels> levels;
+    if (const auto read = _warmRead.find(texture._id); read != _warmRead.end())
+    {
+        levels = std::move(read->second);
+        _warmRead.erase(read);
+    }
+    else
+    {
+        levels = TextureLoader::Take(texture);
+    }
     if (!levels)
         levels = TextureLoader::Read(texture._path, texture._width, texture._height);
     if (levels->empty())

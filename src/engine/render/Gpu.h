@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TextureLoader.h"
 
+#include <deque>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace VELKO
 {
@@ -26,10 +29,13 @@ public:
     void Flush(RenderTexture& target);
     Bitmap Read(RenderTexture& target);
 
-    /// Starts a frame and frees the copies of textures that are gone.
+    /// Starts a frame, frees the copies of textures that are gone, and hands the card a slice of what is being warmed.
     void BeginFrame();
-    /// Frees the textures that can be read from their files again and that the last frame did not show, but for those
-    /// shown most lately, up to a budget.
+    /// Has these pages read on the loader's threads, a few at a time, and handed to the card a slice a drawn frame, so
+    /// that they are there before they are first shown. Until the next releases they stay as if they had been shown.
+    void Warm(std::span<const TexturePtr> textures);
+    /// Frees the textures that can be read from their files again and that were neither shown nor warmed since the last
+    /// few releases: what stays follows the screens shown lately, whatever their size.
     void ReleaseUnused();
     /// Whether the card has the texture's copy.
     bool Holds(const Texture& texture) const;
@@ -44,6 +50,12 @@ private:
         unsigned stencil = 0;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
+        /// The releases before the texture was last shown or warmed.
+        std::uint64_t lastRelease = 0;
+        /// What is still to be handed to the card of a page being warmed, from `pendingLevel` and `pendingRow` on.
+        TextureLoader::Levels pending;
+        std::size_t pendingLevel = 0;
+        int pendingRow = 0;
     };
 
     struct Program
@@ -55,8 +67,12 @@ private:
     Gpu();
 
     Resource& Upload(Texture& texture);
-    static void Allocate(Texture& texture, Resource& resource);
-    static void AllocateFromFile(const Texture& texture, Resource& resource);
+    void Allocate(Texture& texture, Resource& resource);
+    void AllocateFromFile(const Texture& texture, Resource& resource);
+    static void StartTexture(Texture& texture, Resource& resource);
+    static void UploadPending(Resource& resource, std::size_t bytes);
+    void StepWarming();
+    void DeleteReleased();
     static void AddFramebuffer(const Texture& texture, Resource& resource);
     template <class Predicate>
     void FreeIf(Predicate shouldFree);
@@ -67,5 +83,14 @@ private:
     std::unordered_map<std::uint64_t, Resource> _resources;
     std::map<std::pair<int, bool>, Program> _programs;
     std::uint64_t _frame = 0;
+    std::uint64_t _releases = 0;
+    /// Pages to warm, in the order asked, and what the loader has read of them so far.
+    std::deque<std::pair<std::uint64_t, std::weak_ptr<Texture>>> _warming;
+    std::unordered_set<std::uint64_t> _warmingIds;
+    std::unordered_map<std::uint64_t, TextureLoader::Levels> _warmRead;
+    /// Released copies still to be deleted, with their sizes.
+    std::deque<std::pair<unsigned, std::size_t>> _released;
+    /// The texture whose levels are being handed to the card, or 0.
+    std::uint64_t _uploading = 0;
 };
 } // namespace VELKO

@@ -163,6 +163,14 @@ std::optional<TextureLoader::Levels> TextureLoader::Take(const Texture& texture)
     return levels.get();
 }
 
+std::optional<TextureLoader::Levels> TextureLoader::TakeIfRead(const Texture& texture)
+{
+    const auto found = preloads.find(texture._id);
+    if (found == preloads.end() || found->second.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return std::nullopt;
+    return Take(texture);
+}
+
 void TextureLoader::FrameDrawn()
 {
     ++framesDrawn;

@@ -29,6 +29,8 @@ public:
     static bool IsPreloading(const Texture& texture);
     /// What was preloaded for the texture, waiting for it if need be; null when nothing was.
     static std::optional<Levels> Take(const Texture& texture);
+    /// What was preloaded for the texture if it has been read by now; null while it is being read or when nothing was.
+    static std::optional<Levels> TakeIfRead(const Texture& texture);
     /// Called once a frame has been drawn: forgets what was preloaded long ago and never shown.
     static void FrameDrawn();
     /// Forgets everything preloaded, for tests.

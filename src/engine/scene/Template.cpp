@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include "engine/render/Gpu.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Content.h"
 #include "engine/scene/Fields.h"
@@ -9,6 +10,7 @@
 
 #include <deque>
 #include <map>
+#include <unordered_map>
 
 namespace VELKO
 {
@@ -89,10 +91,10 @@ const std::vector<TemplateNode>& ObjectsOf(const std::string& file)
     return nodes;
 }
 
-/// The textures of the sprites that the node's components name, unless it starts hidden.
-void AddPictures(const TemplateNode& node, std::vector<TexturePtr>& pictures)
+/// The textures of the sprites that the node's components name, and those of the objects that start hidden if asked.
+void AddPictures(const TemplateNode& node, std::vector<TexturePtr>& pictures, bool withHidden)
 {
-    if (const std::string* active = node.object.Find("active"); active && *active == "false")
+    if (const std::string* active = node.object.Find("active"); !withHidden && active && *active == "false")
         return;
     for (const Element& component : node.components)
     {
@@ -104,7 +106,25 @@ void AddPictures(const TemplateNode& node, std::vector<TexturePtr>& pictures)
         }
     }
     for (const TemplateNode& child : node.children)
-        AddPictures(child, pictures);
+        AddPictures(child, pictures, withHidden);
+}
+
+/// Has the pages of what a template makes, shown or hidden, read and handed to the card over the next frames, so that
+/// the frame that first shows one of them need not wait for it. Without drawing, nothing is read.
+void WarmPictures(std::span<const TemplateNode> nodes)
+{
+    Gpu* gpu = Gpu::Current();
+    if (!gpu)
+        return;
+    // Nodes stay for the run, and the same ones are made again and again.
+    static std::unordered_map<const TemplateNode*, std::vector<TexturePtr>> picturesOfNode;
+    for (const TemplateNode& node : nodes)
+    {
+        auto [found, isNew] = picturesOfNode.try_emplace(&node);
+        if (isNew)
+            AddPictures(node, found->second, true);
+        gpu->Warm(found->second);
+    }
 }
 } // namespace
 
@@ -184,7 +204,9 @@ const TemplateNode* Templates::Parse(std::string_view xml)
 
 void Templates::Populate(Scene& scene)
 {
-    World::RefreshActive(Instantiator::Build(ObjectsOf(fmt::format("scenes/{}.xml", scene.Name())), nullptr, &scene));
+    const std::vector<TemplateNode>& nodes = ObjectsOf(fmt::format("scenes/{}.xml", scene.Name()));
+    WarmPictures(nodes);
+    World::RefreshActive(Instantiator::Build(nodes, nullptr, &scene));
 }
 
 std::vector<TexturePtr> Templates::PicturesOfScene(const std::string& name)
@@ -194,7 +216,7 @@ std::vector<TexturePtr> Templates::PicturesOfScene(const std::string& name)
     if (!Content::Locate(file))
         return pictures;
     for (const TemplateNode& node : ObjectsOf(file))
-        AddPictures(node, pictures);
+        AddPictures(node, pictures, false);
     return pictures;
 }
 
@@ -208,6 +230,7 @@ GameObject* Instantiate(const TemplateNode* node, GameObject* parent)
 {
     if (!node)
         return nullptr;
+    WarmPictures({node, 1});
     const auto objects = Instantiator::Build({node, 1}, parent, SceneManager::ActiveScene());
     World::RefreshActive(objects);
     return objects.front();
