@@ -71,8 +71,8 @@ constexpr std::uint64_t KeptReleases = 4;
 constexpr std::size_t WarmBytesPerFrame = std::size_t{4} << 20;
 /// Of textures released, this much is deleted in a frame.
 constexpr std::size_t DeletedBytesPerFrame = std::size_t{16} << 20;
-/// Pages being warmed that are read or held read at a time.
-constexpr int WarmReadAhead = 4;
+/// Pages being warmed that are read, or held read, at a time.
+constexpr std::size_t WarmReadAhead = 2;
 
 std::unique_ptr<Gpu> current;
 EGLDisplay offscreenDisplay = EGL_NO_DISPLAY;
@@ -242,9 +242,9 @@ void Gpu::Warm(std::span<const TexturePtr> textures)
 
 void Gpu::StepWarming()
 {
-    // A few are read at a time, in the order asked; what the loader has read is taken at once, so that it is not let
-    // go as never shown.
-    int reading = 0;
+    // A few are read and held at a time, in the order asked, so that frames that come seldom (a screenshot now and
+    // then) don't gather pages in memory.
+    std::size_t reading = 0;
     std::vector<TexturePtr> toRead;
     std::erase_if(_warming,
                   [&](const auto& entry)
@@ -258,16 +258,15 @@ void Gpu::StepWarming()
                           return true;
                       }
                       if (_warmRead.contains(id))
+                          return false;
+                      if (TextureLoader::IsPreloading(*texture))
                       {
                           ++reading;
+                          if (_warmRead.size() < WarmReadAhead)
+                              if (std::optional<TextureLoader::Levels> levels = TextureLoader::TakeIfRead(*texture))
+                                  _warmRead.emplace(id, std::move(*levels));
                       }
-                      else if (TextureLoader::IsPreloading(*texture))
-                      {
-                          ++reading;
-                          if (std::optional<TextureLoader::Levels> levels = TextureLoader::TakeIfRead(*texture))
-                              _warmRead.emplace(id, std::move(*levels));
-                      }
-                      else if (reading < WarmReadAhead)
+                      else if (reading + _warmRead.size() < WarmReadAhead)
                       {
                           ++reading;
                           toRead.push_back(texture);
@@ -348,7 +347,10 @@ void Gpu::UploadPending(Resource& resource, std::size_t bytes)
 
 void Gpu::ReleaseUnused()
 {
-    // Deleting a large texture takes the software renderer a while, so the copies go a few a frame.
+    // Deleting a large texture takes the software renderer a while, so the copies go a few a frame; what the frames
+    // since the last release have not deleted goes now.
+    while (!_released.empty())
+        DeleteReleased();
     std::erase_if(_resources,
                   [this](const auto& entry)
                   {
