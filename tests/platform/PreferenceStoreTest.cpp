@@ -181,6 +181,45 @@ TEST_F(PreferenceStoreTest, ADiskTooFullToOpenTheDatabaseForWritingGivesItsValue
     EXPECT_EQ(Platform::Preferences().GetInt("_coins"), 8);
 }
 
+TEST_F(PreferenceStoreTest, ADiskTooFullRightAfterAKillReadsTheCommitsLeftInTheLogAndSavesOnceThereIsRoom)
+{
+    Platform::Preferences().SetInt("_coins", 7);
+    application.reset();
+    // A life that saves and is killed before it closes the database leaves its commit in the log alone.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0)
+    {
+        Restart();
+        Platform::Preferences().SetInt("_coins", 9);
+        Platform::Preferences().Save();
+        Step();
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    ASSERT_GT(std::filesystem::file_size(home.Folder() / "preferences.db-wal"), 0U);
+
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{1024, room.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Restart();
+    PreferenceStore& store = Platform::Preferences();
+    EXPECT_EQ(store.GetInt("_coins"), 9);
+    store.SetInt("_coins", 10);
+    store.Save();
+    Step();
+    setrlimit(RLIMIT_FSIZE, &room);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot open the database to write"),
+                                    HasSubstr("cannot renew the good copy"), HasSubstr("cannot save")));
+
+    store.Save();
+    Step();
+    Restart();
+    EXPECT_EQ(Platform::Preferences().GetInt("_coins"), 10);
+}
+
 TEST_F(PreferenceStoreTest, AKillAtAnyMomentKeepsOnlyWholeFrames)
 {
     constexpr int Kills = 40;

@@ -15,9 +15,13 @@ constexpr const char* GoodCopySuffix = ".good";
 constexpr const char* UnfinishedCopySuffix = ".good.tmp";
 constexpr const char* DamagedSuffix = ".damaged";
 
-Sqlite::Database OpenDatabase(const fs::path& file, bool mayCreateTable)
+Sqlite::Database OpenDatabase(const fs::path& file, bool mayCreateTable, bool keepsIndexInMemory)
 {
     Sqlite::Database database(file);
+    // Only before the first read: the log's index then lives in this connection's memory instead of a shared file,
+    // and the database stays locked to this game while it is open.
+    if (keepsIndexInMemory)
+        database.Execute("PRAGMA locking_mode = EXCLUSIVE");
     database.UseWriteAheadLog();
     database.CheckIntegrity();
     if (mayCreateTable)
@@ -46,7 +50,10 @@ int ReadInt(std::string_view key, std::int64_t stored)
 
 struct PreferenceStore::Connection
 {
-    Connection(const fs::path& file, bool mayCreateTable) : database(OpenDatabase(file, mayCreateTable)) {}
+    Connection(const fs::path& file, bool mayCreateTable, bool keepsIndexInMemory = false)
+        : database(OpenDatabase(file, mayCreateTable, keepsIndexInMemory))
+    {
+    }
 
     Sqlite::Database database;
     Sqlite::Statement write = database.Prepare(
@@ -175,21 +182,34 @@ void PreferenceStore::Load()
 
 bool PreferenceStore::LoadWithoutWriting(const std::runtime_error& cause)
 {
-    // Frames in the write-ahead log would be passed over, so only a database that holds all its commits is read so.
+    if (!fs::exists(_file))
+        return false;
     std::error_code error;
     const fs::path log = Sibling("-wal");
-    if (!fs::exists(_file) || (fs::exists(log) && fs::file_size(log, error) != 0))
-        return false;
+    const bool logHoldsCommits = fs::exists(log) && fs::file_size(log, error) != 0;
     try
     {
         _connection.reset();
         _values.clear();
-        Sqlite::Database database(_file, Sqlite::Access::ReadOnly);
-        database.CheckIntegrity();
-        ReadRows(database);
+        if (logHoldsCommits)
+        {
+            // A read-only look would pass over the commits in the log (a kill leaves them there), and the shared index
+            // beside it is what could not be made: read through the log with its index in memory, and keep this
+            // connection, which saves once there is room.
+            _connection = std::make_unique<Connection>(_file, false, true);
+            ReadRows(_connection->database);
+        }
+        else
+        {
+            Sqlite::Database database(_file, Sqlite::Access::ReadOnly);
+            database.CheckIntegrity();
+            ReadRows(database);
+        }
     }
     catch (const Sqlite::Error&)
     {
+        _connection.reset();
+        _values.clear();
         return false;
     }
     Log::Error("Preferences: cannot open the database to write ({}); the game saves once it can", cause.what());
