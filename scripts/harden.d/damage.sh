@@ -9,10 +9,6 @@ damage_clock=2027-01-05T12:00:00Z
 damage_later_clock=2027-01-05T13:00:00Z
 damage_faults=()
 damage_wrap=()
-# Remote values that rightly hold the game up longer than a life: the level end's continue button waits for as many
-# seconds as it is told, so at the largest it never shows; a player leaves by starting again.
-damage_stalls=("finish_continue_button_delay largest")
-damage_may_stall=0
 
 # damage_fault TEXT...: notes one thing that broke; the part fails at its end, naming them all
 damage_fault() {
@@ -61,7 +57,7 @@ damage_lives() {
     fi
     damage_dump "$home" >"$home/first.dump"
     broke=$(damage_drive "$home" second $'play 2\nenter\nstats' --clock "$damage_later_clock")
-    if [[ -n $broke && ! ($damage_may_stall == 1 && $broke == *'"error":"stuck'*) ]]; then
+    if [[ -n $broke ]]; then
         echo "the second start $broke"
         return
     fi
@@ -244,10 +240,9 @@ damage_unread() {
 
 # damage_values NAME SOURCE BASE: plays each case of the input on a copy of SOURCE
 damage_values() {
-    local name=$1 source=$2 base=$3 kind key type label expect value count=0 untouched=0 what stall
+    local name=$1 source=$2 base=$3 kind key type label expect value count=0 untouched=0
     while IFS='|' read -r kind key type label expect value; do
         count=$((count + 1))
-        what=$label
         if [[ $kind == stored ]]; then
             label="$name $key ($type) $label"
             damage_case "$source" "$base" "$label" sqlite3 preferences.db "INSERT INTO preferences(key, value)
@@ -265,10 +260,6 @@ damage_values() {
         else
             label="$name remote $key ($type) $label"
             printf '{"%s": %s}' "$key" "$value" >"$work/damage/remote.json"
-            damage_may_stall=0
-            for stall in "${damage_stalls[@]}"; do
-                [[ $stall != "$key $what" ]] || damage_may_stall=1
-            done
             damage_case "$source" "$base" "$label" \
                 install -D "$work/damage/remote.json" services/remote-config.json || continue
             damage_progress_kept "$source" "$work/damage/case" "$label" keys-only

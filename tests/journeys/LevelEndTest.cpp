@@ -147,5 +147,56 @@ TEST_F(AroundALevel, InterstitialsKeepTheirDistanceAndTheirMinute)
         });
 }
 
+struct ContinueDelayCase
+{
+    const char* name;
+    const char* seconds;
+    /// Whether Continue still waits once the usual reveal is over.
+    bool waits;
+    bool isReported;
+};
+
+void PrintTo(const ContinueDelayCase& delay, std::ostream* out)
+{
+    *out << delay.name;
+}
+
+class ContinueBesideASticker : public AroundALevel, public testing::WithParamInterface<ContinueDelayCase>
+{
+};
+
+TEST_P(ContinueBesideASticker, WaitsOnlyAsLongAsAnyoneCouldMean)
+{
+    home.SetRemoteConfig(fmt::format(R"({{"first_level_for_sticker_button": "1_1",
+        "finish_continue_button_delay_min_level": "1_1", "finish_continue_button_delay": "{}"}})",
+                                     GetParam().seconds));
+    Run(
+        [](Driver& game)
+        {
+            const ContinueDelayCase& delay = GetParam();
+            Enter(game);
+            for (const auto& word : LevelPlay::UnsolvedWords())
+            {
+                ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+                LevelPlay::Spell(game, word);
+            }
+            game.Until("LevelEnd/Sticker");
+            EXPECT_EQ(game.StepUntil([&] { return game.CanTap("LevelEnd/Continue"); }, 4), !delay.waits);
+            EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("LevelEnd/Continue"); }, 10));
+            const auto reported = testing::Contains(testing::HasSubstr("finish_continue_button_delay is"));
+            if (delay.isReported)
+                EXPECT_THAT(game.Stats().errors, reported);
+            else
+                EXPECT_THAT(game.Stats().errors, testing::Not(reported));
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, ContinueBesideASticker,
+                         testing::Values(ContinueDelayCase{"AFewSeconds", "6", true, false},
+                                         ContinueDelayCase{"None", "0", false, false},
+                                         ContinueDelayCase{"Largest", "2147483647", false, true},
+                                         ContinueDelayCase{"Negative", "-1", false, true}),
+                         [](const auto& info) { return info.param.name; });
+
 } // namespace
 } // namespace VELKO

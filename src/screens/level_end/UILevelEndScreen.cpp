@@ -52,6 +52,22 @@ bool IsStickerAdReady()
            ads->IsReadyRewardedAd(EAdsPlacement::rewarded_sticker_select);
 }
 
+/// The extra wait for Continue beside a sticker offer. A remote value past an hour, or below nothing, is no wait that
+/// anyone means; it would hold the player at the level end for as long, so it counts as none.
+float ExtraContinueDelay()
+{
+    constexpr int LongestDelay = 3600;
+    const int seconds = RemoteConfigValues::finish_continue_button_delay();
+    if (seconds >= 0 && seconds <= LongestDelay)
+        return static_cast<float>(seconds);
+    static int reportedDelay = 0;
+    if (std::exchange(reportedDelay, seconds) != seconds)
+        Log::Error("UILevelEndScreen -> finish_continue_button_delay is {} s, outside 0 to {}; Continue waits no "
+                   "longer than usual",
+                   seconds, LongestDelay);
+    return 0;
+}
+
 bool HasFoundWords()
 {
     const auto controller = Words::SelectorLettersController::Instance();
@@ -322,8 +338,7 @@ void UILevelEndScreen::ShowContinuePanel()
         {
             RaiseOfferButton(_getStickerButton);
             if (HasReached(_levelItem, RemoteConfigValues::finish_continue_button_delay_min_level()))
-                _continueSequence.AppendInterval(
-                    static_cast<float>(RemoteConfigValues::finish_continue_button_delay()));
+                _continueSequence.AppendInterval(ExtraContinueDelay());
         }
     }
     _continueSequence.Append(Tweens::Scale(_continueButtonPanel, 1, RevealTime).SetEase(Ease::OutBack));
