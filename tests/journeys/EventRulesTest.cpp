@@ -347,6 +347,26 @@ TEST_F(EventRules, TheClockWaitsWhileTheDialogueExplainsIt)
         });
 }
 
+TEST_F(EventRules, TheLastLifeLostOpensTheShopOnTheCountAndTheTimeToTheNextLife)
+{
+    home.SetPref("en_special_lives", 1);
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialFood, {"3", "1", "LION"});
+            while (Level().IsGame())
+                Spell(game, RulePlay::WordsByMerit().back());
+            // The button takes taps once it has grown.
+            game.Until("LevelFailed/GetLives");
+            game.Wait(1);
+            game.TapWhenReady("LevelFailed/GetLives");
+            game.Until("Shop/Close");
+            game.Wait(1);
+            EXPECT_EQ(game.TextOf("LivesPage/Lives/LivesCount"), "0");
+            EXPECT_THAT(game.TextOf("LivesPage/Lives/NextLife"), testing::MatchesRegex("[0-5][0-9]:[0-5][0-9]"));
+        });
+}
+
 TEST_F(EventRules, TooFewParamsAreLoggedAndTheClassicRuleTakesOver)
 {
     Run(
