@@ -9,17 +9,27 @@
 #   - stars fall only when an upgrade was bought or a location finished, and rise only with a level won;
 #   - coins fall only when the goods were stored too: hints, hint uses, lives, a chest's bundle or a discount.
 # The last two hold over the short stretch around a kill; over a longer one goods may be used up, so only the
-# first is checked there.
+# first is checked there. The chains play in English, Russian and Spanish, each language on saves of its own.
 
 kills_parallel=${HARDEN_JOBS:-$(job_count)}
+kills_languages=(en ru es)
+# The language of the chain that runs in this shell; the stored values of a language begin with its code.
+kills_language=en
 
-# The stored values that the checks look at.
-kills_goods='["_hint_use_total", "en_special_lives", "_hint_next_letter_discount_seconds",
-    "_hint_next_letter_discount_time", "_hint_next_letter_discount_start_time"]'
-kills_watched="key in ('_coins', '_levels_completed_number', '_inventory_items', 'en_scores',
-    $(jq -r 'map("'"'"'\(.)'"'"'") | join(", ")' <<<"$kills_goods"))
-    or key like 'en\_loc%' escape '\' or key like 'en\_get\_reward\_for\_level%' escape '\'
-    or key like 'en\_completed\_location%' escape '\'"
+# kills_goods: the stored values that show goods bought, as a JSON list
+kills_goods() {
+    printf '["_hint_use_total", "%s_special_lives", "_hint_next_letter_discount_seconds",
+        "_hint_next_letter_discount_time", "_hint_next_letter_discount_start_time"]' "$kills_language"
+}
+
+# kills_watched: the stored values that the checks look at, as a condition on the key
+kills_watched() {
+    local l=$kills_language
+    printf '%s' "key in ('_coins', '_levels_completed_number', '_inventory_items', '${l}_scores',
+        $(kills_goods | jq -r 'map("'"'"'\(.)'"'"'") | join(", ")'))
+        or key like '${l}\_loc%' escape '\' or key like '${l}\_get\_reward\_for\_level%' escape '\'
+        or key like '${l}\_completed\_location%' escape '\'"
+}
 
 # Finds what a later state $after lost of an earlier one $before, one line each.
 # shellcheck disable=SC2016 # jq's own variables
@@ -29,14 +39,14 @@ def record($k): (.[$k] // "{}") | if type == "string" then (fromjson? // {}) els
 def count($state): [.LevelStates // {} | .[] | select(. == $state)] | length;
 def upgrades: [.UpgradeStates // {} | .[]] | add // 0;
 def items: [(.items // {})[] | .count // 0] | add // 0;
-def story: select(test("^en_loc[0-9]+$")) | select((.[6:] | tonumber) as $i | $i >= 1 and $i < 1000);
+def story: select(test("^" + $lang + "_loc[0-9]+$")) | select((.[6:] | tonumber) as $i | $i >= 1 and $i < 1000);
 $before[0] as $b | $after[0] as $a |
-($b | record("en_scores")) as $starsBefore | ($a | record("en_scores")) as $starsAfter |
+($b | record($lang + "_scores")) as $starsBefore | ($a | record($lang + "_scores")) as $starsAfter |
 [
   (if ($a | int("_levels_completed_number")) < ($b | int("_levels_completed_number"))
    then "levels completed fell from \($b | int("_levels_completed_number")) to \($a | int("_levels_completed_number"))"
    else empty end),
-  ($b | keys[] | select(test("^en_(get_reward_for_level|completed_location)")) | select($a[.] == null)
+  ($b | keys[] | select(test("^" + $lang + "_(get_reward_for_level|completed_location)")) | select($a[.] == null)
    | "\(.) was lost"),
   ($b | keys[] | story | . as $k | ($b | record($k)) as $was | ($a | record($k)) as $is |
     (if $was.LocationState == 3 and $is.LocationState != 3 then "\($k): the finished location was reopened"
@@ -61,14 +71,14 @@ $before[0] as $b | $after[0] as $a |
 # kills_snapshot HOME: the watched values as one JSON object
 kills_snapshot() {
     [[ -f $1/preferences.db ]] || { echo '{}' && return; }
-    sqlite3 -json -cmd '.timeout 5000' "$1/preferences.db" "select key, value from preferences where $kills_watched" |
+    sqlite3 -json -cmd '.timeout 5000' "$1/preferences.db" "select key, value from preferences where $(kills_watched)" |
         jq -c 'map({(.key): .value}) | add // {}'
 }
 
 # kills_compare WHAT BEFORE AFTER [PRICED]: the rules on two snapshots, those of prices too when PRICED is true;
 # prints the faults
 kills_compare() {
-    jq -nr --argjson goods "$kills_goods" --argjson priced "${4:-false}" \
+    jq -nr --argjson goods "$(kills_goods)" --argjson priced "${4:-false}" --arg lang "$kills_language" \
         --slurpfile before <(echo "$2") --slurpfile after <(echo "$3") \
         "$kills_rules" | sed "s/^/$1: /"
 }
@@ -80,7 +90,7 @@ kills_restart() {
     local commands
     commands=$(jq -r 'keys[] | "pref \(.)"' <<<"$before")
     printf '%s\nenter\nlevel\n' "$commands" |
-        timeout --signal=KILL 300 "$bin/tallowfern-drive" --home "$home" --language en --seed "$run_seed" \
+        timeout --signal=KILL 300 "$bin/tallowfern-drive" --home "$home" --language "$kills_language" --seed "$run_seed" \
             >"$home.answers" 2>"$home.log" || status=$?
     if ((status == 137)); then
         echo "the restart hung after $(grep -c '' "$home.answers") answers"
@@ -108,18 +118,19 @@ kills_workload() {
     esac
 }
 
-# kills_chain NAME HOME KILLS CHAIN: kills the game KILLS times on one home, with the chances of chain number CHAIN;
-# writes what broke into NAME.failed
+# kills_chain NAME HOME KILLS CHAIN LANGUAGE: kills the game KILLS times on one home in LANGUAGE, with the chances of
+# chain number CHAIN; writes what broke into NAME.failed
 kills_chain() {
     local name=$1 home=$2 kills=$3 chain=$4
     local report=$work/kills/$name
+    kills_language=$5
     RANDOM=$((seed * 1000 + chain))
     local before near after kill delay pid status=0 faults started=$SECONDS
     before=$(kills_snapshot "$home")
     near=$before
     after=$before
     for ((kill = 1; kill <= kills; ++kill)); do
-        faults=$(kills_restart "$home" "$before" $(((seed * 10 + chain) * 10000 + kill)))
+        faults=$(kills_restart "$home" "$before" $(((seed * 100 + chain) * 10000 + kill)))
         if [[ -z $faults ]]; then
             after=$(kills_snapshot "$home")
             faults=$(kills_compare "from a moment before the kill to the restart" "$near" "$after" true)
@@ -133,7 +144,8 @@ kills_chain() {
 
         # Play, and be killed: a moment before the kill is read too, to see what was underway.
         kills_workload >"$home.commands"
-        "$bin/tallowfern-drive" --home "$home" --language en --seed $(((seed * 10 + chain) * 10000 + kill)) \
+        "$bin/tallowfern-drive" --home "$home" --language "$kills_language" \
+            --seed $(((seed * 100 + chain) * 10000 + kill)) \
             <"$home.commands" >"$home.answers" 2>"$home.log" &
         pid=$!
         delay=$(printf '0.%03d' $((RANDOM % 1000)))
@@ -176,10 +188,11 @@ kills_chain() {
         "levels completed"
 }
 
-# kills_of_the_game HOME KILLS: starts the game itself in a window KILLS times, kills it while it boots, loads and
-# shows the menu, and starts it again with the driver; writes what broke into game.failed
+# kills_of_the_game HOME KILLS LANGUAGE: starts the game itself in a window KILLS times, kills it while it boots, loads
+# and shows the menu, and starts it again with the driver; writes what broke into game.failed
 kills_of_the_game() {
     local home=$1 kills=$2 report=$work/kills/game
+    kills_language=$3
     local display_file=$work/kills/display xvfb before near after kill pid faults
     Xvfb -displayfd 3 -screen 0 1024x1400x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     xvfb=$!
@@ -193,7 +206,7 @@ kills_of_the_game() {
     RANDOM=$((seed * 1000 + 99))
     before=$(kills_snapshot "$home")
     for ((kill = 1; kill <= kills; ++kill)); do
-        DISPLAY=:$(cat "$display_file") "$bin/tallowfern" --home "$home" --size 540x960 --language en \
+        DISPLAY=:$(cat "$display_file") "$bin/tallowfern" --home "$home" --size 540x960 --language "$kills_language" \
             >"$home.log" 2>&1 &
         pid=$!
         sleep "$((RANDOM % 4)).$((RANDOM % 10))"
@@ -215,34 +228,61 @@ kills_of_the_game() {
         fi
         before=$after
     done
-    say "kills: the game itself: $kills kills while it started, each followed by a restart"
+    say "kills: the game itself in $kills_language: $kills kills while it started, each followed by a restart"
+}
+
+# kills_save PLACE LEVELS LANGUAGE: the folder of the save of LEVELS levels that the chains of PLACE (early, middle,
+# late) start from; the English ones are those of the other parts
+kills_save() {
+    local name=$1
+    [[ $3 == en ]] || name+=-$3
+    saved_home "$name" "$2" "$3"
 }
 
 harden_kills() {
-    local kills=1000 game_kills=40 early=5 middle=120 late=400
-    ((short)) && kills=60 game_kills=3 early=5 middle=30 late=80
+    local kills=1000 game_kills=40
+    local -A levels=([early]=5 [middle]=120 [late]=400)
+    ((short)) && kills=60 game_kills=3 levels=([early]=5 [middle]=30 [late]=80)
     command -v sqlite3 >/dev/null || fail "kills: sqlite3 is needed to read the database as a kill leaves it"
 
+    # In the full run every language plays on every home, KILLS kills a language; the short one takes the languages
+    # in turn, one home each, KILLS kills in all.
     mkdir -p "$work/kills"
-    local homes=(fresh early middle late) name save started=$SECONDS
-    mkdir -p "$work/kills/fresh-home"
-    for name in early middle late; do
-        save=$(saved_home "$name" "${!name}")
-        cp -a "$save" "$work/kills/$name-home"
-        [[ $name == middle ]] && cp -a "$save" "$work/kills/game-home"
+    local places=(fresh early middle late) chains=() index language name started=$SECONDS
+    for index in "${!places[@]}"; do
+        if ((short)); then
+            chains+=("${places[index]}-${kills_languages[index % ${#kills_languages[@]}]}")
+        else
+            for language in "${kills_languages[@]}"; do
+                chains+=("${places[index]}-$language")
+            done
+        fi
     done
+    for name in "${chains[@]}"; do
+        if [[ ${name%-*} == fresh ]]; then
+            mkdir -p "$work/kills/$name-home"
+        else
+            cp -a "$(kills_save "${name%-*}" "${levels[${name%-*}]}" "${name##*-}")" "$work/kills/$name-home"
+        fi
+    done
+    local game_language=${kills_languages[seed % ${#kills_languages[@]}]}
+    cp -a "$(kills_save middle "${levels[middle]}" "$game_language")" "$work/kills/game-home"
 
-    local chain per=$((kills / ${#homes[@]}))
-    for ((chain = 0; chain < ${#homes[@]}; ++chain)); do
+    local chain per=$((kills / ${#places[@]})) total=0 count
+    for ((chain = 0; chain < ${#chains[@]}; ++chain)); do
         while (($(jobs -rp | wc -l) >= kills_parallel)); do
             wait -n || true
         done
-        (kills_chain "${homes[chain]}" "$work/kills/${homes[chain]}-home" \
-            $((chain == 0 ? kills - per * (${#homes[@]} - 1) : per)) "$chain" && touch "$work/kills/$chain.ended") &
+        count=$((chain == 0 ? kills - per * (${#places[@]} - 1) : per))
+        total=$((total + count))
+        (kills_chain "${chains[chain]}" "$work/kills/${chains[chain]}-home" "$count" "$chain" "${chains[chain]##*-}" &&
+            touch "$work/kills/$chain.ended") &
     done
+    local ends=${#chains[@]}
     if command -v Xvfb >/dev/null; then
-        (kills_of_the_game "$work/kills/game-home" "$game_kills" && touch "$work/kills/game.ended") &
-        homes+=(game)
+        (kills_of_the_game "$work/kills/game-home" "$game_kills" "$game_language" &&
+            touch "$work/kills/game.ended") &
+        ends=$((ends + 1))
     else
         say "kills: Xvfb is missing, so only the driver is killed"
     fi
@@ -250,10 +290,10 @@ harden_kills() {
 
     local ended
     ended=$(compgen -G "$work/kills/*.ended" | wc -l || true)
-    if ((ended < ${#homes[@]})); then
+    if ((ended < ends)); then
         cat "$work"/kills/*.failed >&2 || true
-        fail "kills: $((${#homes[@]} - ended)) of ${#homes[@]} homes lost something or broke"
+        fail "kills: $((ends - ended)) of $ends homes lost something or broke"
     fi
-    say "kills: $kills of the driver on $((${#homes[@]} - 1)) homes and $game_kills of the game itself, in" \
-        "$((SECONDS - started)) s: nothing lost, nothing paid twice"
+    say "kills: $total of the driver on ${#chains[@]} homes in ${#kills_languages[@]} languages and $game_kills of" \
+        "the game itself, in $((SECONDS - started)) s: nothing lost, nothing paid twice"
 }
