@@ -1,9 +1,9 @@
 # Sourced by scripts/harden.
 #
 # Damages one thing at a time and starts the game on it: each stored value and each remote value in turn (empty,
-# garbage, of the wrong type, at its extremes), a cut database, cut location copies and service files, a full disk and
-# a clock set back a year. Each time the game must reach a level and play on, say in its log what was wrong where the
-# value was plainly unreadable, and keep every other stored value.
+# garbage, of the wrong type, at its extremes), a cut database, cut location copies and service files, a full disk
+# (also right after a kill) and a clock set back a year. Each time the game must reach a level and play on, say in its
+# log what was wrong where the value was plainly unreadable, and keep every other stored value.
 
 damage_clock=2027-01-05T12:00:00Z
 damage_later_clock=2027-01-05T13:00:00Z
@@ -358,6 +358,26 @@ damage_full_disk() {
     damage_progress_kept "$2" "$home" "$label"
 }
 
+# damage_killed_home SOURCE: a copy of SOURCE killed while it played, so that its last commits are in the database's
+# log alone. The log's index beside it goes too, as a copy of the home may leave it out: on a full disk it must then be
+# made anew, where the one that a kill leaves would reuse its own room.
+damage_killed_home() {
+    local home=$work/saves/damage-killed pid tries
+    rm -rf "$home" && cp -a "$1" "$home"
+    for ((tries = 0; tries < 5; ++tries)); do
+        printf 'play 1000\n' | "$bin/tallowfern-drive" --home "$home" --language en --seed "$seed" \
+            --clock "$damage_clock" >/dev/null 2>&1 &
+        pid=$!
+        sleep 2
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        [[ ! -s $home/preferences.db-wal ]] || break
+    done
+    [[ -s $home/preferences.db-wal ]] || fail "damage: no kill left commits in the database's log"
+    rm -f "$home/preferences.db-shm"
+    echo "$home"
+}
+
 # damage_clock_back NAME SOURCE: plays with the clock set back a year
 damage_clock_back() {
     local label="$1 the clock set back a year" home=$work/damage/case broke
@@ -385,6 +405,7 @@ harden_damage() {
     damage_values fresh "$fresh" "$fresh_base" < <(damage_remote_cases | damage_sample 40)
     damage_files played "$played" "$played_base"
     damage_full_disk played "$played"
+    damage_full_disk "played, killed while saving, then" "$(damage_killed_home "$played")"
     damage_clock_back played "$played"
 
     if ((${#damage_faults[@]})); then
