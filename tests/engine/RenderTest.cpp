@@ -223,6 +223,61 @@ TEST_F(RenderTest, InterleavedTexturesShareDrawCallsAndKeepTheirColours)
     EXPECT_EQ(Renderer::DrawCalls(), 2);
 }
 
+/// Whether the frame just built draws anything with this texture.
+bool Draws(const DrawList& frame, const Texture& texture)
+{
+    return std::ranges::any_of(frame.Batches(), [&](const DrawList::Batch& batch)
+                               { return std::ranges::any_of(std::span(batch.textures).first(batch.textureCount),
+                                                            [&](const TexturePtr& used) { return used.get() == &texture; }); });
+}
+
+TEST_F(RenderTest, NothingIsDrawnUnderAnOpaqueCoverButItsPicturesAreStillRead)
+{
+    MakeOverlay(R"(<Image name='Under' stretch='0'/>
+                   <Object name='Holder' stretch='0'><Image name='Cover' stretch='0' color='#00FF00' raycastTarget='false'/></Object>
+                   <Image name='Over' size='100'/>)");
+    Get<Image>("Under").SetSprite(SolidSprite({255, 0, 0, 255}));
+    Get<Image>("Over").SetSprite(SolidSprite({0, 0, 255, 255}));
+    const Texture& under = *Get<Image>("Under").GetSprite().GetTexture();
+    GameObject* cover = root->Find("Cover");
+
+    ExpectColors(Renderer::Capture(), {{{0, 0}, "#0000FF"}, {{300, 500}, "#00FF00"}});
+    EXPECT_FALSE(Draws(Renderer::BuildFrame(), under));
+    EXPECT_TRUE(Gpu::Current()->Holds(under));
+    // What lies under it may have changed meanwhile: it shows as it is now once the cover goes.
+    Get<Image>("Under").SetSprite(SolidSprite({255, 255, 0, 255}));
+    cover->SetActive(false);
+    ExpectColors(Renderer::Capture(), {{{0, 0}, "#0000FF"}, {{300, 500}, "#FFFF00"}});
+
+    // Each of these lets something under it show, so all of it is drawn.
+    const std::vector<std::pair<std::string, std::function<void()>>> seeThrough{
+        {"nearly opaque", [&] { cover->GetComponent<Image>()->SetAlpha(0.99f); }},
+        {"a faded group above", [&] { root->Find("Holder")->AddComponent<CanvasGroup>()->SetAlpha(0.99f); }},
+        {"additive", [&] { cover->GetComponent<Image>()->SetAdditive(true); }},
+        {"short of an edge", [&] { cover->SetSizeDelta({0, -20}); }},
+        {"turned", [&] { cover->SetRotation(1); }},
+        {"a sprite not known to be opaque", [&] { cover->GetComponent<Image>()->SetSprite(SolidSprite({0, 255, 0, 255})); }},
+        {"partly filled", [&] { cover->GetComponent<Image>()->SetFill(EImageFill::Right); }},
+    };
+    for (const auto& [name, change] : seeThrough)
+    {
+        MakeOverlay(R"(<Image name='Under' stretch='0'/>
+                       <Object name='Holder' stretch='0'><Image name='Cover' stretch='0' color='#00FF00'/></Object>)");
+        Get<Image>("Under").SetSprite(SolidSprite({255, 0, 0, 255}));
+        cover = root->Find("Cover");
+        change();
+        EXPECT_TRUE(Draws(Renderer::BuildFrame(), *Get<Image>("Under").GetSprite().GetTexture())) << name;
+    }
+
+    // A sprite declared opaque covers as plain colour does, also when it is cropped to its rectangle.
+    MakeOverlay(R"(<Image name='Under' stretch='0'/><Image name='Cover' size='1080 4000' fit='Cover' opaque='true'/>)");
+    Get<Image>("Under").SetSprite(SolidSprite({255, 0, 0, 255}));
+    Get<Image>("Cover").SetSprite(SolidSprite({0, 255, 0, 255}));
+    ExpectColors(Renderer::Capture(), {{{0, 0}, "#00FF00"}, {{-500, 900}, "#00FF00"}});
+    EXPECT_FALSE(Draws(Renderer::BuildFrame(), *Get<Image>("Under").GetSprite().GetTexture()));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(RenderTest, PagesLoadWhenFirstShownAndOnlyTheLatestStayAfterARelease)
 {
     MakeOverlay(black + "<Image name='Picture' at='0 5000' size='1080 1920'/>");

@@ -16,7 +16,19 @@ void DrawList::Reset(Vec2 targetSize)
     _vertexCount = 0;
     _indexCount = 0;
     _batches.clear();
+    _covered.clear();
     clearColor.reset();
+}
+
+void DrawList::Cover()
+{
+    for (const Batch& batch : _batches)
+        for (const TexturePtr& texture : std::span(batch.textures).first(batch.textureCount))
+            if (std::ranges::find(_covered, texture) == _covered.end())
+                _covered.push_back(texture);
+    _vertexCount = 0;
+    _indexCount = 0;
+    _batches.clear();
 }
 
 std::uint8_t DrawList::Bind(Texture* texture, float area)
@@ -90,5 +102,6 @@ void DrawList::DropUsesOf(const Texture& texture)
                 used = Texture::Writable(1, 1);
         }
     }
+    std::erase_if(_covered, [&](const TexturePtr& used) { return used.get() == &texture; });
 }
 } // namespace VELKO

@@ -75,11 +75,16 @@ public:
 
     /// A texture cannot be drawn into itself.
     void DropUsesOf(const Texture& texture);
+    /// Drops what was added so far, which an opaque shape about to be added hides whole. Its textures are still
+    /// read and held as shown ones, so that nothing is read later than it would have been.
+    void Cover();
 
     Vec2 TargetSize() const { return _targetSize; }
     std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
     std::span<const std::uint32_t> Indices() const { return {_indices.data(), _indexCount}; }
     const std::vector<Batch>& Batches() const { return _batches; }
+    /// Of what Cover dropped.
+    const std::vector<TexturePtr>& CoveredTextures() const { return _covered; }
 
     /// What the target is filled with first.
     std::optional<Color> clearColor;
@@ -94,5 +99,6 @@ private:
     std::uint32_t _vertexCount = 0;
     std::uint32_t _indexCount = 0;
     std::vector<Batch> _batches;
+    std::vector<TexturePtr> _covered;
 };
 } // namespace VELKO

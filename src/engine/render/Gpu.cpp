@@ -521,23 +521,23 @@ const Gpu::Program& Gpu::ProgramFor(int textureCount, bool writesMask)
 
 void Gpu::PrepareTextures(const DrawList& list)
 {
+    std::vector<TexturePtr> used = list.CoveredTextures();
+    for (const DrawList::Batch& batch : list.Batches())
+        used.insert(used.end(), batch.textures.begin(), batch.textures.begin() + batch.textureCount);
+
     // Pictures that come in the same frame are read side by side.
     std::vector<TexturePtr> unread;
-    for (const DrawList::Batch& batch : list.Batches())
-        for (const TexturePtr& texture : std::span(batch.textures).first(batch.textureCount))
-            if (!texture->_path.empty() && !Holds(*texture) && !TextureLoader::IsPreloading(*texture))
-                unread.push_back(texture);
+    for (const TexturePtr& texture : used)
+        if (!texture->_path.empty() && !Holds(*texture) && !TextureLoader::IsPreloading(*texture))
+            unread.push_back(texture);
     if (unread.size() > 1)
         TextureLoader::Preload(unread);
 
-    for (const DrawList::Batch& batch : list.Batches())
+    for (const TexturePtr& texture : used)
     {
-        for (const TexturePtr& texture : std::span(batch.textures).first(batch.textureCount))
-        {
-            if (auto* rendered = dynamic_cast<RenderTexture*>(texture.get()))
-                Flush(*rendered);
-            Upload(*texture);
-        }
+        if (auto* rendered = dynamic_cast<RenderTexture*>(texture.get()))
+            Flush(*rendered);
+        Upload(*texture);
     }
 }
 

@@ -126,11 +126,13 @@ void Painter::DrawSpritePart(const Sprite& sprite, const Rect& part, const Rect&
              {data.uv.position + (shown.position - data.trimmed.position) * uvPerUnit, shown.size * uvPerUnit}, color);
 }
 
-void Painter::DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices)
+void Painter::DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                       float shapeArea)
 {
     if (indices.empty())
         return;
-    const std::uint8_t slot = _list.Bind(texture);
+    const float pixelsPerArea = std::abs(_toPixels.x.x * _toPixels.y.y - _toPixels.x.y * _toPixels.y.x);
+    const std::uint8_t slot = _list.Bind(texture, shapeArea * pixelsPerArea);
     DrawList::Vertex* target = _list.AddTriangles(vertices.size(), indices);
     for (const MeshVertex& vertex : vertices)
     {

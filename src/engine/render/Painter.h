@@ -45,7 +45,10 @@ public:
     void DrawSprite(const Sprite& sprite, Vec2 center, Vec2 size, float degrees, Color color = {});
     /// Stretches `part`, in the sprite's units from its bottom left, over `rect`.
     void DrawSpritePart(const Sprite& sprite, const Rect& part, const Rect& rect, Color color = {});
-    void DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices);
+    /// `shapeArea`, in local units, is that of the whole shape when these triangles are only a piece of it, so that a
+    /// large shape drawn piece by piece is batched as one drawn at once would be.
+    void DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                  float shapeArea = 0);
     /// With smooth edges, round ends and round corners.
     void DrawLine(std::span<const LinePoint> points);
 

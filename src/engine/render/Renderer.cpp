@@ -3,6 +3,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/Stage.h"
 #include "engine/render/TextureLoader.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 
 namespace VELKO
@@ -78,6 +79,14 @@ void Renderer::Preload(std::span<const TexturePtr> textures)
         if (texture && !(gpu && gpu->Holds(*texture)))
             unread.push_back(texture);
     TextureLoader::Preload(unread);
+}
+
+void Renderer::PreloadTemplates(std::initializer_list<std::string_view> paths)
+{
+    if (!Gpu::Current())
+        return;
+    for (const std::string_view path : paths)
+        Preload(Templates::PicturesOf(path));
 }
 
 void Renderer::ReleaseUnused()

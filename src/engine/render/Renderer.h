@@ -24,6 +24,9 @@ public:
     /// Starts reading these pictures from their files where the card has no copy yet, so that the frame that first
     /// shows them need not. It needs no drawing context.
     static void Preload(std::span<const TexturePtr> textures);
+    /// The same for the pictures that these templates show from their start, for a screen about to open; only while
+    /// frames are drawn, as nothing else would take them.
+    static void PreloadTemplates(std::initializer_list<std::string_view> paths);
     /// Frees the atlas pages that the last frame did not show, but for a few shown lately, and idle render textures.
     static void ReleaseUnused();
 

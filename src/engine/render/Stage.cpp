@@ -165,8 +165,27 @@ private:
     {
         Color tint = graphic.GetColor() * graphic.Tint();
         tint.a *= alpha;
-        if (tint.a >= LeastAlpha)
-            Draw(graphic, tint, DrawList::Stencil::Test);
+        if (tint.a < LeastAlpha)
+            return;
+        if (tint.a >= 1 && CoversTarget(graphic))
+            _list.Cover();
+        Draw(graphic, tint, DrawList::Stencil::Test);
+    }
+
+    /// Whether it hides everything drawn before it, whatever that was.
+    bool CoversTarget(const Graphic& graphic) const
+    {
+        const Rect target{Vec2(0), _list.TargetSize()};
+        const auto covers = [&](const Rect& rect) {
+            return rect.Min().x <= 0 && rect.Min().y <= 0 && rect.Max().x >= target.size.x &&
+                   rect.Max().y >= target.size.y;
+        };
+        if (graphic.IsAdditive() || _maskDepth > 0 || !covers(Clip()))
+            return false;
+        const std::optional<Rect> opaque = graphic.OpaqueRect();
+        const Affine toPixels = WorldToPixels() * graphic.Owner()->LocalToWorld();
+        const bool isUpright = toPixels.x.y == 0 && toPixels.y.x == 0;
+        return opaque && isUpright && covers(toPixels.Bounds(*opaque));
     }
 
     bool EnterMask(Graphic& shape) override

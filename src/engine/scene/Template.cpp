@@ -220,6 +220,14 @@ std::vector<TexturePtr> Templates::PicturesOfScene(const std::string& name)
     return pictures;
 }
 
+std::vector<TexturePtr> Templates::PicturesOf(std::string_view path)
+{
+    std::vector<TexturePtr> pictures;
+    if (const TemplateNode* node = Exists(path) ? Load(path) : nullptr)
+        AddPictures(*node, pictures);
+    return pictures;
+}
+
 void Templates::Check(const std::string& file)
 {
     Scene scene(file);

@@ -95,6 +95,8 @@ public:
     static void Populate(Scene& scene);
     /// The textures of the sprites that a scene file shows from its start.
     static std::vector<std::shared_ptr<Texture>> PicturesOfScene(const std::string& name);
+    /// The same of a template; none for a missing one.
+    static std::vector<std::shared_ptr<Texture>> PicturesOf(std::string_view path);
     /// Makes and binds a template's objects but runs no hook, to find its errors.
     static void Check(const std::string& file);
 };

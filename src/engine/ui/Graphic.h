@@ -32,6 +32,9 @@ public:
     virtual void Draw(Painter& painter) = 0;
     /// The local rectangle that a player would say it takes up.
     virtual Rect LocalBounds() const;
+    /// A local rectangle that it paints whole, with no clear pixel, at full alpha; none where it cannot say.
+    /// Nothing is drawn beneath a graphic that covers its whole target so.
+    virtual std::optional<Rect> OpaqueRect() const { return std::nullopt; }
     /// Whether a pointer at this local point is on the graphic.
     virtual bool Contains(Vec2 localPoint) const;
     /// For layouts: the size at which the content is neither squeezed nor cut.

@@ -75,6 +75,7 @@ void Image::Bind(Fields& fields)
     fields.Optional("fill", _fill);
     fields.Optional("fillAmount", _fillAmount);
     fields.Optional("borderScale", _borderScale);
+    fields.Optional("opaque", _opaque);
 
     const bool hasNoSize = Owner()->SizeDelta() == Vec2(0) && Owner()->AnchorMin() == Owner()->AnchorMax();
     if (hasNoSize && _fit != EImageFit::Placed)
@@ -107,6 +108,22 @@ Rect Image::LocalBounds() const
         return Owner()->LocalRect();
     const Rect& trimmed = _sprite.Get().trimmed;
     return {SpriteRect().position + trimmed.position, trimmed.size};
+}
+
+std::optional<Rect> Image::OpaqueRect() const
+{
+    const bool isWhole = _fill == EImageFill::None;
+    const bool isOneQuad = _fit == EImageFit::Stretch || _fit == EImageFit::Contain || _fit == EImageFit::Cover;
+    const Sprite::Border& border = _sprite.Get().border;
+    if (!isWhole || !isOneQuad || (_sprite && !_opaque) || border.low + border.high != Vec2(0))
+        return std::nullopt;
+    const Rect rect = SpriteRect();
+    const Rect shown = _fit == EImageFit::Cover ? Owner()->LocalRect().Intersection(rect) : rect;
+    if (!_sprite)
+        return shown;
+    const Rect& trimmed = _sprite.Get().trimmed;
+    const Vec2 scale = rect.size / _sprite.Size();
+    return shown.Intersection({rect.position + trimmed.position * scale, trimmed.size * scale});
 }
 
 bool Image::Contains(Vec2 localPoint) const

@@ -32,6 +32,7 @@ public:
     void Bind(Fields& fields) override;
     void Draw(Painter& painter) override;
     Rect LocalBounds() const override;
+    std::optional<Rect> OpaqueRect() const override;
     bool Contains(Vec2 localPoint) const override;
     float PreferredWidth() const override { return _sprite.Size().x; }
     float PreferredHeight(float /*width*/) const override { return _sprite.Size().y; }
@@ -47,5 +48,7 @@ private:
     EImageFill _fill = EImageFill::None;
     float _fillAmount = 1;
     float _borderScale = 1;
+    /// The sprite has no clear pixel, which is not known before its page is read.
+    bool _opaque = false;
 };
 } // namespace VELKO
