@@ -112,6 +112,7 @@ void DiaryFlipPage::Draw(Painter& painter)
         DrawCastShadow(painter, shape, sheet.size.x, ShadowAlpha * std::min(1.0f, Lift() / FullShadowLift));
 
     const Sprite front = Front();
+    const float sheetArea = sheet.size.x * sheet.size.y;
     // The paper only rises from the spine outwards, so this order draws the nearer parts last.
     for (int column = 0; column < Deformer::Columns; ++column)
     {
@@ -130,7 +131,7 @@ void DiaryFlipPage::Draw(Painter& painter)
                 quad[i].uv = side.uv.position + side.uv.size * Vec2(corners[i]) / Vec2(Deformer::Columns, Deformer::Rows);
                 quad[i].color = Shaded((isFaceUp ? _shadowFront : _shadowBack) + SlopeShade * steepness * steepness);
             }
-            painter.DrawMesh(side.texture.get(), quad, QuadIndices);
+            painter.DrawMesh(side.texture.get(), quad, QuadIndices, sheetArea);
         }
     }
 }

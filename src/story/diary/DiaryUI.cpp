@@ -74,6 +74,8 @@ void DiaryUI::Show(bool animated, bool force)
     if (ScreenState() != EScreenState::CLOSE && !force)
         return;
     _locationItem.reset();
+    // The book comes once the screen has faded: that is time to read its pictures.
+    Renderer::PreloadTemplates({"Diary/Diary", "Diary/LocationPage", "Diary/ComicsPage"});
     AnalyticsController::TrackBookOpened();
     FadeScreenController::Instance()->FadeIn(FadeTime, true, Guarded(this, [this, animated] { IResourcesScreen::Show(animated, false); }));
 }
