@@ -226,9 +226,13 @@ TEST_F(RenderTest, InterleavedTexturesShareDrawCallsAndKeepTheirColours)
 /// Whether the frame just built draws anything with this texture.
 bool Draws(const DrawList& frame, const Texture& texture)
 {
-    return std::ranges::any_of(frame.Batches(), [&](const DrawList::Batch& batch)
-                               { return std::ranges::any_of(std::span(batch.textures).first(batch.textureCount),
-                                                            [&](const TexturePtr& used) { return used.get() == &texture; }); });
+    return std::ranges::any_of(frame.Batches(),
+                               [&](const DrawList::Batch& batch)
+                               {
+                                   return std::ranges::any_of(std::span(batch.textures).first(batch.textureCount),
+                                                              [&](const TexturePtr& used)
+                                                              { return used.get() == &texture; });
+                               });
 }
 
 TEST_F(RenderTest, NothingIsDrawnUnderAnOpaqueCoverButItsPicturesAreStillRead)
@@ -254,9 +258,15 @@ TEST_F(RenderTest, NothingIsDrawnUnderAnOpaqueCoverButItsPicturesAreStillRead)
         {"nearly opaque", [&] { cover->GetComponent<Image>()->SetAlpha(0.99f); }},
         {"a faded group above", [&] { root->Find("Holder")->AddComponent<CanvasGroup>()->SetAlpha(0.99f); }},
         {"additive", [&] { cover->GetComponent<Image>()->SetAdditive(true); }},
-        {"short of an edge", [&] { cover->SetSizeDelta({0, -20}); }},
+        {"short of an edge",
+         [&] {
+             cover->SetSizeDelta({0, -20});
+         }},
         {"turned", [&] { cover->SetRotation(1); }},
-        {"a sprite not known to be opaque", [&] { cover->GetComponent<Image>()->SetSprite(SolidSprite({0, 255, 0, 255})); }},
+        {"a sprite not known to be opaque",
+         [&] {
+             cover->GetComponent<Image>()->SetSprite(SolidSprite({0, 255, 0, 255}));
+         }},
         {"partly filled", [&] { cover->GetComponent<Image>()->SetFill(EImageFill::Right); }},
     };
     for (const auto& [name, change] : seeThrough)
@@ -276,6 +286,49 @@ TEST_F(RenderTest, NothingIsDrawnUnderAnOpaqueCoverButItsPicturesAreStillRead)
     ExpectColors(Renderer::Capture(), {{{0, 0}, "#00FF00"}, {{-500, 900}, "#00FF00"}});
     EXPECT_FALSE(Draws(Renderer::BuildFrame(), *Get<Image>("Under").GetSprite().GetTexture()));
     EXPECT_THAT(errors, IsEmpty());
+}
+
+/// A sheet drawn in eight strips, one after another, that alternate between two pictures.
+class Strips : public Graphic
+{
+public:
+    std::array<Texture*, 2> pictures{};
+    float shapeArea = 0;
+
+    void Draw(Painter& painter) override
+    {
+        constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
+        const Rect rect = Owner()->LocalRect();
+        const float width = rect.size.x / 8;
+        for (int i = 0; i < 8; ++i)
+        {
+            const float left = rect.position.x + static_cast<float>(i) * width;
+            const std::array<MeshVertex, 4> quad{{{{left, rect.position.y}, {0, 1}},
+                                                  {{left + width, rect.position.y}, {1, 1}},
+                                                  {{left + width, rect.Max().y}, {1, 0}},
+                                                  {{left, rect.Max().y}, {0, 0}}}};
+            painter.DrawMesh(pictures[i % 2], quad, QuadIndices, shapeArea);
+        }
+    }
+};
+
+TEST_F(RenderTest, ALargeShapeDrawnPieceByPieceGetsADrawForEachRunOfOnePicture)
+{
+    MakeOverlay("<Object name='Sheet' size='800 1600'/>");
+    const Sprite red = SolidSprite({255, 0, 0, 255});
+    const Sprite blue = SolidSprite({0, 0, 255, 255});
+    auto& strips = *root->Find("Sheet")->AddComponent<Strips>();
+    strips.pictures = {red.GetTexture().get(), blue.GetTexture().get()};
+    // Small pieces of small shapes share a draw that chooses among pictures; those of a large one would make every
+    // pixel of it pay for that choice.
+    for (const auto& [area, draws] : {std::pair{0.0f, 1}, std::pair{800.0f * 1600, 8}})
+    {
+        strips.shapeArea = area;
+        ExpectColors(Renderer::Capture(), {{{-350, 0}, "#FF0000"}, {{-250, 0}, "#0000FF"}, {{350, 0}, "#0000FF"}});
+        EXPECT_EQ(Renderer::DrawCalls(), draws) << area;
+        for (const DrawList::Batch& batch : Renderer::BuildFrame().Batches())
+            EXPECT_EQ(batch.textureCount, draws == 1 ? 2 : 1) << area;
+    }
 }
 
 TEST_F(RenderTest, PagesLoadWhenFirstShownAndOnlyTheLatestStayAfterARelease)
