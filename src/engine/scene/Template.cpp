@@ -224,7 +224,7 @@ std::vector<TexturePtr> Templates::PicturesOf(std::string_view path)
 {
     std::vector<TexturePtr> pictures;
     if (const TemplateNode* node = Exists(path) ? Load(path) : nullptr)
-        AddPictures(*node, pictures);
+        AddPictures(*node, pictures, false);
     return pictures;
 }
 
