@@ -27,6 +27,33 @@ protected:
             keys.push_back(rows.Text(0));
         return keys;
     }
+
+    /// Starts again with no room to write anything, expects the coins it reads, asks to save others and gives the
+    /// room back.
+    void SaveOnAFullDisk(int coinsRead, int coinsSaved)
+    {
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        const rlimit full{1024, room.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        Restart();
+        PreferenceStore& store = Platform::Preferences();
+        EXPECT_EQ(store.GetInt("_coins"), coinsRead);
+        store.SetInt("_coins", coinsSaved);
+        store.Save();
+        Step();
+        setrlimit(RLIMIT_FSIZE, &room);
+    }
+
+    /// The next save, now that there is room, keeps the coins across a restart.
+    void ExpectSavedOnceThereIsRoom(int coins)
+    {
+        Platform::Preferences().Save();
+        Step();
+        Restart();
+        EXPECT_EQ(Platform::Preferences().GetInt("_coins"), coins);
+    }
 };
 
 TEST_F(PreferenceStoreTest, ValuesKeepTheirTypeAcrossARestart)
@@ -160,25 +187,9 @@ TEST_F(PreferenceStoreTest, ADiskTooFullToOpenTheDatabaseForWritingGivesItsValue
 {
     Platform::Preferences().SetInt("_coins", 7);
     application.reset();
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit full{1024, room.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &full);
-    Restart();
-    PreferenceStore& store = Platform::Preferences();
-    EXPECT_EQ(store.GetInt("_coins"), 7);
-    store.SetInt("_coins", 8);
-    store.Save();
-    Step();
-    setrlimit(RLIMIT_FSIZE, &room);
+    SaveOnAFullDisk(7, 8);
     EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot open the database to write"), HasSubstr("cannot save")));
-
-    store.Save();
-    Step();
-    Restart();
-    EXPECT_EQ(Platform::Preferences().GetInt("_coins"), 8);
+    ExpectSavedOnceThereIsRoom(8);
 }
 
 TEST_F(PreferenceStoreTest, ADiskTooFullRightAfterAKillReadsTheCommitsLeftInTheLogAndSavesOnceThereIsRoom)
@@ -199,25 +210,10 @@ TEST_F(PreferenceStoreTest, ADiskTooFullRightAfterAKillReadsTheCommitsLeftInTheL
     waitpid(child, nullptr, 0);
     ASSERT_GT(std::filesystem::file_size(home.Folder() / "preferences.db-wal"), 0U);
 
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit full{1024, room.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    Restart();
-    PreferenceStore& store = Platform::Preferences();
-    EXPECT_EQ(store.GetInt("_coins"), 9);
-    store.SetInt("_coins", 10);
-    store.Save();
-    Step();
-    setrlimit(RLIMIT_FSIZE, &room);
+    SaveOnAFullDisk(9, 10);
     EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot open the database to write"),
                                     HasSubstr("cannot renew the good copy"), HasSubstr("cannot save")));
-
-    store.Save();
-    Step();
-    Restart();
-    EXPECT_EQ(Platform::Preferences().GetInt("_coins"), 10);
+    ExpectSavedOnceThereIsRoom(10);
 }
 
 TEST_F(PreferenceStoreTest, AKillAtAnyMomentKeepsOnlyWholeFrames)
