@@ -9,7 +9,11 @@ monkey_parallel=${HARDEN_JOBS:-$(job_count)}
 
 # monkey_completed HOME: how many story levels the home has completed in English
 monkey_completed() {
-    sqlite3 -json -cmd '.timeout 5000' "$1/preferences.db" \
+    # A database that a clean exit left without a log is read as it lies, creating no -wal and -shm files of its own:
+    # other runs copy the same save meanwhile and must not see such files come and go.
+    local database=$1/preferences.db
+    [[ -s $database-wal ]] || database="file:$database?immutable=1"
+    sqlite3 -readonly -json -cmd '.timeout 5000' "$database" \
         "select value from preferences where key like 'en\_loc%' escape '\'" |
         jq -s '[.[][].value | fromjson? | .LevelStates // {} | .[] | select(. == 3)] | length'
 }
