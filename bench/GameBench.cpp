@@ -28,6 +28,8 @@ constexpr float FrameSeconds = 1.0f / 60;
 constexpr int Sprites = 300;
 constexpr int SpritesPerRow = 15;
 constexpr int PlayedLevels = 10;
+/// More than the game's start takes to make the drawing context's shaders.
+constexpr int WarmingFrames = 60;
 /// Far enough into the story that the diary has pages and no tutorial waits in the menu.
 constexpr int DiaryLocation = 1;
 constexpr int DiaryLevel = 10;
@@ -74,6 +76,12 @@ void BareFrame(benchmark::State& state)
     Gpu* gpu = Gpu::AttachOffscreen();
     if (!gpu)
         return state.SkipWithError("the system offers no drawing context");
+    // The frames in which the drawing context is still making its shaders are left out, as the game's are.
+    for (int frame = 0; frame < WarmingFrames; ++frame)
+    {
+        Runtime::Step(FrameSeconds);
+        DrawBuiltFrame(*gpu);
+    }
     for ([[maybe_unused]] auto iteration : state)
     {
         Runtime::Step(FrameSeconds);

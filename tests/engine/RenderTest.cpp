@@ -41,7 +41,10 @@ protected:
         return names;
     }
 
-    static Sprite SolidSprite(Pixel color) { return Sprite(Texture::FromBitmap(Bitmap(8, 8, color))); }
+    static Sprite SolidSprite(Pixel color, Vec2Int size = {8, 8})
+    {
+        return Sprite(Texture::FromBitmap(Bitmap(size.x, size.y, color)));
+    }
 
     const std::string black = "<Image name='Back' stretch='0' color='#000000' raycastTarget='false'/>";
 };
@@ -203,7 +206,7 @@ TEST_F(RenderTest, TemporaryTexturesAreReusedOnlyOnceDroppedAndComeBackClear)
     EXPECT_EQ(third->ReadPixels().At(0, 0), Pixel());
 }
 
-TEST_F(RenderTest, InterleavedTexturesShareDrawCallsAndKeepTheirColours)
+TEST_F(RenderTest, InterleavedTexturesOfOneKindShareDrawCallsAndKeepTheirColours)
 {
     MakeOverlay("");
     std::vector<Sprite> sprites;
@@ -221,6 +224,57 @@ TEST_F(RenderTest, InterleavedTexturesShareDrawCallsAndKeepTheirColours)
     }
     ExpectColors(Renderer::Capture(), expected);
     EXPECT_EQ(Renderer::DrawCalls(), 2);
+}
+
+TEST_F(RenderTest, ShapesJoinAnEarlierDrawOfTheirPictureOnlyWhereNothingDrawnSinceLiesUnderThem)
+{
+    MakeOverlay("");
+    // Four kinds of texture, which never share a draw, and a fifth picture of the first kind.
+    const std::array<Vec2Int, 5> sizes{{{8, 8}, {6, 8}, {8, 6}, {6, 6}, {4, 4}}};
+    std::vector<Sprite> sprites;
+    for (std::uint8_t i = 0; i < 5; ++i)
+        sprites.push_back(SolidSprite({i, 0, 0, 255}, sizes[i]));
+    const auto cell = [&](int index, Vec2 position, Vec2 size)
+    {
+        GameObject* object = GameObject::Create("Cell", root->Find("Canvas"));
+        object->SetSize(size);
+        object->SetAnchoredPosition(position);
+        object->AddComponent<Image>()->SetSprite(sprites[index]);
+    };
+
+    // Apart from each other, seventeen cells take a draw for each kind.
+    std::vector<std::pair<Vec2, std::string>> expected;
+    for (int i = 0; i < 17; ++i)
+    {
+        const int index = i == 16 ? 4 : i % 4;
+        cell(index, {0, i * 110 - 880}, Vec2(100));
+        expected.emplace_back(Vec2(0, i * 110 - 880), fmt::format("#{:02X}0000", index));
+    }
+    ASSERT_EQ(expected[15].second, "#030000");
+    ExpectColors(Renderer::Capture(), expected);
+    EXPECT_EQ(Renderer::DrawCalls(), 4);
+
+    // One that lies over a cell drawn after the last of its picture keeps its place above it.
+    cell(0, {0, 110 * 15 - 880}, {300, 60});
+    expected[15].second = "#000000";
+    expected.emplace_back(Vec2(0, 110 * 15 - 880 + 45), "#030000");
+    ExpectColors(Renderer::Capture(), expected);
+    EXPECT_EQ(Renderer::DrawCalls(), 5);
+}
+
+TEST_F(RenderTest, LargePlainColourGetsADrawThatSamplesNoPicture)
+{
+    MakeOverlay("<Image name='Picture' size='200'/><Image name='Plain' color='#00FF00'/>");
+    Get<Image>("Picture").SetSprite(SolidSprite({255, 0, 0, 255}));
+    // A small patch of plain colour rides along with the picture; every pixel of a large one would pay for sampling.
+    for (const auto& [size, draws] : {std::pair{20.0f, 1}, std::pair{1500.0f, 2}})
+    {
+        root->Find("Plain")->SetSize(Vec2(size));
+        root->Find("Plain")->SetAnchoredPosition({0, size / 2 + 150});
+        ExpectColors(Renderer::Capture(), {{{0, 0}, "#FF0000"}, {{0, 160}, "#00FF00"}});
+        EXPECT_EQ(Renderer::DrawCalls(), draws) << size;
+        EXPECT_EQ(Renderer::BuildFrame().Batches().back().textureCount, draws == 1 ? 1 : 0) << size;
+    }
 }
 
 /// Whether the frame just built draws anything with this texture.
@@ -286,49 +340,6 @@ TEST_F(RenderTest, NothingIsDrawnUnderAnOpaqueCoverButItsPicturesAreStillRead)
     ExpectColors(Renderer::Capture(), {{{0, 0}, "#00FF00"}, {{-500, 900}, "#00FF00"}});
     EXPECT_FALSE(Draws(Renderer::BuildFrame(), *Get<Image>("Under").GetSprite().GetTexture()));
     EXPECT_THAT(errors, IsEmpty());
-}
-
-/// A sheet drawn in eight strips, one after another, that alternate between two pictures.
-class Strips : public Graphic
-{
-public:
-    std::array<Texture*, 2> pictures{};
-    float shapeArea = 0;
-
-    void Draw(Painter& painter) override
-    {
-        constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
-        const Rect rect = Owner()->LocalRect();
-        const float width = rect.size.x / 8;
-        for (int i = 0; i < 8; ++i)
-        {
-            const float left = rect.position.x + static_cast<float>(i) * width;
-            const std::array<MeshVertex, 4> quad{{{{left, rect.position.y}, {0, 1}},
-                                                  {{left + width, rect.position.y}, {1, 1}},
-                                                  {{left + width, rect.Max().y}, {1, 0}},
-                                                  {{left, rect.Max().y}, {0, 0}}}};
-            painter.DrawMesh(pictures[i % 2], quad, QuadIndices, shapeArea);
-        }
-    }
-};
-
-TEST_F(RenderTest, ALargeShapeDrawnPieceByPieceGetsADrawForEachRunOfOnePicture)
-{
-    MakeOverlay("<Object name='Sheet' size='800 1600'/>");
-    const Sprite red = SolidSprite({255, 0, 0, 255});
-    const Sprite blue = SolidSprite({0, 0, 255, 255});
-    auto& strips = *root->Find("Sheet")->AddComponent<Strips>();
-    strips.pictures = {red.GetTexture().get(), blue.GetTexture().get()};
-    // Small pieces of small shapes share a draw that chooses among pictures; those of a large one would make every
-    // pixel of it pay for that choice.
-    for (const auto& [area, draws] : {std::pair{0.0f, 1}, std::pair{800.0f * 1600, 8}})
-    {
-        strips.shapeArea = area;
-        ExpectColors(Renderer::Capture(), {{{-350, 0}, "#FF0000"}, {{-250, 0}, "#0000FF"}, {{350, 0}, "#0000FF"}});
-        EXPECT_EQ(Renderer::DrawCalls(), draws) << area;
-        for (const DrawList::Batch& batch : Renderer::BuildFrame().Batches())
-            EXPECT_EQ(batch.textureCount, draws == 1 ? 2 : 1) << area;
-    }
 }
 
 TEST_F(RenderTest, PagesLoadWhenFirstShownAndOnlyTheLatestStayAfterARelease)

@@ -1,6 +1,7 @@
 #include "Atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace VELKO::ArtBaker
@@ -18,6 +19,11 @@ constexpr int Grid = 8;
 int CellSize(int pixels)
 {
     return (pixels + 2 * Padding + Grid - 1) / Grid * Grid;
+}
+
+int NotPowerOfTwo(int pixels)
+{
+    return std::has_single_bit(static_cast<unsigned>(pixels)) ? pixels + Grid : pixels;
 }
 
 Box Trim(const Bitmap& picture)
@@ -70,7 +76,9 @@ public:
         return true;
     }
 
-    Bitmap MakePage() const { return {_width, _height}; }
+    /// A side that is a power of two is made one step of the grid longer: a software renderer builds a shader for
+    /// each mix of pages that differ in that, which costs it a frame's time, so all pages are of one kind.
+    Bitmap MakePage() const { return {NotPowerOfTwo(_width), NotPowerOfTwo(_height)}; }
 
 private:
     bool _isShared;

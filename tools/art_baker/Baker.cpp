@@ -18,7 +18,7 @@ namespace
 namespace fs = std::filesystem;
 
 /// Part of every atlas's cache key: change it together with the packing or the index.
-constexpr std::string_view FormatVersion = "1";
+constexpr std::string_view FormatVersion = "2";
 constexpr std::string_view IndexName = "index.txt";
 
 template <class Job>

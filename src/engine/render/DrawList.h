@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace VELKO
@@ -21,6 +22,8 @@ struct PixelBox
 class DrawList
 {
 public:
+    /// A draw may sample several textures of one kind (see Texture::SamplingKind): a software renderer builds a
+    /// shader for each mix of kinds that a draw samples, which takes it 40 to 80 ms, so mixes are kept few.
     static constexpr int TexturesPerBatch = 4;
     /// The slot of vertices that show their colour alone.
     static constexpr std::uint8_t NoTexture = TexturesPerBatch;
@@ -57,7 +60,10 @@ public:
         int textureCount = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
-        bool isLarge = false;
+        /// The pixels its shapes cover, counted as often as they are covered.
+        float area = 0;
+        /// Around its shapes, in target pixels.
+        Rect bounds;
     };
 
     /// Empties the list, keeping its memory.
@@ -67,8 +73,9 @@ public:
     void SetState(const State& state) { _state = state; }
 
     /// Chooses the batch for the triangles added next and returns the slot their vertices must name.
-    /// `area` is the number of pixels they cover, where known.
-    std::uint8_t Bind(Texture* texture, float area = 0);
+    /// `area` is the number of pixels they cover, or that the whole shape they are a piece of covers; `bounds`, in
+    /// target pixels, lies around them, and without it they are drawn after all that came before.
+    std::uint8_t Bind(Texture* texture, float area = 0, std::optional<Rect> bounds = {});
     /// Both return the new vertices for the caller to fill. A quad's corners go round it.
     Vertex* AddQuad();
     Vertex* AddTriangles(std::size_t vertexCount, std::span<const int> indices);
@@ -78,6 +85,9 @@ public:
     /// Drops what was added so far, which an opaque shape about to be added hides whole. Its textures are still
     /// read and held as shown ones, so that nothing is read later than it would have been.
     void Cover();
+
+    /// Puts the triangles of each batch together once all are added; what is added later is drawn after them.
+    void Finish();
 
     Vec2 TargetSize() const { return _targetSize; }
     std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
@@ -90,7 +100,20 @@ public:
     std::optional<Color> clearColor;
 
 private:
+    /// Triangles added one after another to one batch.
+    struct Run
+    {
+        std::uint32_t batch = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
     void Reserve(std::size_t vertexCount, std::size_t indexCount);
+    /// Forgets which batches are still open, with no batches left.
+    void StartOver();
+    /// The slot in `batch` for triangles of this texture and area, if they may join it.
+    static std::optional<std::uint8_t> SlotIn(Batch& batch, Texture* texture, float area);
+    std::uint8_t Join(std::size_t batch, std::uint8_t slot, float area, const std::optional<Rect>& bounds);
 
     Vec2 _targetSize;
     State _state;
@@ -100,5 +123,13 @@ private:
     std::uint32_t _indexCount = 0;
     std::vector<Batch> _batches;
     std::vector<TexturePtr> _covered;
+    /// Where triangles go.
+    std::size_t _current = 0;
+    /// Batches from here on may still take triangles out of turn; those before were finished.
+    std::size_t _firstOpen = 0;
+    std::uint32_t _firstOpenIndex = 0;
+    std::vector<Run> _runs;
+    bool _isInOrder = true;
+    std::vector<std::uint32_t> _ordered;
 };
 } // namespace VELKO

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <numeric>
 
 namespace VELKO
 {
@@ -73,6 +74,42 @@ constexpr std::size_t WarmBytesPerFrame = std::size_t{4} << 20;
 constexpr std::size_t DeletedBytesPerFrame = std::size_t{16} << 20;
 /// Pages being warmed that are read, or held read, at a time.
 constexpr std::size_t WarmReadAhead = 2;
+
+/// A software renderer builds the code of a shader for each state it is drawn in the first time it is, which takes it
+/// 10 to 80 ms: long enough to be felt in the frame that opens a screen. So the states that frames draw in are each
+/// drawn once, unseen, one a frame from the second frame on, while the game starts.
+enum class WarmingPicture : std::uint8_t
+{
+    Page,     ///< read from a file, with halvings, its sides not powers of two
+    Glyphs,   ///< written while the game runs, without halvings, its sides powers of two
+    Rendered, ///< drawn into, the size of the screen
+};
+
+struct WarmingShape
+{
+    int textureCount;
+    WarmingPicture picture;
+    DrawList::Stencil stencil;
+    std::uint8_t maskDepth;
+};
+
+constexpr auto WarmingShapes = []
+{
+    using enum DrawList::Stencil;
+    constexpr std::array<std::pair<DrawList::Stencil, std::uint8_t>, 4> States{
+        {{Test, 0}, {Test, 1}, {Raise, 0}, {Lower, 1}}};
+    std::array<WarmingShape, States.size() * (DrawList::TexturesPerBatch + 1) + 4> shapes{};
+    std::size_t next = 0;
+    for (const auto& [stencil, depth] : States)
+        for (int count = 0; count <= DrawList::TexturesPerBatch; ++count)
+            shapes[next++] = {count, WarmingPicture::Page, stencil, depth};
+    for (const auto& [stencil, depth] : std::span(States).first(2))
+    {
+        shapes[next++] = {1, WarmingPicture::Glyphs, stencil, depth};
+        shapes[next++] = {1, WarmingPicture::Rendered, stencil, depth};
+    }
+    return shapes;
+}();
 
 std::unique_ptr<Gpu> current;
 EGLDisplay offscreenDisplay = EGL_NO_DISPLAY;
@@ -225,6 +262,89 @@ void Gpu::BeginFrame()
     FreeIf([](const Texture&, const Resource&) { return false; });
     DeleteReleased();
     StepWarming();
+    WarmShaders();
+}
+
+void Gpu::WarmShaders()
+{
+    if (_frame < 2 || _warmedShaders == WarmingShapes.size())
+        return;
+    if (_warmingTarget == 0)
+    {
+        // Clear pictures, of each kind that frames sample; what they draw leaves no mark.
+        glGenTextures(static_cast<GLsizei>(_warmingPictures.size()), _warmingPictures.data());
+        const std::array<Pixel, 9> clear{};
+        for (const unsigned picture : _warmingPictures)
+        {
+            glBindTexture(GL_TEXTURE_2D, picture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        glBindTexture(GL_TEXTURE_2D, _warmingPictures[static_cast<int>(WarmingPicture::Page)]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+        glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+        glBindTexture(GL_TEXTURE_2D, _warmingPictures[static_cast<int>(WarmingPicture::Glyphs)]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+        glBindTexture(GL_TEXTURE_2D, _warmingPictures[static_cast<int>(WarmingPicture::Rendered)]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+
+        // A target like the textures that are drawn into.
+        glGenTextures(1, &_warmingTargetPixels);
+        glBindTexture(GL_TEXTURE_2D, _warmingTargetPixels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenRenderbuffers(1, &_warmingTargetStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, _warmingTargetStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 1, 1);
+        glGenFramebuffers(1, &_warmingTarget);
+        glBindFramebuffer(GL_FRAMEBUFFER, _warmingTarget);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _warmingTargetPixels, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _warmingTargetStencil);
+    }
+
+    const WarmingShape& shape = WarmingShapes[_warmedShaders++];
+    const DrawList::State state{.clip = {0, 0, 1, 1}, .stencil = shape.stencil, .maskDepth = shape.maskDepth};
+    const unsigned picture = _warmingPictures[static_cast<int>(shape.picture)];
+    glBindFramebuffer(GL_FRAMEBUFFER, _warmingTarget);
+    DrawWarmingShape(shape.textureCount, picture, state, true);
+    // The window, when there is one, before the frame clears it.
+    if (offscreenContext == EGL_NO_CONTEXT)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        DrawWarmingShape(shape.textureCount, picture, state, false);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::DrawWarmingShape(int textureCount, unsigned texture, const DrawList::State& state, bool topRowFirst)
+{
+    // A clear pixel in the corner of the target.
+    const std::array<DrawList::Vertex, 4> corners{{{0, 0, 0, 0, {}, 0, 0},
+                                                   {1, 0, 1, 0, {}, 0, 0},
+                                                   {1, 1, 1, 1, {}, 0, 0},
+                                                   {0, 1, 0, 1, {}, 0, 0}}};
+    constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+    const Program& program = ProgramFor(textureCount, state.stencil != DrawList::Stencil::Test);
+    glUseProgram(program.handle);
+    const float up = topRowFirst ? -1 : 1;
+    glUniform4f(program.projection, 2, 2 * up, -1, -up);
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    ApplyState(state, {0, 0, 1, 1}, topRowFirst);
+    for (int slot = 0; slot < textureCount; ++slot)
+    {
+        glActiveTexture(GL_TEXTURE0 + slot);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(QuadIndices), QuadIndices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, QuadIndices.size(), GL_UNSIGNED_INT, nullptr);
 }
 
 void Gpu::Warm(std::span<const TexturePtr> textures)
@@ -512,7 +632,12 @@ const Gpu::Program& Gpu::ProgramFor(int textureCount, bool writesMask)
         Log::Error("Cannot build the shader: {}", message.data());
     }
 
-    constexpr std::array<GLint, DrawList::TexturesPerBatch> Units{0, 1, 2, 3};
+    constexpr auto Units = []
+    {
+        std::array<GLint, DrawList::TexturesPerBatch> units{};
+        std::iota(units.begin(), units.end(), 0);
+        return units;
+    }();
     glUseProgram(program.handle);
     glUniform1iv(glGetUniformLocation(program.handle, "textures"), textureCount, Units.data());
     program.projection = glGetUniformLocation(program.handle, "projection");

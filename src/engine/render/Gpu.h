@@ -79,6 +79,8 @@ private:
     const Program& ProgramFor(int textureCount, bool writesMask);
     void PrepareTextures(const DrawList& list);
     void Execute(const DrawList& list, const PixelBox& viewport, bool topRowFirst);
+    void WarmShaders();
+    void DrawWarmingShape(int textureCount, unsigned texture, const DrawList::State& state, bool topRowFirst);
 
     std::unordered_map<std::uint64_t, Resource> _resources;
     std::map<std::pair<int, bool>, Program> _programs;
@@ -92,5 +94,11 @@ private:
     std::deque<std::pair<unsigned, std::size_t>> _released;
     /// The texture whose levels are being handed to the card, or 0.
     std::uint64_t _uploading = 0;
+    /// How many of the shaders that frames may need have been made so far, and what they were made with.
+    std::size_t _warmedShaders = 0;
+    std::array<unsigned, 3> _warmingPictures{};
+    unsigned _warmingTarget = 0;
+    unsigned _warmingTargetPixels = 0;
+    unsigned _warmingTargetStencil = 0;
 };
 } // namespace VELKO

@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <glm/common.hpp>
+
 namespace VELKO
 {
 namespace
@@ -85,7 +87,9 @@ void Painter::DrawQuad(Texture* texture, const Rect& rect, const Rect& uv, Color
     const Vec2 up = _toPixels.y * rect.size.y;
     const Vec2 far = uv.Max();
     const Pixel packed = Pack(color);
-    const std::uint8_t slot = _list.Bind(texture, std::abs(right.x * up.y - right.y * up.x));
+    const Rect bounds = Rect::FromCorners(glm::min(glm::min(corner, corner + right), glm::min(corner + up, corner + right + up)),
+                                          glm::max(glm::max(corner, corner + right), glm::max(corner + up, corner + right + up)));
+    const std::uint8_t slot = _list.Bind(texture, std::abs(right.x * up.y - right.y * up.x), bounds);
 
     DrawList::Vertex* vertices = _list.AddQuad();
     vertices[0] = {corner.x, corner.y, uv.position.x, uv.position.y, packed, slot, _greyscale};
@@ -131,8 +135,25 @@ void Painter::DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, s
 {
     if (indices.empty())
         return;
+    Vec2 low = vertices.front().position;
+    Vec2 high = low;
+    for (const MeshVertex& vertex : vertices)
+    {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    if (shapeArea <= 0)
+    {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        {
+            const Vec2 a = vertices[indices[i]].position;
+            const Vec2 b = vertices[indices[i + 1]].position - a;
+            const Vec2 c = vertices[indices[i + 2]].position - a;
+            shapeArea += std::abs(b.x * c.y - b.y * c.x) / 2;
+        }
+    }
     const float pixelsPerArea = std::abs(_toPixels.x.x * _toPixels.y.y - _toPixels.x.y * _toPixels.y.x);
-    const std::uint8_t slot = _list.Bind(texture, shapeArea * pixelsPerArea);
+    const std::uint8_t slot = _list.Bind(texture, shapeArea * pixelsPerArea, _toPixels.Bounds(Rect::FromCorners(low, high)));
     DrawList::Vertex* target = _list.AddTriangles(vertices.size(), indices);
     for (const MeshVertex& vertex : vertices)
     {

@@ -46,7 +46,7 @@ public:
     /// Stretches `part`, in the sprite's units from its bottom left, over `rect`.
     void DrawSpritePart(const Sprite& sprite, const Rect& part, const Rect& rect, Color color = {});
     /// `shapeArea`, in local units, is that of the whole shape when these triangles are only a piece of it, so that a
-    /// large shape drawn piece by piece is batched as one drawn at once would be.
+    /// large shape drawn piece by piece is batched as one drawn at once would be; by default, that of the triangles.
     void DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices,
                   float shapeArea = 0);
     /// With smooth edges, round ends and round corners.

@@ -319,5 +319,6 @@ void Stage::Paint(const Camera* camera, DrawList& list)
         list.clearColor = camera->ClearColor();
     }
     PaintPass(camera, list).Run();
+    list.Finish();
 }
 } // namespace VELKO

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <bit>
+
 #include <algorithm>
 
 namespace VELKO
@@ -10,6 +12,12 @@ std::uint64_t lastId = 0;
 }
 
 Texture::Texture(int width, int height) : _id(++lastId), _width(std::max(1, width)), _height(std::max(1, height)) {}
+
+int Texture::SamplingKind() const
+{
+    return (_hasMipmaps ? 4 : 0) | (std::has_single_bit(static_cast<unsigned>(_width)) ? 2 : 0) |
+           (std::has_single_bit(static_cast<unsigned>(_height)) ? 1 : 0);
+}
 
 TexturePtr Texture::FromBitmap(Bitmap bitmap)
 {

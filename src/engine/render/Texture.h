@@ -28,6 +28,9 @@ public:
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture() = default;
 
+    /// Textures of one kind are sampled alike: with halvings or without, each side a power of two or not.
+    int SamplingKind() const;
+
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
