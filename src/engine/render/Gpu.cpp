@@ -98,14 +98,16 @@ constexpr auto WarmingShapes = []
     using enum DrawList::Stencil;
     constexpr std::array<std::pair<DrawList::Stencil, std::uint8_t>, 4> States{
         {{Test, 0}, {Test, 1}, {Raise, 0}, {Lower, 1}}};
-    std::array<WarmingShape, States.size() * (DrawList::TexturesPerBatch + 1) + 4> shapes{};
+    std::array<WarmingShape, States.size() * (DrawList::TexturesPerBatch + 1) + 6> shapes{};
     std::size_t next = 0;
     for (const auto& [stencil, depth] : States)
         for (int count = 0; count <= DrawList::TexturesPerBatch; ++count)
             shapes[next++] = {count, WarmingPicture::Page, stencil, depth};
+    // Text of many letters comes from two pages of glyphs at once.
     for (const auto& [stencil, depth] : std::span(States).first(2))
     {
         shapes[next++] = {1, WarmingPicture::Glyphs, stencil, depth};
+        shapes[next++] = {2, WarmingPicture::Glyphs, stencil, depth};
         shapes[next++] = {1, WarmingPicture::Rendered, stencil, depth};
     }
     return shapes;
