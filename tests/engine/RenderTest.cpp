@@ -429,6 +429,35 @@ TEST_F(RenderTest, PagesOfWhatIsMadeReachTheCardBeforeTheyShowAndDrawAsReadInThe
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(RenderTest, PagesOfAPopupNotYetMadeReachTheCardWhenWarmedAndItShowsInItsFirstFrame)
+{
+    MakeOverlay(black);
+    Renderer::Capture();
+    const Gpu& gpu = *Gpu::Current();
+    const TexturePtr page = Sprite::Find("ui/circle").GetTexture();
+    ASSERT_FALSE(gpu.Holds(*page));
+
+    // A popup that will be made and shown in one frame, later.
+    const TemplateNode* popup =
+        Templates::Parse("<Object name='Popup'><Image name='Disc' size='600' sprite='ui/circle'/></Object>");
+    ASSERT_NE(popup, nullptr);
+    Templates::Warm(*popup);
+    for (int frame = 0; frame < 500 && !gpu.Holds(*page); ++frame)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Renderer::Capture();
+    }
+    ASSERT_TRUE(gpu.Holds(*page));
+    EXPECT_EQ(root->Find("Canvas")->Find("Popup"), nullptr);
+    // It outlives the release of the scene it was warmed in.
+    Renderer::ReleaseUnused();
+    ASSERT_TRUE(gpu.Holds(*page));
+
+    Instantiate(popup, root->Find("Canvas"));
+    ExpectColors(Renderer::Capture(), {{{0, 0}, "#FFFFFF"}, {{0, 400}, "#000000"}});
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(RenderTest, PagePreloadedWhileItsSceneLoadsDrawsAsOneReadInItsFrame)
 {
     MakeOverlay(black + "<Image name='Disc' size='600' sprite='ui/circle'/>");

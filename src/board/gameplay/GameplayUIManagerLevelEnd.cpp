@@ -13,6 +13,7 @@
 #include "modes/rules/SpecialFoodGameModeController.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "puzzle/rules/HardGameModeController.h"
+#include "rewards/lucky_wheel/UILuckyWheelScreen.h"
 #include "screens/level_end/GameFailedUI.h"
 #include "screens/level_end/UILevelEndScreen.h"
 #include "screens/top_bar/TopBarUIManager.h"
@@ -95,6 +96,7 @@ void GameplayUIManager::LevelEndHandler(LevelItem* level, bool win)
     CoroutineExecutor::Perform([this, level, reward] { GenerateFinishScreen(level, reward.coins, reward.stars); },
                                FinishScreenDelay, this);
     level->SetState(ELevelState::Completed, true);
+    Rewards::UILuckyWheelScreen::WarmAfterWin(level);
     AnalyticsController::TrackLevelComplete(level, CurrentLevelSessionTime(),
                                             Words::HardGameModeController::IsEnable());
 }

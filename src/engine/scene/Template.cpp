@@ -209,6 +209,19 @@ void Templates::Populate(Scene& scene)
     World::RefreshActive(Instantiator::Build(nodes, nullptr, &scene));
 }
 
+void Templates::Warm(const TemplateNode& node)
+{
+    WarmPictures({&node, 1});
+}
+
+void Templates::Warm(std::string_view path)
+{
+    if (!Gpu::Current())
+        return;
+    if (const TemplateNode* node = Load(path))
+        Warm(*node);
+}
+
 std::vector<TexturePtr> Templates::PicturesOfScene(const std::string& name)
 {
     std::vector<TexturePtr> pictures;

@@ -93,6 +93,11 @@ public:
 
     /// Makes the objects of a scene file in `scene`, binds them all and then runs their hooks.
     static void Populate(Scene& scene);
+    /// Has the pages of what a template makes, hidden parts too, read and handed to the card over the next frames,
+    /// without making anything, so that a popup about to open shows in its first frame without waiting for them.
+    /// Without drawing, nothing is read, and the template is not even loaded.
+    static void Warm(const TemplateNode& node);
+    static void Warm(std::string_view path);
     /// The textures of the sprites that a scene file shows from its start.
     static std::vector<std::shared_ptr<Texture>> PicturesOfScene(const std::string& name);
     /// The same of a template; none for a missing one.

@@ -28,6 +28,20 @@ public:
         return LoadedCopy();
     }
 
+    /// Has the real screen's pictures reach the card over the next frames, so that it opens without waiting for them.
+    void WarmPictures()
+    {
+        if (!IsResourcesWrapper())
+        {
+            if (const TemplateNode* source = this->Owner()->Source())
+                Templates::Warm(*source);
+        }
+        else if (const Ref<T> copy = LoadedCopy())
+            copy->WarmPictures();
+        else
+            Templates::Warm(_resourcesPath);
+    }
+
     void Show(bool animated = true, bool force = false) override
     {
         if (IsResourcesWrapper())

@@ -82,6 +82,12 @@ bool UILuckyWheelScreen::CanShowNeeded(const LevelItem* level)
     return IsOrdinary(level) && (CheckLevelReward(false) || (CheckDailyTime() && HeldSpins() > 0));
 }
 
+void UILuckyWheelScreen::WarmAfterWin(const LevelItem* level)
+{
+    if (const auto wheel = Instance(); wheel && IsOrdinary(level))
+        wheel->WarmPictures();
+}
+
 bool UILuckyWheelScreen::CheckNarrative(const LevelItem* level)
 {
     if (!IsOrdinary(level) || level->IsCompleted() || !IsRewardForLevel(level) || TutorialData::IsDoneTutorialStep(ETutorialStep::FirstDailyReward))
