@@ -342,6 +342,103 @@ TEST_F(RenderTest, NothingIsDrawnUnderAnOpaqueCoverButItsPicturesAreStillRead)
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(RenderTest, ShapesWhollyUnderAnOpaqueOneAreLeftOutAlsoWhenBothAreTurned)
+{
+    MakeOverlay(black + R"(<Object name='Turned' size='1000' rotation='10'>
+                               <Image name='Inside' size='600'/>
+                               <Image name='Poking' at='400 0' size='200'/>
+                               <Image name='Window' size='300'><Mask/><Image name='Masked' size='300'/></Image>
+                               <Image name='Cover' size='800' color='#00FF00'/>
+                           </Object>)");
+    // Of another kind than the one beside it, so that it has a draw of its own.
+    Get<Image>("Inside").SetSprite(SolidSprite({255, 0, 0, 255}, {6, 6}));
+    Get<Image>("Poking").SetSprite(SolidSprite({0, 0, 255, 255}));
+    Get<Image>("Masked").SetSprite(SolidSprite({255, 255, 0, 255}));
+    Get<Image>("Window").SetSprite(SolidSprite({255, 255, 255, 255}));
+    const Texture& inside = *Get<Image>("Inside").GetSprite().GetTexture();
+
+    // The turned cover hides a picture turned with it, but not one that reaches past its edge.
+    ExpectColors(Renderer::Capture(), {{{0, 0}, "#00FF00"}, {{470, 80}, "#0000FF"}, {{0, 480}, "#000000"}});
+    const DrawList& frame = Renderer::BuildFrame();
+    EXPECT_FALSE(Draws(frame, inside));
+    EXPECT_TRUE(Draws(frame, *Get<Image>("Poking").GetSprite().GetTexture()));
+    EXPECT_TRUE(Gpu::Current()->Holds(inside));
+    // The mask's own shape is still drawn, as the card needs it to end the mask; what it shows is not.
+    EXPECT_TRUE(Draws(frame, *Get<Image>("Window").GetSprite().GetTexture()));
+    EXPECT_FALSE(Draws(frame, *Get<Image>("Masked").GetSprite().GetTexture()));
+
+    // Faded, it hides nothing.
+    Get<Image>("Cover").SetAlpha(0.5f);
+    EXPECT_TRUE(Draws(Renderer::BuildFrame(), inside));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(RenderTest, APictureDrawnIntoOverAnOpaqueShapeCoversAsAnOpaqueSpriteDoes)
+{
+    MakeOverlay(R"(<Image name='Under' stretch='0'/><RawImage name='Still' stretch='0'/>)");
+    Get<Image>("Under").SetSprite(SolidSprite({255, 0, 0, 255}));
+    const Texture& under = *Get<Image>("Under").GetSprite().GetTexture();
+    RawImage& still = Get<RawImage>("Still");
+
+    const RenderTexturePtr clear = RenderTexture::Temporary(8, 8);
+    still.SetTexture(clear);
+    EXPECT_TRUE(Draws(Renderer::BuildFrame(), under));
+
+    // Drawn from a list whose first shape fills it at full alpha.
+    DrawList list;
+    list.Reset({8, 8});
+    Painter painter(list, Affine());
+    painter.SetStyle(Color::White(), 0, false);
+    list.Cover();
+    painter.DrawQuad(nullptr, {Vec2(0), Vec2(8)}, Painter::WholeTexture, Color{0, 0, 1, 1});
+    const RenderTexturePtr filled = RenderTexture::Temporary(8, 8);
+    filled->Draw(std::move(list));
+    EXPECT_TRUE(filled->IsOpaque());
+    still.SetTexture(filled);
+    ExpectColors(Renderer::Capture(), {{{0, 0}, "#0000FF"}});
+    EXPECT_FALSE(Draws(Renderer::BuildFrame(), under));
+
+    // Cleared, it is opaque only if the colour is.
+    filled->Clear();
+    EXPECT_FALSE(filled->IsOpaque());
+    filled->Clear(Color::White());
+    EXPECT_TRUE(filled->IsOpaque());
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(RenderTest, LargePicturesShownNearTheirSizeAreSampledOnlyAtFullSize)
+{
+    // A screen large enough for a picture to be worth it.
+    Screen::SetWindowSize(540, 960);
+    MakeOverlay(black + "<Image name='Picture' size='512'/>");
+    Bitmap halves(256, 256, {255, 0, 0, 255});
+    for (int y = 0; y < 256; ++y)
+        for (int x = 128; x < 256; ++x)
+            halves.At(x, y) = {0, 0, 255, 255};
+    Get<Image>("Picture").SetSprite(Sprite(Texture::FromBitmap(std::move(halves))));
+    const auto isFullSize = []
+    {
+        const DrawList::Batch& batch = Renderer::BuildFrame().Batches().back();
+        return (batch.samplingKind & Texture::Mipmapped) == 0;
+    };
+
+    // Shown at its size, and at a third more: each pixel spans a texel or less.
+    for (const float size : {512.0f, 683.0f})
+    {
+        root->Find("Picture")->SetSize(Vec2(size));
+        ExpectColors(Renderer::Capture(), {{{-size / 4, 0}, "#FF0000"}, {{size / 4, 0}, "#0000FF"}});
+        EXPECT_TRUE(isFullSize()) << size;
+    }
+    // Shown at a third of its size the card takes a halving, and so does the list.
+    root->Find("Picture")->SetSize(Vec2(170));
+    EXPECT_FALSE(isFullSize());
+    // As are small pictures, which are not worth a draw of their own.
+    Screen::SetWindowSize(108, 192);
+    root->Find("Picture")->SetSize(Vec2(512));
+    EXPECT_FALSE(isFullSize());
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(RenderTest, PagesLoadWhenFirstShownAndOnlyTheLatestStayAfterARelease)
 {
     MakeOverlay(black + "<Image name='Picture' at='0 5000' size='1080 1920'/>");

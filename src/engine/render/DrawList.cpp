@@ -14,6 +14,12 @@ namespace
 constexpr float DrawCallPixels = 12000;
 /// How many draws back a shape may go to join one of its picture.
 constexpr std::size_t LookBack = 32;
+/// Where a pixel spans no more texels than this, the card would take them from the full size of a texture with
+/// halvings (with the shader's bias, up to 1.93 texels), so sampling only that gives the same pixels.
+constexpr float LevelZeroTexelsPerPixel = 1.5f;
+/// A software renderer takes nearly twice as long for a pixel sampled from halvings as for one from the full size;
+/// below this many pixels that is not worth a draw of its own.
+constexpr float LevelZeroPixels = 2 * DrawCallPixels;
 
 /// With a pixel between them, so that the smoothing of an edge does not reach over.
 bool Overlap(const Rect& a, const Rect& b)
@@ -26,6 +32,31 @@ Rect Union(const Rect& a, const Rect& b)
 {
     return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
+
+/// Cards place corners to a 256th of a pixel, so what lies out by less covers no other pixel.
+constexpr float Slack = 1.0f / 256;
+
+bool IsInside(Vec2 point, const Rect& rect, float slack)
+{
+    return point.x >= rect.Min().x - slack && point.y >= rect.Min().y - slack && point.x <= rect.Max().x + slack &&
+           point.y <= rect.Max().y + slack;
+}
+
+bool IsInside(const Rect& inner, const Rect& outer)
+{
+    return IsInside(inner.Min(), outer, Slack) && IsInside(inner.Max(), outer, Slack);
+}
+
+std::array<Vec2, 4> Corners(const Rect& rect, const Affine& map)
+{
+    return {map.Point(rect.Min()), map.Point({rect.Max().x, rect.Min().y}), map.Point(rect.Max()),
+            map.Point({rect.Min().x, rect.Max().y})};
+}
+
+bool IsSame(const Affine& a, const Affine& b)
+{
+    return a.x == b.x && a.y == b.y && a.origin == b.origin;
+}
 } // namespace
 
 void DrawList::Reset(Vec2 targetSize)
@@ -36,6 +67,7 @@ void DrawList::Reset(Vec2 targetSize)
     _indexCount = 0;
     _batches.clear();
     _covered.clear();
+    _isCovered = false;
     clearColor.reset();
     StartOver();
 }
@@ -49,25 +81,67 @@ void DrawList::StartOver()
     _isInOrder = true;
 }
 
+void DrawList::KeepTexturesOf(const Batch& batch)
+{
+    for (const TexturePtr& texture : std::span(batch.textures).first(batch.textureCount))
+        if (std::ranges::find(_covered, texture) == _covered.end())
+            _covered.push_back(texture);
+}
+
 void DrawList::Cover()
 {
     for (const Batch& batch : _batches)
-        for (const TexturePtr& texture : std::span(batch.textures).first(batch.textureCount))
-            if (std::ranges::find(_covered, texture) == _covered.end())
-                _covered.push_back(texture);
+        KeepTexturesOf(batch);
     _vertexCount = 0;
     _indexCount = 0;
     _batches.clear();
+    _isCovered = true;
     StartOver();
 }
 
-std::optional<std::uint8_t> DrawList::SlotIn(Batch& batch, Texture* texture, float area)
+void DrawList::Occlude(const Place& opaque, const Rect& clip)
+{
+    const float pixelsPerUnit = std::sqrt(std::abs(opaque.toPixels.x.x * opaque.toPixels.y.y -
+                                                   opaque.toPixels.x.y * opaque.toPixels.y.x));
+    if (pixelsPerUnit == 0)
+        return;
+    // Tested in the opaque shape's own space, where it is a rectangle.
+    const Affine toOpaque = opaque.toPixels.Inverse();
+    const float slack = Slack / pixelsPerUnit;
+    const auto isUnder = [&](const std::array<Vec2, 4>& corners)
+    {
+        return std::ranges::all_of(corners, [&](Vec2 corner) { return IsInside(toOpaque.Point(corner), opaque.local, slack); });
+    };
+
+    const Rect target{Vec2(0), _targetSize};
+    if (IsInside(target, clip) && isUnder(Corners(target, Affine())))
+        return Cover();
+    for (Run& run : _runs)
+    {
+        Batch& batch = _batches[run.batch];
+        if (run.isHidden || !run.bounds || batch.state.stencil != Stencil::Test)
+            continue;
+        // What the card clips of it need not be hidden.
+        const PixelBox& ownClip = batch.state.clip;
+        const Rect shown = run.bounds->Intersection(
+            Rect::FromCorners(Vec2(ownClip.left, ownClip.bottom), Vec2(ownClip.right, ownClip.top)));
+        if (!IsInside(shown, clip))
+            continue;
+        if (!isUnder(run.place ? Corners(run.place->local, run.place->toPixels) : Corners(*run.bounds, Affine())))
+            continue;
+        run.isHidden = true;
+        batch.indexCount -= run.indexCount;
+        _isInOrder = false;
+    }
+}
+
+std::optional<std::uint8_t> DrawList::SlotIn(Batch& batch, Texture* texture, int kind, float area)
 {
     const auto pictures = static_cast<float>(batch.textureCount);
     for (int slot = 0; slot < batch.textureCount; ++slot)
     {
         // Its pixels pay for the other pictures of the batch.
-        if (batch.textures[slot].get() == texture && area * (pictures - 1) < DrawCallPixels)
+        if (batch.textures[slot].get() == texture && batch.samplingKind == kind && area * (pictures - 1) < DrawCallPixels)
             return static_cast<std::uint8_t>(slot);
     }
     // Plain colour pays for all of them, where a batch of its own would sample none.
@@ -75,10 +149,11 @@ std::optional<std::uint8_t> DrawList::SlotIn(Batch& batch, Texture* texture, flo
         return NoTexture;
     // One more picture is paid for by every pixel drawn so far, and by these for all the others.
     if (texture && batch.textureCount < TexturesPerBatch && batch.area + area * pictures < DrawCallPixels &&
-        (batch.textureCount == 0 || batch.textures[0]->SamplingKind() == texture->SamplingKind()) &&
+        (batch.textureCount == 0 || batch.samplingKind == kind) &&
         std::ranges::none_of(std::span(batch.textures).first(batch.textureCount),
                              [&](const TexturePtr& used) { return used.get() == texture; }))
     {
+        batch.samplingKind = kind;
         batch.textures[batch.textureCount] = texture->shared_from_this();
         return static_cast<std::uint8_t>(batch.textureCount++);
     }
@@ -89,16 +164,34 @@ std::uint8_t DrawList::Join(std::size_t batch, std::uint8_t slot, float area, co
 {
     Batch& joined = _batches[batch];
     joined.area += area;
+    _shapeBounds = bounds;
+    _shapePlace.reset();
     if (bounds)
         joined.bounds = joined.indexCount == 0 ? *bounds : Union(joined.bounds, *bounds);
     _current = batch;
     return slot;
 }
 
+std::uint8_t DrawList::Bind(Texture* texture, float area, const Place& place, float texelsPerPixel)
+{
+    int kind = texture ? texture->SamplingKind() : 0;
+    if ((kind & Texture::Mipmapped) && texelsPerPixel > 0 && texelsPerPixel <= LevelZeroTexelsPerPixel &&
+        area >= LevelZeroPixels && _state.stencil == Stencil::Test)
+        kind &= ~Texture::Mipmapped;
+    const std::uint8_t slot = BindOfKind(texture, kind, area, place.toPixels.Bounds(place.local));
+    _shapePlace = place;
+    return slot;
+}
+
 std::uint8_t DrawList::Bind(Texture* texture, float area, std::optional<Rect> bounds)
 {
+    return BindOfKind(texture, texture ? texture->SamplingKind() : 0, area, bounds);
+}
+
+std::uint8_t DrawList::BindOfKind(Texture* texture, int kind, float area, const std::optional<Rect>& bounds)
+{
     if (!_batches.empty() && _batches.back().state == _state)
-        if (const std::optional<std::uint8_t> slot = SlotIn(_batches.back(), texture, area))
+        if (const std::optional<std::uint8_t> slot = SlotIn(_batches.back(), texture, kind, area))
             return Join(_batches.size() - 1, *slot, area, bounds);
 
     // An earlier batch of the same picture, if nothing drawn since lies under the shape.
@@ -113,7 +206,7 @@ std::uint8_t DrawList::Bind(Texture* texture, float area, std::optional<Rect> bo
                 break;
             if (_batches[batch].state != _state || _batches[batch].indexCount == 0)
                 continue;
-            if (const std::optional<std::uint8_t> slot = SlotIn(_batches[batch], texture, area))
+            if (const std::optional<std::uint8_t> slot = SlotIn(_batches[batch], texture, kind, area))
             {
                 _isInOrder = false;
                 return Join(batch, *slot, area, bounds);
@@ -126,7 +219,10 @@ std::uint8_t DrawList::Bind(Texture* texture, float area, std::optional<Rect> bo
     batch.firstIndex = _indexCount;
     const std::uint8_t slot = texture ? 0 : NoTexture;
     if (texture)
+    {
+        batch.samplingKind = kind;
         batch.textures[batch.textureCount++] = texture->shared_from_this();
+    }
     return Join(_batches.size() - 1, slot, area, bounds);
 }
 
@@ -153,10 +249,23 @@ DrawList::Vertex* DrawList::AddTriangles(std::size_t vertexCount, std::span<cons
         *target++ = first + index;
     const auto count = static_cast<std::uint32_t>(indices.size());
     _batches[_current].indexCount += count;
-    if (!_runs.empty() && _runs.back().batch == _current && _runs.back().firstIndex + _runs.back().indexCount == _indexCount)
-        _runs.back().indexCount += count;
+    // Shapes placed alike stay one run, which is hidden only as a whole.
+    Run* last = _runs.empty() ? nullptr : &_runs.back();
+    const bool isPlacedAlike = last && (last->place && _shapePlace
+                                            ? IsSame(last->place->toPixels, _shapePlace->toPixels)
+                                            : !last->place && !_shapePlace);
+    if (last && last->batch == _current && !last->isHidden && last->firstIndex + last->indexCount == _indexCount &&
+        isPlacedAlike)
+    {
+        last->indexCount += count;
+        last->bounds = last->bounds && _shapeBounds ? std::optional(Union(*last->bounds, *_shapeBounds)) : std::nullopt;
+        if (last->place)
+            last->place->local = Union(last->place->local, _shapePlace->local);
+    }
     else
-        _runs.push_back({static_cast<std::uint32_t>(_current), _indexCount, count});
+    {
+        _runs.push_back({static_cast<std::uint32_t>(_current), _indexCount, count, _shapeBounds, _shapePlace});
+    }
     _indexCount += count;
     _vertexCount += static_cast<std::uint32_t>(vertexCount);
     return _vertices.data() + first;
@@ -167,6 +276,7 @@ void DrawList::Finish()
     if (!_isInOrder)
     {
         // The runs are in the order they were added, and so in order within each batch.
+        std::erase_if(_runs, [](const Run& run) { return run.isHidden; });
         std::ranges::stable_sort(_runs, {}, &Run::batch);
         _ordered.clear();
         for (std::size_t i = 0; i < _runs.size(); ++i)
@@ -179,6 +289,18 @@ void DrawList::Finish()
                             _indices.begin() + run.firstIndex + run.indexCount);
         }
         std::ranges::copy(_ordered, _indices.begin() + _firstOpenIndex);
+        _indexCount = _firstOpenIndex + static_cast<std::uint32_t>(_ordered.size());
+
+        // Batches whose shapes were all hidden draw nothing.
+        const auto empty = std::remove_if(_batches.begin() + static_cast<std::ptrdiff_t>(_firstOpen), _batches.end(),
+                                          [this](const Batch& batch)
+                                          {
+                                              if (batch.indexCount > 0)
+                                                  return false;
+                                              KeepTexturesOf(batch);
+                                              return true;
+                                          });
+        _batches.erase(empty, _batches.end());
     }
     _runs.clear();
     _isInOrder = true;
@@ -193,7 +315,10 @@ void DrawList::DropUsesOf(const Texture& texture)
         for (TexturePtr& used : batch.textures)
         {
             if (used.get() == &texture)
+            {
                 used = Texture::Writable(1, 1);
+                _isCovered = false;
+            }
         }
     }
     std::erase_if(_covered, [&](const TexturePtr& used) { return used.get() == &texture; });

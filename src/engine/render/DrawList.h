@@ -24,6 +24,7 @@ class DrawList
 public:
     /// A draw may sample several textures of one kind (see Texture::SamplingKind): a software renderer builds a
     /// shader for each mix of kinds that a draw samples, which takes it 40 to 80 ms, so mixes are kept few.
+    /// A draw of a kind without halvings samples any texture it has only at full size.
     static constexpr int TexturesPerBatch = 4;
     /// The slot of vertices that show their colour alone.
     static constexpr std::uint8_t NoTexture = TexturesPerBatch;
@@ -53,11 +54,20 @@ public:
         bool operator==(const State&) const = default;
     };
 
+    /// Where a shape lies: a rectangle in a space of its own, and the map from there to target pixels.
+    struct Place
+    {
+        Rect local;
+        Affine toPixels;
+    };
+
     struct Batch
     {
         State state;
         std::array<TexturePtr, TexturesPerBatch> textures;
         int textureCount = 0;
+        /// Of its textures, as they are sampled.
+        int samplingKind = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
         /// The pixels its shapes cover, counted as often as they are covered.
@@ -76,6 +86,9 @@ public:
     /// `area` is the number of pixels they cover, or that the whole shape they are a piece of covers; `bounds`, in
     /// target pixels, lies around them, and without it they are drawn after all that came before.
     std::uint8_t Bind(Texture* texture, float area = 0, std::optional<Rect> bounds = {});
+    /// The same for triangles that lie within `place`, which can then be seen to be hidden. `texelsPerPixel`, where
+    /// known, is the most texels of the texture that any of their pixels spans, as the card measures it.
+    std::uint8_t Bind(Texture* texture, float area, const Place& place, float texelsPerPixel = 0);
     /// Both return the new vertices for the caller to fill. A quad's corners go round it.
     Vertex* AddQuad();
     Vertex* AddTriangles(std::size_t vertexCount, std::span<const int> indices);
@@ -85,6 +98,10 @@ public:
     /// Drops what was added so far, which an opaque shape about to be added hides whole. Its textures are still
     /// read and held as shown ones, so that nothing is read later than it would have been.
     void Cover();
+    /// For a shape about to be added that paints `opaque` whole, inside `clip` in target pixels: leaves out the shapes
+    /// added since the list was last finished that lie wholly under it, or covers the list if it hides the whole
+    /// target. The batches keep their textures, as for Cover; shapes that write a mask stay.
+    void Occlude(const Place& opaque, const Rect& clip);
 
     /// Puts the triangles of each batch together once all are added; what is added later is drawn after them.
     void Finish();
@@ -93,6 +110,8 @@ public:
     std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
     std::span<const std::uint32_t> Indices() const { return {_indices.data(), _indexCount}; }
     const std::vector<Batch>& Batches() const { return _batches; }
+    /// Whether what it draws leaves no pixel of the target clear: an opaque shape covers all of it.
+    bool FillsTarget() const { return _isCovered; }
     /// Of what Cover dropped.
     const std::vector<TexturePtr>& CoveredTextures() const { return _covered; }
 
@@ -106,13 +125,21 @@ private:
         std::uint32_t batch = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        /// Around its shapes, if each of them said where it lies.
+        std::optional<Rect> bounds;
+        /// Where its shapes lie, if all were bound with one map to the target.
+        std::optional<Place> place;
+        bool isHidden = false;
     };
 
     void Reserve(std::size_t vertexCount, std::size_t indexCount);
+    /// Has the textures of a batch that is left out still read and held as shown.
+    void KeepTexturesOf(const Batch& batch);
     /// Forgets which batches are still open, with no batches left.
     void StartOver();
     /// The slot in `batch` for triangles of this texture and area, if they may join it.
-    static std::optional<std::uint8_t> SlotIn(Batch& batch, Texture* texture, float area);
+    static std::optional<std::uint8_t> SlotIn(Batch& batch, Texture* texture, int kind, float area);
+    std::uint8_t BindOfKind(Texture* texture, int kind, float area, const std::optional<Rect>& bounds);
     std::uint8_t Join(std::size_t batch, std::uint8_t slot, float area, const std::optional<Rect>& bounds);
 
     Vec2 _targetSize;
@@ -123,8 +150,12 @@ private:
     std::uint32_t _indexCount = 0;
     std::vector<Batch> _batches;
     std::vector<TexturePtr> _covered;
+    bool _isCovered = false;
     /// Where triangles go.
     std::size_t _current = 0;
+    /// Of the shape being added.
+    std::optional<Rect> _shapeBounds;
+    std::optional<Place> _shapePlace;
     /// Batches from here on may still take triangles out of turn; those before were finished.
     std::size_t _firstOpen = 0;
     std::uint32_t _firstOpenIndex = 0;

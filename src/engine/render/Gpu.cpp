@@ -80,9 +80,10 @@ constexpr std::size_t WarmReadAhead = 2;
 /// drawn once, unseen, one a frame from the second frame on, while the game starts.
 enum class WarmingPicture : std::uint8_t
 {
-    Page,     ///< read from a file, with halvings, its sides not powers of two
-    Glyphs,   ///< written while the game runs, without halvings, its sides powers of two
-    Rendered, ///< drawn into, the size of the screen
+    Page,           ///< read from a file, with halvings, its sides not powers of two
+    Glyphs,         ///< written while the game runs, without halvings, its sides powers of two
+    Rendered,       ///< drawn into, the size of the screen
+    PageAtFullSize, ///< a page sampled at its full size only
 };
 
 struct WarmingShape
@@ -98,11 +99,15 @@ constexpr auto WarmingShapes = []
     using enum DrawList::Stencil;
     constexpr std::array<std::pair<DrawList::Stencil, std::uint8_t>, 4> States{
         {{Test, 0}, {Test, 1}, {Raise, 0}, {Lower, 1}}};
-    std::array<WarmingShape, States.size() * (DrawList::TexturesPerBatch + 1) + 6> shapes{};
+    std::array<WarmingShape, (States.size() + 2) * (DrawList::TexturesPerBatch + 1) + 4> shapes{};
     std::size_t next = 0;
     for (const auto& [stencil, depth] : States)
         for (int count = 0; count <= DrawList::TexturesPerBatch; ++count)
             shapes[next++] = {count, WarmingPicture::Page, stencil, depth};
+    // Large pictures shown at about their size are sampled at it, by shapes that paint colour only.
+    for (const auto& [stencil, depth] : std::span(States).first(2))
+        for (int count = 1; count <= DrawList::TexturesPerBatch; ++count)
+            shapes[next++] = {count, WarmingPicture::PageAtFullSize, stencil, depth};
     // Text of many letters comes from two pages of glyphs at once.
     for (const auto& [stencil, depth] : std::span(States).first(2))
     {
@@ -210,6 +215,12 @@ Gpu::Gpu()
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+
+    glGenSamplers(1, &_fullSizeSampler);
+    glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 void Gpu::DrawToWindow(const DrawList& list, const PixelBox& viewport, Color barColor)
@@ -310,21 +321,26 @@ void Gpu::WarmShaders()
 
     const WarmingShape& shape = WarmingShapes[_warmedShaders++];
     const DrawList::State state{.clip = {0, 0, 1, 1}, .stencil = shape.stencil, .maskDepth = shape.maskDepth};
-    const unsigned picture = _warmingPictures[static_cast<int>(shape.picture)];
+    const bool isFullSize = shape.picture == WarmingPicture::PageAtFullSize;
+    const unsigned picture = _warmingPictures[static_cast<int>(isFullSize ? WarmingPicture::Page : shape.picture)];
+    const unsigned sampler = isFullSize ? _fullSizeSampler : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, _warmingTarget);
-    DrawWarmingShape(shape.textureCount, picture, state, true);
+    DrawWarmingShape(shape.textureCount, picture, sampler, state, true);
     // The window, when there is one, before the frame clears it.
     if (offscreenContext == EGL_NO_CONTEXT)
     {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        DrawWarmingShape(shape.textureCount, picture, state, false);
+        DrawWarmingShape(shape.textureCount, picture, sampler, state, false);
     }
+    for (int slot = 0; slot < shape.textureCount; ++slot)
+        glBindSampler(slot, 0);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Gpu::DrawWarmingShape(int textureCount, unsigned texture, const DrawList::State& state, bool topRowFirst)
+void Gpu::DrawWarmingShape(int textureCount, unsigned texture, unsigned sampler, const DrawList::State& state,
+                           bool topRowFirst)
 {
     // A clear pixel in the corner of the target.
     const std::array<DrawList::Vertex, 4> corners{{{0, 0, 0, 0, {}, 0, 0},
@@ -343,6 +359,7 @@ void Gpu::DrawWarmingShape(int textureCount, unsigned texture, const DrawList::S
     {
         glActiveTexture(GL_TEXTURE0 + slot);
         glBindTexture(GL_TEXTURE_2D, texture);
+        glBindSampler(slot, sampler);
     }
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(QuadIndices), QuadIndices.data(), GL_STREAM_DRAW);
@@ -691,10 +708,13 @@ void Gpu::Execute(const DrawList& list, const PixelBox& viewport, bool topRowFir
         glUseProgram(program.handle);
         glUniform4f(program.projection, 2 / size.x, 2 * up / size.y, -1, -up);
         ApplyState(batch.state, viewport, topRowFirst);
+        const bool isFullSize = (batch.samplingKind & Texture::Mipmapped) == 0;
         for (int slot = 0; slot < batch.textureCount; ++slot)
         {
+            const Texture& texture = *batch.textures[slot];
             glActiveTexture(GL_TEXTURE0 + slot);
-            glBindTexture(GL_TEXTURE_2D, _resources.at(batch.textures[slot]->_id).texture);
+            glBindTexture(GL_TEXTURE_2D, _resources.at(texture._id).texture);
+            glBindSampler(slot, isFullSize && texture._hasMipmaps ? _fullSizeSampler : 0);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        Offset(batch.firstIndex * sizeof(std::uint32_t)));

@@ -80,7 +80,8 @@ private:
     void PrepareTextures(const DrawList& list);
     void Execute(const DrawList& list, const PixelBox& viewport, bool topRowFirst);
     void WarmShaders();
-    void DrawWarmingShape(int textureCount, unsigned texture, const DrawList::State& state, bool topRowFirst);
+    void DrawWarmingShape(int textureCount, unsigned texture, unsigned sampler, const DrawList::State& state,
+                          bool topRowFirst);
 
     std::unordered_map<std::uint64_t, Resource> _resources;
     std::map<std::pair<int, bool>, Program> _programs;
@@ -96,7 +97,10 @@ private:
     std::uint64_t _uploading = 0;
     /// How many of the shaders that frames may need have been made so far, and what they were made with.
     std::size_t _warmedShaders = 0;
+    /// One of each kind but the last, which samples a page.
     std::array<unsigned, 3> _warmingPictures{};
+    /// Samples a texture with halvings at its full size only.
+    unsigned _fullSizeSampler = 0;
     unsigned _warmingTarget = 0;
     unsigned _warmingTargetPixels = 0;
     unsigned _warmingTargetStencil = 0;

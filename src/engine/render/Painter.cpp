@@ -38,6 +38,20 @@ float CoreRadius(const LinePoint& point)
     return std::max(0.0f, point.width / 2 - HalfFeather);
 }
 
+/// The most texels that a pixel of a triangle spans along either axis of the target, as the card measures it to
+/// choose among a texture's halvings, from its corners in target pixels and in texels; 0 for one with no area.
+float TexelsPerPixel(const std::array<Vec2, 3>& pixels, const std::array<Vec2, 3>& texels)
+{
+    const Vec2 e1 = pixels[1] - pixels[0];
+    const Vec2 e2 = pixels[2] - pixels[0];
+    const Vec2 f1 = texels[1] - texels[0];
+    const Vec2 f2 = texels[2] - texels[0];
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    if (det == 0)
+        return 0;
+    return std::max(Length((f1 * e2.y - f2 * e1.y) / det), Length((f2 * e1.x - f1 * e2.x) / det));
+}
+
 void JoinRows(std::vector<int>& indices, int firstRow, int secondRow, int rowLength)
 {
     for (int i = 0; i + 1 < rowLength; ++i)
@@ -87,9 +101,14 @@ void Painter::DrawQuad(Texture* texture, const Rect& rect, const Rect& uv, Color
     const Vec2 up = _toPixels.y * rect.size.y;
     const Vec2 far = uv.Max();
     const Pixel packed = Pack(color);
-    const Rect bounds = Rect::FromCorners(glm::min(glm::min(corner, corner + right), glm::min(corner + up, corner + right + up)),
-                                          glm::max(glm::max(corner, corner + right), glm::max(corner + up, corner + right + up)));
-    const std::uint8_t slot = _list.Bind(texture, std::abs(right.x * up.y - right.y * up.x), bounds);
+    float texelsPerPixel = 0;
+    if (texture && (texture->SamplingKind() & Texture::Mipmapped))
+    {
+        const Vec2 texels = glm::abs(uv.size) * texture->Size();
+        texelsPerPixel = std::max(texels.x / Length(right), texels.y / Length(up));
+    }
+    const std::uint8_t slot =
+        _list.Bind(texture, std::abs(right.x * up.y - right.y * up.x), {rect, _toPixels}, texelsPerPixel);
 
     DrawList::Vertex* vertices = _list.AddQuad();
     vertices[0] = {corner.x, corner.y, uv.position.x, uv.position.y, packed, slot, _greyscale};
@@ -153,7 +172,24 @@ void Painter::DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, s
         }
     }
     const float pixelsPerArea = std::abs(_toPixels.x.x * _toPixels.y.y - _toPixels.x.y * _toPixels.y.x);
-    const std::uint8_t slot = _list.Bind(texture, shapeArea * pixelsPerArea, _toPixels.Bounds(Rect::FromCorners(low, high)));
+    float texelsPerPixel = 0;
+    if (texture && (texture->SamplingKind() & Texture::Mipmapped))
+    {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        {
+            std::array<Vec2, 3> pixels;
+            std::array<Vec2, 3> texels;
+            for (std::size_t k = 0; k < 3; ++k)
+            {
+                const MeshVertex& corner = vertices[indices[i + k]];
+                pixels[k] = _toPixels.Point(corner.position);
+                texels[k] = corner.uv * texture->Size();
+            }
+            texelsPerPixel = std::max(texelsPerPixel, TexelsPerPixel(pixels, texels));
+        }
+    }
+    const std::uint8_t slot =
+        _list.Bind(texture, shapeArea * pixelsPerArea, {Rect::FromCorners(low, high), _toPixels}, texelsPerPixel);
     DrawList::Vertex* target = _list.AddTriangles(vertices.size(), indices);
     for (const MeshVertex& vertex : vertices)
     {

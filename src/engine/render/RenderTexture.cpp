@@ -48,7 +48,11 @@ void RenderTexture::Draw(DrawList list)
 {
     list.DropUsesOf(*this);
     if (list.clearColor)
+    {
         _pending.clear();
+        _isOpaque = list.clearColor->a >= 1;
+    }
+    _isOpaque = _isOpaque || list.FillsTarget();
     if (_pending.size() == MaxPendingLists)
         _pending.erase(_pending.begin());
     _pending.push_back(std::move(list));

@@ -24,10 +24,13 @@ public:
     void Clear(Color color = {0, 0, 0, 0});
     /// Clear pixels when there is no drawing context.
     Bitmap ReadPixels() override;
+    /// Once it was cleared to an opaque colour, or drawn with a list that fills it with opaque shapes.
+    bool IsOpaque() const override { return _isOpaque; }
 
 private:
     friend class Gpu;
 
     std::vector<DrawList> _pending;
+    bool _isOpaque = false;
 };
 } // namespace VELKO

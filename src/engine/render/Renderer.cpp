@@ -89,6 +89,12 @@ void Renderer::PreloadTemplates(std::initializer_list<std::string_view> paths)
         Preload(Templates::PicturesOf(path));
 }
 
+void Renderer::Warm(std::span<const TexturePtr> textures)
+{
+    if (Gpu* gpu = Gpu::Current())
+        gpu->Warm(textures);
+}
+
 void Renderer::ReleaseUnused()
 {
     RenderTexture::ReleasePool();

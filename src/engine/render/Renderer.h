@@ -27,6 +27,8 @@ public:
     /// The same for the pictures that these templates show from their start, for a screen about to open; only while
     /// frames are drawn, as nothing else would take them.
     static void PreloadTemplates(std::initializer_list<std::string_view> paths);
+    /// Has these pictures read and handed to the card over the next drawn frames, for what is about to show them.
+    static void Warm(std::span<const TexturePtr> textures);
     /// Frees the atlas pages that the last frame did not show, but for a few shown lately, and idle render textures.
     static void ReleaseUnused();
 

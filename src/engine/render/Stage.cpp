@@ -13,6 +13,8 @@ namespace
 {
 /// Below this nothing would change a pixel.
 constexpr float LeastAlpha = 0.5f / 255;
+/// A graphic that paints less than this many pixels across is not worth looking for what it hides.
+constexpr float LeastOccluderSide = 48;
 
 /// The enabled components of one object that bear on drawing.
 struct Parts
@@ -167,25 +169,38 @@ private:
         tint.a *= alpha;
         if (tint.a < LeastAlpha)
             return;
-        if (tint.a >= 1 && CoversTarget(graphic))
-            _list.Cover();
+        if (tint.a >= 1)
+            Hide(graphic);
         Draw(graphic, tint, DrawList::Stencil::Test);
     }
 
-    /// Whether it hides everything drawn before it, whatever that was.
-    bool CoversTarget(const Graphic& graphic) const
+    /// Leaves out what a graphic drawn at full alpha hides whole.
+    void Hide(const Graphic& graphic)
     {
-        const Rect target{Vec2(0), _list.TargetSize()};
-        const auto covers = [&](const Rect& rect) {
-            return rect.Min().x <= 0 && rect.Min().y <= 0 && rect.Max().x >= target.size.x &&
-                   rect.Max().y >= target.size.y;
-        };
-        if (graphic.IsAdditive() || _maskDepth > 0 || !covers(Clip()))
-            return false;
+        if (graphic.IsAdditive() || _maskDepth > 0)
+            return;
         const std::optional<Rect> opaque = graphic.OpaqueRect();
+        if (!opaque)
+            return;
         const Affine toPixels = WorldToPixels() * graphic.Owner()->LocalToWorld();
-        const bool isUpright = toPixels.x.y == 0 && toPixels.y.x == 0;
-        return opaque && isUpright && covers(toPixels.Bounds(*opaque));
+        const Rect clip = ClipPixels();
+        const Rect painted = toPixels.Bounds(*opaque).Intersection(clip);
+        if (painted.size.x >= LeastOccluderSide && painted.size.y >= LeastOccluderSide)
+            _list.Occlude({*opaque, toPixels}, clip);
+    }
+
+    /// The clip as the card applies it, in whole pixels.
+    PixelBox ClipBox() const
+    {
+        const Vec2Int low(Clip().Min() + 0.5f);
+        const Vec2Int high(Clip().Max() + 0.5f);
+        return {low.x, low.y, high.x, high.y};
+    }
+
+    Rect ClipPixels() const
+    {
+        const PixelBox box = ClipBox();
+        return Rect::FromCorners(Vec2(box.left, box.bottom), Vec2(box.right, box.top));
     }
 
     bool EnterMask(Graphic& shape) override
@@ -203,9 +218,7 @@ private:
 
     void Draw(Graphic& graphic, Color tint, DrawList::Stencil stencil)
     {
-        const Vec2Int low(Clip().Min() + 0.5f);
-        const Vec2Int high(Clip().Max() + 0.5f);
-        _list.SetState({{low.x, low.y, high.x, high.y}, stencil, _maskDepth});
+        _list.SetState({ClipBox(), stencil, _maskDepth});
         _painter.SetTransform(graphic.Owner()->LocalToWorld());
         _painter.SetStyle(tint, graphic.Greyscale(), graphic.IsAdditive());
         graphic.Draw(_painter);

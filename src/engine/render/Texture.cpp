@@ -15,7 +15,7 @@ Texture::Texture(int width, int height) : _id(++lastId), _width(std::max(1, widt
 
 int Texture::SamplingKind() const
 {
-    return (_hasMipmaps ? 4 : 0) | (std::has_single_bit(static_cast<unsigned>(_width)) ? 2 : 0) |
+    return (_hasMipmaps ? Mipmapped : 0) | (std::has_single_bit(static_cast<unsigned>(_width)) ? 2 : 0) |
            (std::has_single_bit(static_cast<unsigned>(_height)) ? 1 : 0);
 }
 

@@ -30,6 +30,8 @@ public:
 
     /// Textures of one kind are sampled alike: with halvings or without, each side a power of two or not.
     int SamplingKind() const;
+    /// The part of a kind that says it has halvings.
+    static constexpr int Mipmapped = 4;
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -38,6 +40,8 @@ public:
     /// Copies premultiplied pixels into a writable texture; x and y count from the top left.
     void Write(int x, int y, const Bitmap& pixels);
     virtual Bitmap ReadPixels();
+    /// Whether every pixel is known to be fully opaque.
+    virtual bool IsOpaque() const { return false; }
     std::string EncodePng() { return ReadPixels().EncodePng(); }
 
     std::string name;

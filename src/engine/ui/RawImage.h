@@ -13,6 +13,7 @@ public:
     void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
 
     void Draw(Painter& painter) override;
+    std::optional<Rect> OpaqueRect() const override;
 
 private:
     TexturePtr _texture;

@@ -71,6 +71,7 @@ void IDiaryPage::Bind(Fields& fields)
 {
     Graphic::Bind(fields);
     fields.Required("front", _front);
+    fields.Optional("opaque", _opaque);
 }
 
 void IDiaryPage::SetShadows(float front, float back)
@@ -84,6 +85,11 @@ void DiaryPage::Draw(Painter& painter)
     painter.DrawSprite(Front(), Owner()->LocalRect(), Shaded(_shadowFront));
 }
 
+std::optional<Rect> DiaryPage::OpaqueRect() const
+{
+    return IsOpaque() ? std::optional(Owner()->LocalRect()) : std::nullopt;
+}
+
 void DiaryFlipPage::Bind(Fields& fields)
 {
     IDiaryPage::Bind(fields);
@@ -95,6 +101,18 @@ void DiaryFlipPage::Bind(Fields& fields)
 float DiaryFlipPage::CurrentFlip() const
 {
     return std::clamp(_hinge ? _hinge->Rotation() / HalfTurnDegrees : _flip, 0.0f, 1.0f);
+}
+
+std::optional<Rect> DiaryFlipPage::OpaqueRect() const
+{
+    const float flip = CurrentFlip();
+    if (!IsOpaque() || (flip != 0 && flip != 1))
+        return std::nullopt;
+    const Rect sheet = Owner()->LocalRect();
+    if (flip == 0)
+        return sheet;
+    // Mirrored about the spine.
+    return Rect::FromCorners({-sheet.Max().x, sheet.Min().y}, {-sheet.Min().x, sheet.Max().y});
 }
 
 void DiaryFlipPage::LateUpdate()

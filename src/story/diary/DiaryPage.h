@@ -25,6 +25,8 @@ public:
 
 protected:
     Sprite Front() const { return _snapshot ? Sprite(_snapshot) : _front; }
+    /// Whether its pictures fill the sheet with no clear pixel, as paper does.
+    bool IsOpaque() const { return _opaque; }
 
     float _shadowFront = 0;
     float _shadowBack = 0;
@@ -33,17 +35,20 @@ private:
     Sprite _front;
     TexturePtr _snapshot;
     float _y = 0;
+    bool _opaque = false;
 };
 
-/// A sheet that lies flat.
+/// A sheet that lies flat. Fields: front; opaque, for a picture with no clear pixel.
 class DiaryPage : public IDiaryPage
 {
 public:
     void Draw(Painter& painter) override;
+    std::optional<Rect> OpaqueRect() const override;
 };
 
 /// A sheet that bends as it turns, is lit by its slope and shades what lies under it.
-/// Fields: back; bend, 0 for a stiff one; hinge, an object whose rotation turns it, for an animator to drive.
+/// Fields: back; bend, 0 for a stiff one; hinge, an object whose rotation turns it, for an animator to drive;
+/// opaque, for pictures with no clear pixel.
 class DiaryFlipPage : public IDiaryPage
 {
 public:
@@ -55,6 +60,8 @@ public:
     void Bind(Fields& fields) override;
     void LateUpdate() override;
     void Draw(Painter& painter) override;
+    /// While it lies flat.
+    std::optional<Rect> OpaqueRect() const override;
 
 private:
     Sprite _back;

@@ -3,6 +3,7 @@
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/root/ApplicationController.h"
 #include "app/sound/SoundManager.h"
+#include "app/sprites/SpriteDataConfigs.h"
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/screens/FadeScreenController.h"
 #include "foundation/state/GameStateController.h"
@@ -50,6 +51,23 @@ bool IsEventOpen(ELocationType type)
         return true;
     }
 }
+
+/// The current location's page shows pictures chosen in code, which warming its template cannot know of: the
+/// location's character and the letters of its open level.
+void WarmCurrentLocationPage()
+{
+    const LevelsManager* manager = ApplicationController::CurrentLevelsManager();
+    if (!manager)
+        manager = ApplicationController::SimpleLevelsManager();
+    const LevelItem* level = manager ? manager->CurrentLevel() : nullptr;
+    if (!level || !level->LevelLocation())
+        return;
+    const SpriteDataConfigs* sprites = SpriteDataConfigs::Instance();
+    std::vector<TexturePtr> pictures{sprites->GetDiaryCharacter(level->LevelLocation()->LocationIndex(), true).GetTexture()};
+    for (const char16_t letter : level->Letters)
+        pictures.push_back(sprites->GetLetterSprite(letter).GetTexture());
+    Renderer::Warm(pictures);
+}
 } // namespace
 
 void DiaryUI::BindScreen(Fields& fields)
@@ -76,6 +94,7 @@ void DiaryUI::Show(bool animated, bool force)
     _locationItem.reset();
     // The book comes once the screen has faded: that is time to read its pictures.
     Renderer::PreloadTemplates({"Diary/Diary", "Diary/LocationPage", "Diary/ComicsPage"});
+    WarmCurrentLocationPage();
     AnalyticsController::TrackBookOpened();
     FadeScreenController::Instance()->FadeIn(FadeTime, true, Guarded(this, [this, animated] { IResourcesScreen::Show(animated, false); }));
 }
