@@ -161,7 +161,8 @@ void Painter::DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, s
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
     }
-    if (shapeArea <= 0)
+    const bool isWhole = shapeArea <= 0;
+    if (isWhole)
     {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         {
@@ -172,8 +173,10 @@ void Painter::DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, s
         }
     }
     const float pixelsPerArea = std::abs(_toPixels.x.x * _toPixels.y.y - _toPixels.x.y * _toPixels.y.x);
+    // Pieces of one shape may each need a different sampling, which would part their draws, so they keep the
+    // texture's own.
     float texelsPerPixel = 0;
-    if (texture && (texture->SamplingKind() & Texture::Mipmapped))
+    if (texture && (texture->SamplingKind() & Texture::Mipmapped) && isWhole)
     {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         {
