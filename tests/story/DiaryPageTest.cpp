@@ -12,11 +12,17 @@ class DiaryPageTest : public StageTest
 protected:
     DiaryPageTest()
     {
-        MakeOverlay(R"(<Image name='Back' stretch='0' color='#000000'/>
-                       <Object name='Sheets'>
-                         <DiaryFlipPage name='Lower' size='940 1500' pivot='left' front='diary/notes' back='diary/paper' opaque='true'/>
-                         <DiaryFlipPage name='Upper' size='940 1500' pivot='left' front='diary/notes' back='diary/paper' opaque='true'/>
-                       </Object>)");
+        Make(R"(<Style name='sheet'>
+                  <DiaryFlipPage name='Sheet' size='940 1500' pivot='left' front='diary/notes' back='diary/paper'
+                                 opaque='true'/>
+                </Style>
+                <Canvas name='Canvas'>
+                  <Image name='Back' stretch='0' color='#000000'/>
+                  <Object name='Sheets'>
+                    <DiaryFlipPage name='Lower' style='sheet'/>
+                    <DiaryFlipPage name='Upper' style='sheet'/>
+                  </Object>
+                </Canvas>)");
     }
 
     static std::size_t DrawnIndices() { return Renderer::BuildFrame().Indices().size(); }
@@ -27,8 +33,11 @@ TEST_F(DiaryPageTest, AnOpaqueSheetPaintsItsRectangleWholeOnlyWhileItLiesFlat)
     DiaryFlipPage& sheet = Get<DiaryFlipPage>("Upper");
     const Rect right{{0, -750}, {940, 1500}};
     const Rect left{{-940, -750}, {940, 1500}};
-    for (const auto& [flip, expected] : {std::pair<float, std::optional<Rect>>{0, right}, {0.2f, std::nullopt},
-                                         {0.5f, std::nullopt}, {0.99f, std::nullopt}, {1, left}})
+    for (const auto& [flip, expected] : {std::pair<float, std::optional<Rect>>{0, right},
+                                         {0.2f, std::nullopt},
+                                         {0.5f, std::nullopt},
+                                         {0.99f, std::nullopt},
+                                         {1, left}})
     {
         sheet.SetCurrentFlip(flip);
         const std::optional<Rect> opaque = sheet.OpaqueRect();
@@ -40,7 +49,8 @@ TEST_F(DiaryPageTest, AnOpaqueSheetPaintsItsRectangleWholeOnlyWhileItLiesFlat)
         }
     }
 
-    MakeOverlay("<DiaryFlipPage name='Cover' size='980 1570' pivot='left' front='diary/cover' back='diary/cover_inside'/>");
+    MakeOverlay(
+        "<DiaryFlipPage name='Cover' size='980 1570' pivot='left' front='diary/cover' back='diary/cover_inside'/>");
     EXPECT_FALSE(Get<DiaryFlipPage>("Cover").OpaqueRect());
 }
 

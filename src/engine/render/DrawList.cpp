@@ -101,8 +101,8 @@ void DrawList::Cover()
 
 void DrawList::Occlude(const Place& opaque, const Rect& clip)
 {
-    const float pixelsPerUnit = std::sqrt(std::abs(opaque.toPixels.x.x * opaque.toPixels.y.y -
-                                                   opaque.toPixels.x.y * opaque.toPixels.y.x));
+    const float pixelsPerUnit =
+        std::sqrt(std::abs(opaque.toPixels.x.x * opaque.toPixels.y.y - opaque.toPixels.x.y * opaque.toPixels.y.x));
     if (pixelsPerUnit == 0)
         return;
     // Tested in the opaque shape's own space, where it is a rectangle.
@@ -110,7 +110,8 @@ void DrawList::Occlude(const Place& opaque, const Rect& clip)
     const float slack = Slack / pixelsPerUnit;
     const auto isUnder = [&](const std::array<Vec2, 4>& corners)
     {
-        return std::ranges::all_of(corners, [&](Vec2 corner) { return IsInside(toOpaque.Point(corner), opaque.local, slack); });
+        return std::ranges::all_of(corners,
+                                   [&](Vec2 corner) { return IsInside(toOpaque.Point(corner), opaque.local, slack); });
     };
 
     const Rect target{Vec2(0), _targetSize};
@@ -141,7 +142,8 @@ std::optional<std::uint8_t> DrawList::SlotIn(Batch& batch, Texture* texture, int
     for (int slot = 0; slot < batch.textureCount; ++slot)
     {
         // Its pixels pay for the other pictures of the batch.
-        if (batch.textures[slot].get() == texture && batch.samplingKind == kind && area * (pictures - 1) < DrawCallPixels)
+        if (batch.textures[slot].get() == texture && batch.samplingKind == kind &&
+            area * (pictures - 1) < DrawCallPixels)
             return static_cast<std::uint8_t>(slot);
     }
     // Plain colour pays for all of them, where a batch of its own would sample none.
@@ -251,8 +253,8 @@ DrawList::Vertex* DrawList::AddTriangles(std::size_t vertexCount, std::span<cons
     _batches[_current].indexCount += count;
     // Shapes placed alike stay one run, which is hidden only as a whole.
     Run* last = _runs.empty() ? nullptr : &_runs.back();
-    const bool isPlacedAlike = last && (last->place && _shapePlace
-                                            ? IsSame(last->place->toPixels, _shapePlace->toPixels)
+    const bool isPlacedAlike =
+        last && (last->place && _shapePlace ? IsSame(last->place->toPixels, _shapePlace->toPixels)
                                             : !last->place && !_shapePlace);
     if (last && last->batch == _current && !last->isHidden && last->firstIndex + last->indexCount == _indexCount &&
         isPlacedAlike)

@@ -63,7 +63,8 @@ void WarmCurrentLocationPage()
     if (!level || !level->LevelLocation())
         return;
     const SpriteDataConfigs* sprites = SpriteDataConfigs::Instance();
-    std::vector<TexturePtr> pictures{sprites->GetDiaryCharacter(level->LevelLocation()->LocationIndex(), true).GetTexture()};
+    const int location = level->LevelLocation()->LocationIndex();
+    std::vector<TexturePtr> pictures{sprites->GetDiaryCharacter(location, true).GetTexture()};
     for (const char16_t letter : level->Letters)
         pictures.push_back(sprites->GetLetterSprite(letter).GetTexture());
     Renderer::Warm(pictures);
