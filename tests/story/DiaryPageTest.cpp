@@ -49,6 +49,20 @@ TEST_F(DiaryPageTest, AnOpaqueSheetPaintsItsRectangleWholeOnlyWhileItLiesFlat)
         }
     }
 
+    // A snapshot of a page shown on it must have no clear pixel either.
+    const RenderTexturePtr snapshot = RenderTexture::Temporary(8, 8);
+    sheet.SetFrontTexture(snapshot);
+    EXPECT_FALSE(sheet.OpaqueRect());
+    snapshot->Clear(Color::White());
+    EXPECT_TRUE(sheet.OpaqueRect());
+
+    // It turns about its left edge wherever its pivot lies.
+    sheet.Owner()->SetPivot({0.5f, 0.5f});
+    const std::optional<Rect> turned = sheet.OpaqueRect();
+    ASSERT_TRUE(turned);
+    EXPECT_EQ(turned->position, Vec2(-1410, -750));
+    EXPECT_EQ(turned->size, Vec2(940, 1500));
+
     MakeOverlay(
         "<DiaryFlipPage name='Cover' size='980 1570' pivot='left' front='diary/cover' back='diary/cover_inside'/>");
     EXPECT_FALSE(Get<DiaryFlipPage>("Cover").OpaqueRect());

@@ -99,15 +99,15 @@ constexpr auto WarmingShapes = []
     using enum DrawList::Stencil;
     constexpr std::array<std::pair<DrawList::Stencil, std::uint8_t>, 4> States{
         {{Test, 0}, {Test, 1}, {Raise, 0}, {Lower, 1}}};
-    std::array<WarmingShape, (States.size() + 2) * (DrawList::TexturesPerBatch + 1) + 4> shapes{};
+    std::array<WarmingShape, States.size() * (DrawList::TexturesPerBatch + 1) + 8> shapes{};
     std::size_t next = 0;
     for (const auto& [stencil, depth] : States)
         for (int count = 0; count <= DrawList::TexturesPerBatch; ++count)
             shapes[next++] = {count, WarmingPicture::Page, stencil, depth};
-    // Large pictures shown at about their size are sampled at it, by shapes that paint colour only.
+    // Large pictures shown at about their size are sampled at it, by shapes that paint colour only; each is too large
+    // to share its draw with another picture.
     for (const auto& [stencil, depth] : std::span(States).first(2))
-        for (int count = 1; count <= DrawList::TexturesPerBatch; ++count)
-            shapes[next++] = {count, WarmingPicture::PageAtFullSize, stencil, depth};
+        shapes[next++] = {1, WarmingPicture::PageAtFullSize, stencil, depth};
     // Text of many letters comes from two pages of glyphs at once.
     for (const auto& [stencil, depth] : std::span(States).first(2))
     {

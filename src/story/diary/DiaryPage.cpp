@@ -111,8 +111,8 @@ std::optional<Rect> DiaryFlipPage::OpaqueRect() const
     const Rect sheet = Owner()->LocalRect();
     if (flip == 0)
         return sheet;
-    // Mirrored about the spine.
-    return Rect::FromCorners({-sheet.Max().x, sheet.Min().y}, {-sheet.Min().x, sheet.Max().y});
+    // Mirrored about the spine, its left edge.
+    return Rect::FromCorners({2 * sheet.Min().x - sheet.Max().x, sheet.Min().y}, {sheet.Min().x, sheet.Max().y});
 }
 
 void DiaryFlipPage::LateUpdate()

@@ -25,8 +25,8 @@ public:
 
 protected:
     Sprite Front() const { return _snapshot ? Sprite(_snapshot) : _front; }
-    /// Whether its pictures fill the sheet with no clear pixel, as paper does.
-    bool IsOpaque() const { return _opaque; }
+    /// Whether its pictures fill the sheet with no clear pixel, as paper does; a snapshot shown on it must too.
+    bool IsOpaque() const { return _opaque && (!_snapshot || _snapshot->IsOpaque()); }
 
     float _shadowFront = 0;
     float _shadowBack = 0;
