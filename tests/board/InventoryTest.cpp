@@ -33,7 +33,8 @@ private:
 
 TEST_F(InventoryTest, ReadsKindsByNameOrNumberAndWritesEveryMember)
 {
-    const auto table = InventoryController::ParseStringValue(R"({"items": {"11": {"count": 2}, "word_next": {"coins_price": 0}, "SPOON": {}}})");
+    const auto table = InventoryController::ParseStringValue(
+        R"({"items": {"11": {"count": 2}, "word_next": {"coins_price": 0}, "SPOON": {}}})");
     EXPECT_EQ(JsonExtensions::SafeSerializeObject(table.value()),
               R"({"items":{"LETTER_NEXT":{"count":2,"default_count":0,"coins_price":25,"initialize_level":"1_1"},)"
               R"("WORD_NEXT":{"count":0,"default_count":0,"coins_price":0,"initialize_level":"1_1"}}})");
@@ -41,7 +42,8 @@ TEST_F(InventoryTest, ReadsKindsByNameOrNumberAndWritesEveryMember)
 
 TEST_F(InventoryTest, GrantsTheDefaultCountOnceFromTheFirstLevelOn)
 {
-    auto& inventory = WithDefaults(R"("WORD_RANDOM": {"default_count": 2, "coins_price": -5, "initialize_level": "1_5"})");
+    auto& inventory =
+        WithDefaults(R"("WORD_RANDOM": {"default_count": 2, "coins_price": -5, "initialize_level": "1_5"})");
     EXPECT_FALSE(inventory.CheckInitInventoryItem(WORD_RANDOM, Level(4)));
     EXPECT_TRUE(inventory.CheckInitInventoryItem(WORD_RANDOM, Level(5)));
     EXPECT_EQ(InventoryController::Load(true).Find(WORD_RANDOM)->Count(), 2);

@@ -10,7 +10,8 @@ using TemplatesTest = PlatformTest;
 
 TEST_F(TemplatesTest, EverySceneAndTemplateBindsWithoutAFault)
 {
-    Log::OnMissing().Add(this, [this](std::string_view kind, std::string_view name) { errors.push_back(fmt::format("missing {} {}", kind, name)); });
+    Log::OnMissing().Add(this, [this](std::string_view kind, std::string_view name)
+                         { errors.push_back(fmt::format("missing {} {}", kind, name)); });
     for (const char* folder : {"scenes", "templates"})
     {
         const auto files = Content::List(folder, ".xml");
@@ -22,5 +23,5 @@ TEST_F(TemplatesTest, EverySceneAndTemplateBindsWithoutAFault)
         }
     }
 }
-}
-}
+} // namespace
+} // namespace VELKO

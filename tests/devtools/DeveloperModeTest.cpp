@@ -68,4 +68,4 @@ TEST_F(Logger, GivesUpOnTheFileAfterThreeFailuresButStillReportsExceptions)
     EXPECT_FALSE(DebugLogger::WriteLogFile);
     EXPECT_EQ(home.CallCount("crash_reports"), 4);
 }
-}
+} // namespace VELKO::DevTools

@@ -67,7 +67,8 @@ TEST_F(EventsTest, OnlyAPauseOfMoreThanHalfAnHourStartsASession)
 TEST_F(EventsTest, ACountingHandlerIsBrokenResetByDelayAndFiresOncePerRegistration)
 {
     int fired = 0;
-    const auto handler = std::make_shared<CountActionHandler>(Word, Word_Wrong, 2, 5, [&](IActionHandler&) { ++fired; });
+    const auto handler =
+        std::make_shared<CountActionHandler>(Word, Word_Wrong, 2, 5, [&](IActionHandler&) { ++fired; });
     GameEventsManager::AddActionHandler(handler);
 
     Raise({Word, Word_Wrong, Word});
@@ -84,7 +85,8 @@ TEST_F(EventsTest, ACountingHandlerIsBrokenResetByDelayAndFiresOncePerRegistrati
 TEST_F(EventsTest, AHandlerThatRemovesItselfMakesTheNextOneMissTheAction)
 {
     std::shared_ptr<IActionHandler> first;
-    first = std::make_shared<InvokeActionHandler>(Word, None, [&](IActionHandler&) { GameEventsManager::DeleteActionHandler(first); });
+    first = std::make_shared<InvokeActionHandler>(
+        Word, None, [&](IActionHandler&) { GameEventsManager::DeleteActionHandler(first); });
     const auto second = std::make_shared<InvokeActionHandler>(Word, None, nullptr);
     GameEventsManager::AddActionHandler(first);
     GameEventsManager::AddActionHandler(second);
@@ -101,10 +103,15 @@ TEST_F(EventsTest, TheStateFollowsPrioritiesCountsPopupsAndResetsWithTheScene)
     const Object listener;
     GameStateController::Instance()->InPopups.onChangeValue.Add(&listener, [&](int count) { heard.push_back(count); });
 
-    const std::pair<EGameAction, EGameState> steps[] = {
-        {Popup_Disable, EGameState::Game}, {LocationEnable, EGameState::Location}, {Narrative_Enable, EGameState::Narrative},
-        {Menu_Enable, EGameState::Menu}, {Hint_LetterSelect_Enable, EGameState::Letter_Select}, {Popup_Enable, EGameState::Popup},
-        {Popup_Enable, EGameState::Popup}, {Popup_Disable, EGameState::Popup}, {Popup_Disable, EGameState::Letter_Select}};
+    const std::pair<EGameAction, EGameState> steps[] = {{Popup_Disable, EGameState::Game},
+                                                        {LocationEnable, EGameState::Location},
+                                                        {Narrative_Enable, EGameState::Narrative},
+                                                        {Menu_Enable, EGameState::Menu},
+                                                        {Hint_LetterSelect_Enable, EGameState::Letter_Select},
+                                                        {Popup_Enable, EGameState::Popup},
+                                                        {Popup_Enable, EGameState::Popup},
+                                                        {Popup_Disable, EGameState::Popup},
+                                                        {Popup_Disable, EGameState::Letter_Select}};
     for (const auto& [action, state] : steps)
     {
         Raise({action});
@@ -114,5 +121,5 @@ TEST_F(EventsTest, TheStateFollowsPrioritiesCountsPopupsAndResetsWithTheScene)
     SceneManager::LoadScene("L5_Empty");
     EXPECT_EQ(GameStateController::CurrentState(), EGameState::Game);
 }
-}
-}
+} // namespace
+} // namespace VELKO

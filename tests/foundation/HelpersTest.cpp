@@ -125,9 +125,11 @@ TEST_F(HelpersTest, ScaleModesAndRulesFitATallScreen)
 {
     using namespace MultiResolution2D;
     const Vec2 screen(1080, 2340);
-    const std::pair<ScaleMode, float> factors[] = {{ScaleMode::AspectFit, 1.6875f}, {ScaleMode::AspectFill, 2.0599f}, {ScaleMode::ClosestWholeNumber, 2}};
+    const std::pair<ScaleMode, float> factors[] = {
+        {ScaleMode::AspectFit, 1.6875f}, {ScaleMode::AspectFill, 2.0599f}, {ScaleMode::ClosestWholeNumber, 2}};
     for (const auto& [mode, factor] : factors)
-        EXPECT_NEAR(AutoScalingGroupData{{mode}}.GetAutoScaleFactor({640, 1136}, screen), factor, 1e-4) << EnumName(mode);
+        EXPECT_NEAR(AutoScalingGroupData{{mode}}.GetAutoScaleFactor({640, 1136}, screen), factor, 1e-4)
+            << EnumName(mode);
 
     const ScreenMatchingRule taller{MatchByType::Aspect, ComparisonOperator::LessThan, "9", "16"};
     EXPECT_TRUE(taller.IsValidWithScreenSize(screen));
@@ -146,11 +148,12 @@ TEST_F(HelpersTest, APictureIsDownloadedOnceForAllWhoHoldIt)
 {
     const std::string url = "https://pictures.test/a.png";
     int downloads = 0;
-    Platform::Http().Serve("https://pictures.test/", [&](const std::string&)
-    {
-        ++downloads;
-        return Bitmap(2, 2).EncodePng();
-    });
+    Platform::Http().Serve("https://pictures.test/",
+                           [&](const std::string&)
+                           {
+                               ++downloads;
+                               return Bitmap(2, 2).EncodePng();
+                           });
     std::vector<TexturePtr> received;
     const auto receive = [&](const std::string&, const TexturePtr& texture) { received.push_back(texture); };
     const auto loader = TexturesLoader::Instance();
@@ -168,5 +171,5 @@ TEST_F(HelpersTest, APictureIsDownloadedOnceForAllWhoHoldIt)
     Wait(1);
     EXPECT_EQ(received.size(), 2u);
 }
-}
-}
+} // namespace
+} // namespace VELKO

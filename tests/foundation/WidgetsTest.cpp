@@ -30,7 +30,11 @@ struct WidgetsTest : PlatformTest
 {
     WidgetsTest() { Screen::SetWindowSize(1080, 1920); }
 
-    template <class T> static T* Make(std::string_view xml) { return Instantiate(Templates::Parse(xml))->GetComponentInChildren<T>(true); }
+    template <class T>
+    static T* Make(std::string_view xml)
+    {
+        return Instantiate(Templates::Parse(xml))->GetComponentInChildren<T>(true);
+    }
 
     ScrollPaginator* MakePaginator(int pages)
     {
@@ -41,7 +45,8 @@ struct WidgetsTest : PlatformTest
                            </Canvas>)";
         auto* paginator = Make<ScrollPaginator>(fmt::format(R"(<Canvas name="Root">
             <ScrollPaginator name="Pages" style="paginator" size="1000" togglers="#Dots">{}</ScrollPaginator>
-            <Object name="Dots" style="paginator.dots" at="0 -700"/></Canvas>)", children));
+            <Object name="Dots" style="paginator.dots" at="0 -700"/></Canvas>)",
+                                                            children));
         Step();
         paginator->OpenPage(0, false);
         return paginator;
@@ -67,7 +72,8 @@ struct WidgetsTest : PlatformTest
 TEST_F(WidgetsTest, ASwipeOverAnInnerListTurnsThePageOnlyWhenItIsLongAndSideways)
 {
     auto* paginator = MakePaginator(3);
-    const std::pair<Vec2, int> drags[] = {{{-600, 0}, 0}, {{-800, 900}, 0}, {{-800, 100}, 1}, {{-450, 0}, 2}, {{-900, 0}, 2}};
+    const std::pair<Vec2, int> drags[] = {
+        {{-600, 0}, 0}, {{-800, 900}, 0}, {{-800, 100}, 1}, {{-450, 0}, 2}, {{-900, 0}, 2}};
     for (const auto& [distance, page] : drags)
     {
         DragSlowly(distance);
@@ -112,7 +118,8 @@ TEST_F(WidgetsTest, AFlickComesToRestOnANeighbourWhateverTheDeceleration)
             <ScrollPaginator name="Pages" viewMask="#" animatedTime="0.35" size="1000">
               <ScrollRectWithEvents content="#PagesContent" decelerationRate="{}"/><HitArea/><RectMask/>
               <Object name="PagesContent" stretch="0">{}</Object>
-            </ScrollPaginator></Canvas>)", rate, pages));
+            </ScrollPaginator></Canvas>)",
+                                                            rate, pages));
         Step();
         paginator->OpenPage(0, false);
         const Vec2 from = Screen::Size() / 2.0f + Vec2(450, 0);
@@ -133,7 +140,8 @@ TEST_F(WidgetsTest, AFlickComesToRestOnANeighbourWhateverTheDeceleration)
 
 TEST_F(WidgetsTest, TheFirstPageMayBeOpenedWithAnAnimation)
 {
-    auto* paginator = Make<ScrollPaginator>(R"(<Canvas name="Root"><ScrollPaginator name="Pages" style="paginator" size="1000">
+    auto* paginator =
+        Make<ScrollPaginator>(R"(<Canvas name="Root"><ScrollPaginator name="Pages" style="paginator" size="1000">
         <Canvas name="Page"><ScrollPaginatorPage/></Canvas><Canvas name="Page"><ScrollPaginatorPage/></Canvas>
         </ScrollPaginator></Canvas>)");
     Step();
@@ -147,9 +155,11 @@ TEST_F(WidgetsTest, TheFirstPageMayBeOpenedWithAnAnimation)
 
 TEST_F(WidgetsTest, ATimerFormatsEachStyleAndRedrawsAfterAWholeSecondJump)
 {
-    for (const auto& [style, text] : {std::pair{"HH_MM_SS", "26:02:05"}, {"MM_SS", "1562:05"}, {"SS", "93725"}, {"HH_MM", "26:02"}})
+    for (const auto& [style, text] :
+         {std::pair{"HH_MM_SS", "26:02:05"}, {"MM_SS", "1562:05"}, {"SS", "93725"}, {"HH_MM", "26:02"}})
     {
-        auto* timer = Make<UITimerText>(fmt::format(R"(<Text name="Timer"><UITimerText timerStyle="{}"/></Text>)", style));
+        auto* timer =
+            Make<UITimerText>(fmt::format(R"(<Text name="Timer"><UITimerText timerStyle="{}"/></Text>)", style));
         timer->StartTimer(Clock::UtcNow().AddSeconds(93725.6), true);
         EXPECT_EQ(timer->GetComponent<Text>()->GetText(), text);
         Wait(0.1f);
@@ -163,7 +173,8 @@ TEST_F(WidgetsTest, ATimerThatEndsAtOnceKeepsTheOneThatItsCallbackStarts)
 {
     auto* timer = Make<UITimerText>(R"(<Text name="Timer"><UITimerText/></Text>)");
     int alarms = 0;
-    timer->StartTimer(Clock::UtcNow(), true, [&] { timer->StartTimer(Clock::UtcNow().AddSeconds(1), true, [&] { ++alarms; }); });
+    timer->StartTimer(Clock::UtcNow(), true,
+                      [&] { timer->StartTimer(Clock::UtcNow().AddSeconds(1), true, [&] { ++alarms; }); });
     EXPECT_TRUE(timer->IsActive());
     timer->StopTimer();
     Wait(2);
@@ -245,5 +256,5 @@ TEST_F(WidgetsTest, TheCoverHoldsTheTapsUntilItHasClearedAndAnInterruptedFadeCal
     EXPECT_FALSE(covered());
     EXPECT_EQ(fade->Owner()->GetComponentInChildren<Image>()->Alpha(), 0);
 }
-}
-}
+} // namespace
+} // namespace VELKO

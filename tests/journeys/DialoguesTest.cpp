@@ -15,18 +15,20 @@ protected:
 
     void Play(const std::function<void(Driver&)>& life)
     {
-        Run([&](Driver& game)
-        {
-            App::LocalizationManager::Initialize();
-            GameStateController::Instance()->Initialize();
-            game.Wait(0.1f);
-            life(game);
-        });
+        Run(
+            [&](Driver& game)
+            {
+                App::LocalizationManager::Initialize();
+                GameStateController::Instance()->Initialize();
+                game.Wait(0.1f);
+                life(game);
+            });
     }
 
     static void Say(const std::string& text, bool waitHide, Action callback)
     {
-        NarrativeController::ShowLocationNarrative(ENarrativeType::L1Anna1, ENarrativeCharacter::Anna, text, 1, waitHide, true, std::move(callback));
+        NarrativeController::ShowLocationNarrative(ENarrativeType::L1Anna1, ENarrativeCharacter::Anna, text, 1,
+                                                   waitHide, true, std::move(callback));
     }
 
     /// Taps on, and gives each question this answer, until the layer is off. Returns who spoke in turn.
@@ -51,88 +53,95 @@ protected:
 
 TEST_F(Dialogues, ATapFinishesTheTypingAndTheNextTurnsThePage)
 {
-    Play([](Driver& game)
-    {
-        int calls = 0;
-        Say(" The first page, which takes a while to type. | The second. ", true, [&] { ++calls; });
-        game.Wait(0.4f);
-        game.Tap("Backdrop");
-        game.Wait(1);
-        EXPECT_EQ(game.TextOf("Message"), "The first page, which takes a while to type.");
-        game.Tap("Backdrop");
-        game.Wait(2);
-        EXPECT_EQ(game.TextOf("Message"), "The second.");
-        game.Tap("Backdrop");
-        EXPECT_EQ(calls, 0);
-        game.Wait(2);
-        EXPECT_EQ(calls, 1);
-        EXPECT_FALSE(IsUp());
-        EXPECT_FALSE(game.Sees("Backdrop"));
-    });
+    Play(
+        [](Driver& game)
+        {
+            int calls = 0;
+            Say(" The first page, which takes a while to type. | The second. ", true, [&] { ++calls; });
+            game.Wait(0.4f);
+            game.Tap("Backdrop");
+            game.Wait(1);
+            EXPECT_EQ(game.TextOf("Message"), "The first page, which takes a while to type.");
+            game.Tap("Backdrop");
+            game.Wait(2);
+            EXPECT_EQ(game.TextOf("Message"), "The second.");
+            game.Tap("Backdrop");
+            EXPECT_EQ(calls, 0);
+            game.Wait(2);
+            EXPECT_EQ(calls, 1);
+            EXPECT_FALSE(IsUp());
+            EXPECT_FALSE(game.Sees("Backdrop"));
+        });
 }
 
 TEST_F(Dialogues, TheEndOfOneDialogueLeavesItsSuccessorAlone)
 {
-    Play([](Driver& game)
-    {
-        for (const float delay : {-1.0f, 0.1f, 0.5f, 0.62f})
+    Play(
+        [](Driver& game)
         {
-            SCOPED_TRACE(delay);
-            int calls = 0;
-            const Action second = [&] { Say("Second", true, [&] { ++calls; }); };
-            Say("First", false, delay < 0 ? second : Action([&] { Tweens::Delay(nullptr, delay, second); }));
-            game.Wait(2);
-            game.Tap("Backdrop");
-            game.Wait(3);
-            ASSERT_TRUE(IsUp());
-            EXPECT_EQ(game.TextOf("Message"), "Second");
-            Read(game, "Yes");
-            EXPECT_EQ(calls, 1);
-        }
-    });
+            for (const float delay : {-1.0f, 0.1f, 0.5f, 0.62f})
+            {
+                SCOPED_TRACE(delay);
+                int calls = 0;
+                const Action second = [&] { Say("Second", true, [&] { ++calls; }); };
+                Say("First", false, delay < 0 ? second : Action([&] { Tweens::Delay(nullptr, delay, second); }));
+                game.Wait(2);
+                game.Tap("Backdrop");
+                game.Wait(3);
+                ASSERT_TRUE(IsUp());
+                EXPECT_EQ(game.TextOf("Message"), "Second");
+                Read(game, "Yes");
+                EXPECT_EQ(calls, 1);
+            }
+        });
 }
 
 TEST_F(Dialogues, AReplacedDialogueNeverCallsBack)
 {
-    Play([](Driver& game)
-    {
-        std::string calls;
-        Say("First", true, [&] { calls += "first"; });
-        game.Wait(2);
-        Say("Second", true, [&] { calls += "second"; });
-        Read(game, "Yes");
-        EXPECT_EQ(calls, "second");
-    });
+    Play(
+        [](Driver& game)
+        {
+            std::string calls;
+            Say("First", true, [&] { calls += "first"; });
+            game.Wait(2);
+            Say("Second", true, [&] { calls += "second"; });
+            Read(game, "Yes");
+            EXPECT_EQ(calls, "second");
+        });
 }
 
 TEST_F(Dialogues, AChainGoesOnOnlyAfterAYesAndCallsBackOnce)
 {
-    Play([](Driver& game)
-    {
-        using Speakers = std::vector<std::string>;
-        const std::pair<std::string, Speakers> cases[] = {{"Yes", {"Andres", "Jim", "Batty", "Anna"}}, {"No", {"Andres"}}};
-        for (const auto& [answer, speakers] : cases)
+    Play(
+        [](Driver& game)
         {
-            int calls = 0;
-            LocationsNarrativesManager::GetUpgradeNarrative(8, Levels::EUpgradeItem::Third, Levels::EUpgradeState::Third)([&] { ++calls; });
-            EXPECT_EQ(Read(game, answer), speakers);
-            EXPECT_EQ(calls, 1);
-        }
-    });
+            using Speakers = std::vector<std::string>;
+            const std::pair<std::string, Speakers> cases[] = {{"Yes", {"Andres", "Jim", "Batty", "Anna"}},
+                                                              {"No", {"Andres"}}};
+            for (const auto& [answer, speakers] : cases)
+            {
+                int calls = 0;
+                LocationsNarrativesManager::GetUpgradeNarrative(8, Levels::EUpgradeItem::Third,
+                                                                Levels::EUpgradeState::Third)([&] { ++calls; });
+                EXPECT_EQ(Read(game, answer), speakers);
+                EXPECT_EQ(calls, 1);
+            }
+        });
 }
 
 TEST_F(Dialogues, AnAnswerWithoutALabelHasNoButtonAndATipNoName)
 {
-    Play([](Driver& game)
-    {
-        NarrativeController::ShowFirstAdsInter();
-        game.Wait(5);
-        EXPECT_FALSE(game.Sees("No"));
-        Read(game, "Yes");
-        NarrativeController::ShowFirstShuffle();
-        EXPECT_TRUE(Read(game, "Yes").empty());
-        EXPECT_FALSE(IsUp());
-    });
+    Play(
+        [](Driver& game)
+        {
+            NarrativeController::ShowFirstAdsInter();
+            game.Wait(5);
+            EXPECT_FALSE(game.Sees("No"));
+            Read(game, "Yes");
+            NarrativeController::ShowFirstShuffle();
+            EXPECT_TRUE(Read(game, "Yes").empty());
+            EXPECT_FALSE(IsUp());
+        });
 }
 
 TEST_F(Dialogues, ASceneWithoutALayerEndsEachDialogueAtOnce)
@@ -156,23 +165,25 @@ TEST_F(Dialogues, ASceneWithoutALayerEndsEachDialogueAtOnce)
 
 TEST_F(Dialogues, EveryRepairsDialogueHasItsTextsAndEnds)
 {
-    Play([](Driver& game)
-    {
-        int played = 0;
-        int ended = 0;
-        for (const int location : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1001, 1002, 1003})
-            for (const auto item : EnumValues<Levels::EUpgradeItem>())
-                for (const auto state : EnumValues<Levels::EUpgradeState>())
-                    if (const auto dialogue = LocationsNarrativesManager::GetUpgradeNarrative(location, item, state))
-                    {
-                        ++played;
-                        dialogue([&] { ++ended; });
-                        Read(game, "Yes");
-                    }
-        EXPECT_EQ(played, 70);
-        EXPECT_EQ(ended, played);
-        EXPECT_TRUE(game.Stats().missing.empty());
-    });
+    Play(
+        [](Driver& game)
+        {
+            int played = 0;
+            int ended = 0;
+            for (const int location : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1001, 1002, 1003})
+                for (const auto item : EnumValues<Levels::EUpgradeItem>())
+                    for (const auto state : EnumValues<Levels::EUpgradeState>())
+                        if (const auto dialogue =
+                                LocationsNarrativesManager::GetUpgradeNarrative(location, item, state))
+                        {
+                            ++played;
+                            dialogue([&] { ++ended; });
+                            Read(game, "Yes");
+                        }
+            EXPECT_EQ(played, 70);
+            EXPECT_EQ(ended, played);
+            EXPECT_TRUE(game.Stats().missing.empty());
+        });
 }
 } // namespace
 } // namespace VELKO::Story

@@ -83,134 +83,143 @@ protected:
 
 TEST_F(Diary, PagesTurnByTabButtonAndDrag)
 {
-    Run([](Driver& game)
-    {
-        Reach(game, 2, 30);
-        Open(game);
-        EXPECT_TRUE(game.CanTap("LocationPage_2/LevelCard_2_30"));
-        const std::pair<const char*, const char*> tabs[] = {{"Tabs/Stickers", "StickePagecat"}, {"Tabs/Comics", "ComicsPage_1"}, {"Tabs/Clothes", "ClothesPage"}, {"Next", "LocationPage_1001"}, {"Tabs/Home", "LocationPage_2"}, {"Next", "LocationPage_3"}, {"Previous", "LocationPage_2"}};
-        for (const auto& [button, page] : tabs)
+    Run(
+        [](Driver& game)
         {
-            Turn(game, button);
-            EXPECT_TRUE(game.CanTap(std::string(page) + "/Next")) << button;
-        }
+            Reach(game, 2, 30);
+            Open(game);
+            EXPECT_TRUE(game.CanTap("LocationPage_2/LevelCard_2_30"));
+            const std::pair<const char*, const char*> tabs[] = {
+                {"Tabs/Stickers", "StickePagecat"}, {"Tabs/Comics", "ComicsPage_1"}, {"Tabs/Clothes", "ClothesPage"},
+                {"Next", "LocationPage_1001"},      {"Tabs/Home", "LocationPage_2"}, {"Next", "LocationPage_3"},
+                {"Previous", "LocationPage_2"}};
+            for (const auto& [button, page] : tabs)
+            {
+                Turn(game, button);
+                EXPECT_TRUE(game.CanTap(std::string(page) + "/Next")) << button;
+            }
 
-        const std::pair<float, const char*> drags[] = {{-40, "2"}, {40, "2"}, {-200, "3"}, {200, "2"}, {200, "1"}};
-        for (const auto& [pixels, page] : drags)
-        {
-            Swipe(game, pixels);
-            EXPECT_EQ(game.TextOf("PageNumber"), page) << pixels;
-        }
-        EXPECT_FALSE(game.Sees("Previous"));
-        Swipe(game, 200);
-        game.UntilGone("Diary/Tabs");
-        EXPECT_TRUE(game.Stats().missing.empty());
-    });
+            const std::pair<float, const char*> drags[] = {{-40, "2"}, {40, "2"}, {-200, "3"}, {200, "2"}, {200, "1"}};
+            for (const auto& [pixels, page] : drags)
+            {
+                Swipe(game, pixels);
+                EXPECT_EQ(game.TextOf("PageNumber"), page) << pixels;
+            }
+            EXPECT_FALSE(game.Sees("Previous"));
+            Swipe(game, 200);
+            game.UntilGone("Diary/Tabs");
+            EXPECT_TRUE(game.Stats().missing.empty());
+        });
 }
 
 TEST_F(Diary, TheFirstTapOnPlayOnceTheMenuShowsAgainStartsTheLevel)
 {
-    Run([](Driver& game)
-    {
-        Reach(game, 1, 6);
-        Open(game);
-        const std::vector<GameObject*> covers = Sight::Matches("FadeScreen/Cover");
-        ASSERT_FALSE(covers.empty());
-        const Graphic* cover = covers.front()->GetComponent<Graphic>();
-        const Vec2 play = Sight::RectOf(game.Find("Menu/Play")).Center();
-        game.Tap("Tabs/Close");
-        ASSERT_TRUE(game.StepUntil([&] { return cover->Alpha() > 0.9f; }));
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, 1, 6);
+            Open(game);
+            const std::vector<GameObject*> covers = Sight::Matches("FadeScreen/Cover");
+            ASSERT_FALSE(covers.empty());
+            const Graphic* cover = covers.front()->GetComponent<Graphic>();
+            const Vec2 play = Sight::RectOf(game.Find("Menu/Play")).Center();
+            game.Tap("Tabs/Close");
+            ASSERT_TRUE(game.StepUntil([&] { return cover->Alpha() > 0.9f; }));
 
-        // A tap while the menu still shows through a dark cover is held back.
-        ASSERT_TRUE(game.StepUntil([&] { return cover->Alpha() < 0.5f; }));
-        game.Tap(play);
-        ASSERT_TRUE(game.StepUntil([&] { return cover->Alpha() <= 0.1f; }, 1));
-        EXPECT_EQ(LevelPlay::CurrentLevel(), nullptr);
+            // A tap while the menu still shows through a dark cover is held back.
+            ASSERT_TRUE(game.StepUntil([&] { return cover->Alpha() < 0.5f; }));
+            game.Tap(play);
+            ASSERT_TRUE(game.StepUntil([&] { return cover->Alpha() <= 0.1f; }, 1));
+            EXPECT_EQ(LevelPlay::CurrentLevel(), nullptr);
 
-        // Once the cover is faint the menu looks ready, and its first tap counts.
-        game.Tap(play);
-        EXPECT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel() != nullptr; }, 5));
-    });
+            // Once the cover is faint the menu looks ready, and its first tap counts.
+            game.Tap(play);
+            EXPECT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel() != nullptr; }, 5));
+        });
 }
 
 TEST_F(Diary, OnlyTheCurrentCardStartsItsLevel)
 {
-    Run([](Driver& game)
-    {
-        Reach(game, 1, 6);
-        Open(game);
-        game.Tap("LevelCard_1_5");
-        EXPECT_TRUE(Listen(game).starts_with("We have dug up"));
-        game.Tap("LevelCard_1_7");
-        EXPECT_TRUE(Listen(game).starts_with("Not so fast"));
-        DoubleTap(game, "LevelCard_1_6");
-        ASSERT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel() != nullptr; }));
-        EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_6");
-    });
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, 1, 6);
+            Open(game);
+            game.Tap("LevelCard_1_5");
+            EXPECT_TRUE(Listen(game).starts_with("We have dug up"));
+            game.Tap("LevelCard_1_7");
+            EXPECT_TRUE(Listen(game).starts_with("Not so fast"));
+            DoubleTap(game, "LevelCard_1_6");
+            ASSERT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel() != nullptr; }));
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_6");
+        });
 }
 
 TEST_F(Diary, FiftyVisitsLeaveNoTexturesOrObjectsBehind)
 {
     options.size = {270, 480};
-    Run([this](Driver& game)
-    {
-        Reach(game, 1, 6);
-        const auto visit = [&]
+    Run(
+        [this](Driver& game)
         {
-            Open(game);
-            Turn(game, "Next");
-            game.Tap("Previous");
-            game.Wait(0.5f);
-            game.Shot(home.Folder() / "turning.png");
-            Close(game);
-            game.Wait(1);
-            return game.Stats();
-        };
-        // Nothing is uploaded before the first screenshot, which comes late in the first visit.
-        visit();
-        const Statistics first = visit();
-        for (int i = 0; i < 47; ++i)
+            Reach(game, 1, 6);
+            const auto visit = [&]
+            {
+                Open(game);
+                Turn(game, "Next");
+                game.Tap("Previous");
+                game.Wait(0.5f);
+                game.Shot(home.Folder() / "turning.png");
+                Close(game);
+                game.Wait(1);
+                return game.Stats();
+            };
+            // Nothing is uploaded before the first screenshot, which comes late in the first visit.
             visit();
-        const Statistics last = visit();
-        EXPECT_LE(last.textureMb, first.textureMb);
-        EXPECT_EQ(last.objects, first.objects);
-    });
+            const Statistics first = visit();
+            for (int i = 0; i < 47; ++i)
+                visit();
+            const Statistics last = visit();
+            EXPECT_LE(last.textureMb, first.textureMb);
+            EXPECT_EQ(last.objects, first.objects);
+        });
 }
 
 TEST_F(Diary, APresentSurvivesARestartAndItsGarmentShowsInTheDiary)
 {
     const auto cell = [] { return *ClothesGameBoxController::Instance()->LetterCell(); };
-    Run([&](Driver& game)
-    {
-        Reach(game, 3, 4, {ETutorialStep::Clothes_GetFirstItem});
-        Do(game, "enter");
-        game.Until("Present/Box");
-    });
+    Run(
+        [&](Driver& game)
+        {
+            Reach(game, 3, 4, {ETutorialStep::Clothes_GetFirstItem});
+            Do(game, "enter");
+            game.Until("Present/Box");
+        });
     const Json stored = home.Pref("_clothes_letter_cell");
-    Run([&](Driver& game)
-    {
-        Do(game, "enter");
-        game.Until("Present/Box");
-        EXPECT_EQ(game.Pref("_clothes_letter_cell"), stored);
-        LevelPlay::Spell(game, cell().word);
-        game.Until("ClothesSelector/Crate");
-        game.Wait(5);
-        game.Tap("Card2");
-        DoubleTap(game, "ClothesSelector/Pick");
-        game.TapWhenReady("Narrative/Yes");
-        game.Until("ClothesPage/Countdown");
-        game.Wait(2);
-        EXPECT_EQ(game.Find("Outerwear/Picture")->GetComponent<Image>()->GetSprite().Name(), "clothes/outerwear_2");
-        EXPECT_EQ(ClothesController::Instance()->CountCollectClothes(), 1);
-        EXPECT_TRUE(game.TextOf("Countdown").starts_with("02:59"));
+    Run(
+        [&](Driver& game)
+        {
+            Do(game, "enter");
+            game.Until("Present/Box");
+            EXPECT_EQ(game.Pref("_clothes_letter_cell"), stored);
+            LevelPlay::Spell(game, cell().word);
+            game.Until("ClothesSelector/Crate");
+            game.Wait(5);
+            game.Tap("Card2");
+            DoubleTap(game, "ClothesSelector/Pick");
+            game.TapWhenReady("Narrative/Yes");
+            game.Until("ClothesPage/Countdown");
+            game.Wait(2);
+            EXPECT_EQ(game.Find("Outerwear/Picture")->GetComponent<Image>()->GetSprite().Name(), "clothes/outerwear_2");
+            EXPECT_EQ(ClothesController::Instance()->CountCollectClothes(), 1);
+            EXPECT_TRUE(game.TextOf("Countdown").starts_with("02:59"));
 
-        game.MoveClock(3 * 3600);
-        game.UntilGone("Countdown");
-        Close(game);
-        Do(game, "play 1");
-        Do(game, "enter");
-        game.Until("Present/Box");
-    });
+            game.MoveClock(3 * 3600);
+            game.UntilGone("Countdown");
+            Close(game);
+            Do(game, "play 1");
+            Do(game, "enter");
+            game.Until("Present/Box");
+        });
 }
 
 TEST_F(Diary, TheLastGarmentOpensParis)
@@ -218,120 +227,126 @@ TEST_F(Diary, TheLastGarmentOpensParis)
     home.SetPref("_clothes_enable", 1);
     home.SetPref("_clothes", R"({"items": {"outerwear": "1", "headdress": "1", "jewelry": "1", "footwear": "1",
                                            "handbag": "1", "perfume": "1"}})");
-    Run([](Driver& game)
-    {
-        Reach(game, 3, 4);
-        Do(game, "enter");
-        game.Until("Present/Box");
-        LevelPlay::Spell(game, ClothesGameBoxController::Instance()->LetterCell()->word);
-        game.Until("ClothesSelector/Crate");
-        game.Wait(5);
-        game.Tap("Card3");
-        game.TapWhenReady("ClothesSelector/Watch");
-        game.TapWhenReady("ClothesSelector/Pick");
-        game.UntilGone("ClothesSelector/Fade");
-        EXPECT_EQ(ClothesSaveModel::Load().items[EClothesType::trousers], "3");
-        EXPECT_TRUE(Modes::SpecialParisModeController::IsAvailable());
-    });
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, 3, 4);
+            Do(game, "enter");
+            game.Until("Present/Box");
+            LevelPlay::Spell(game, ClothesGameBoxController::Instance()->LetterCell()->word);
+            game.Until("ClothesSelector/Crate");
+            game.Wait(5);
+            game.Tap("Card3");
+            game.TapWhenReady("ClothesSelector/Watch");
+            game.TapWhenReady("ClothesSelector/Pick");
+            game.UntilGone("ClothesSelector/Fade");
+            EXPECT_EQ(ClothesSaveModel::Load().items[EClothesType::trousers], "3");
+            EXPECT_TRUE(Modes::SpecialParisModeController::IsAvailable());
+        });
 }
 
 TEST_F(Diary, ASetWithoutARewardRowStaysUnclaimed)
 {
     home.SetPref("_stickers", R"({"items": {"cat": 6}})");
-    Run([](Driver& game)
-    {
-        Reach(game, 1, 6);
-        StickersDataConfig::Instance()->Stickers.front().RewardId = "unknown";
-        Open(game);
-        Turn(game, "Tabs/Stickers");
-        game.Tap("StickePagecat/Claim");
-        EXPECT_FALSE(StickersController::Instance()->ClaimedRewardForSticker(EStickersType::cat));
-        EXPECT_FALSE(game.Stats().errors.empty());
-    });
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, 1, 6);
+            StickersDataConfig::Instance()->Stickers.front().RewardId = "unknown";
+            Open(game);
+            Turn(game, "Tabs/Stickers");
+            game.Tap("StickePagecat/Claim");
+            EXPECT_FALSE(StickersController::Instance()->ClaimedRewardForSticker(EStickersType::cat));
+            EXPECT_FALSE(game.Stats().errors.empty());
+        });
 }
 
 TEST_F(Diary, AStickerIsPickedOnceAfterALevelAndAFullSetPaysOnce)
 {
     home.SetPref("_stickers", R"({"items": {"cat": 5}})");
-    Run([](Driver& game)
-    {
-        Reach(game, 2, 13);
-        const auto config = StickersDataConfig::Instance();
-        config->Stickers.resize(1);
-        config->CardPropabilities = {1, 1, 1};
-        Do(game, "enter");
-        for (auto words = LevelPlay::UnsolvedWords(); !words.empty(); words = LevelPlay::UnsolvedWords())
+    Run(
+        [](Driver& game)
         {
+            Reach(game, 2, 13);
+            const auto config = StickersDataConfig::Instance();
+            config->Stickers.resize(1);
+            config->CardPropabilities = {1, 1, 1};
             Do(game, "enter");
-            LevelPlay::Spell(game, words.front());
-            game.Wait(2);
-        }
-        game.TapWhenReady("LevelEnd/Sticker");
-        game.TapWhenReady("StickersSelector/Watch");
-        DoubleTap(game, "StickersSelector/Pick");
-        game.TapWhenReady("StickersSelector/Continue");
-        game.UntilGone("StickersSelector/Fade");
-        EXPECT_EQ(StickersSaveModel::Load().GetStickerCount(EStickersType::cat), 6);
-    });
-    Run([](Driver& game)
-    {
-        Open(game);
-        Turn(game, "Tabs/Stickers");
-        const int coins = Coins();
-        DoubleTap(game, "StickePagecat/Claim");
-        EXPECT_EQ(Coins(), coins + 40);
-        Close(game);
-        Open(game);
-        Turn(game, "Tabs/Stickers");
-        EXPECT_TRUE(game.Sees("StickePagebee"));
-    });
+            for (auto words = LevelPlay::UnsolvedWords(); !words.empty(); words = LevelPlay::UnsolvedWords())
+            {
+                Do(game, "enter");
+                LevelPlay::Spell(game, words.front());
+                game.Wait(2);
+            }
+            game.TapWhenReady("LevelEnd/Sticker");
+            game.TapWhenReady("StickersSelector/Watch");
+            DoubleTap(game, "StickersSelector/Pick");
+            game.TapWhenReady("StickersSelector/Continue");
+            game.UntilGone("StickersSelector/Fade");
+            EXPECT_EQ(StickersSaveModel::Load().GetStickerCount(EStickersType::cat), 6);
+        });
+    Run(
+        [](Driver& game)
+        {
+            Open(game);
+            Turn(game, "Tabs/Stickers");
+            const int coins = Coins();
+            DoubleTap(game, "StickePagecat/Claim");
+            EXPECT_EQ(Coins(), coins + 40);
+            Close(game);
+            Open(game);
+            Turn(game, "Tabs/Stickers");
+            EXPECT_TRUE(game.Sees("StickePagebee"));
+        });
 }
 
 TEST_F(Diary, TheStickerScreenPaysForAnEmptyHandAndGoesOnOnce)
 {
-    Run([](Driver& game)
-    {
-        Reach(game, 2, 13);
-        Do(game, "enter");
-        StickersDataConfig::Instance()->Stickers.clear();
-        int calls = 0;
-        const int coins = Coins();
-        UIStickersSelectorScreen::Instance()->Show([&] { ++calls; });
-        game.TapWhenReady("StickersSelector/Watch");
-        DoubleTap(game, "StickersSelector/Pick");
-        EXPECT_EQ(Coins(), coins + StickersController::CoinsCardReward);
-        game.Tap("Card1");
-        EXPECT_FALSE(game.Sees("StickersSelector/Watch"));
-        DoubleTap(game, "StickersSelector/Continue");
-        game.Wait(1);
-        EXPECT_EQ(calls, 1);
-    });
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, 2, 13);
+            Do(game, "enter");
+            StickersDataConfig::Instance()->Stickers.clear();
+            int calls = 0;
+            const int coins = Coins();
+            UIStickersSelectorScreen::Instance()->Show([&] { ++calls; });
+            game.TapWhenReady("StickersSelector/Watch");
+            DoubleTap(game, "StickersSelector/Pick");
+            EXPECT_EQ(Coins(), coins + StickersController::CoinsCardReward);
+            game.Tap("Card1");
+            EXPECT_FALSE(game.Sees("StickersSelector/Watch"));
+            DoubleTap(game, "StickersSelector/Continue");
+            game.Wait(1);
+            EXPECT_EQ(calls, 1);
+        });
 }
 
 TEST_F(Diary, OpenedChestsUnlockFramesWhoseBubblesShowOnATap)
 {
     home.SetPref("en_keys_and_chests_completed_tasks", R"(["keys_1", "keys_2", "keys_3", "keys_4"])");
-    Run([](Driver& game)
-    {
-        Reach(game, 2, 9, {ETutorialStep::Comics_Page_Narrative, ETutorialStep::Comics_Page_Action});
-        Open(game);
-        Turn(game, "Tabs/Comics");
-        Listen(game);
-        game.Until("Finger/Hand");
-        Turn(game, "Frame_1/Read");
-        EXPECT_TRUE(game.TextOf("Bubbles").starts_with("Odd. My silver spoon"));
-        EXPECT_FALSE(game.Sees("Finger/Hand"));
-        Turn(game, "Frame_3/Read");
-        EXPECT_TRUE(game.TextOf("Bubbles").starts_with("Me, a thief?"));
-        Turn(game, "Frame_3/Read");
-        EXPECT_FALSE(game.Sees("Bubbles/Words"));
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, 2, 9, {ETutorialStep::Comics_Page_Narrative, ETutorialStep::Comics_Page_Action});
+            Open(game);
+            Turn(game, "Tabs/Comics");
+            Listen(game);
+            game.Until("Finger/Hand");
+            Turn(game, "Frame_1/Read");
+            EXPECT_TRUE(game.TextOf("Bubbles").starts_with("Odd. My silver spoon"));
+            EXPECT_FALSE(game.Sees("Finger/Hand"));
+            Turn(game, "Frame_3/Read");
+            EXPECT_TRUE(game.TextOf("Bubbles").starts_with("Me, a thief?"));
+            Turn(game, "Frame_3/Read");
+            EXPECT_FALSE(game.Sees("Bubbles/Words"));
 
-        Turn(game, "Next");
-        EXPECT_TRUE(game.CanTap("ComicsPage_2/Frame_1/Read"));
-        EXPECT_TRUE(game.Sees("ComicsPage_2/Frame_2/Key"));
-        Turn(game, "Next");
-        EXPECT_TRUE(game.Sees("StickePagecat"));
-    });
+            Turn(game, "Next");
+            EXPECT_TRUE(game.CanTap("ComicsPage_2/Frame_1/Read"));
+            EXPECT_TRUE(game.Sees("ComicsPage_2/Frame_2/Key"));
+            Turn(game, "Next");
+            EXPECT_TRUE(game.Sees("StickePagecat"));
+        });
 }
 } // namespace
 } // namespace VELKO::Story

@@ -21,7 +21,9 @@ protected:
 
     void Load(std::string_view objects, std::string_view cells)
     {
-        const std::string xml = fmt::format(R"(<LocationUpgradesViewController name="View" upgradeItemCells="{}">{}</LocationUpgradesViewController>)", cells, objects);
+        const std::string xml = fmt::format(
+            R"(<LocationUpgradesViewController name="View" upgradeItemCells="{}">{}</LocationUpgradesViewController>)",
+            cells, objects);
         view = PartOf<LocationUpgradesViewController>(Instantiate(Templates::Parse(xml)));
     }
 
@@ -50,7 +52,8 @@ TEST_F(UpgradeObjects, AnUnmetConditionHidesAtOnceAndLeavesNothingForTheNextPurc
                 <Part object="#Flowers" flag="First"/>
               </UpgradeItemCell>
               <Object name="Flowers" active="false"/>
-            </Object>)", "#Vase");
+            </Object>)",
+         "#Vase");
     table.SetUpgradeState(Item::First, Tier::Third);
     table.SetUpgradeState(Item::Third, Tier::First);
     view->SetState(&table, true);
@@ -68,7 +71,8 @@ TEST_F(UpgradeObjects, APartInSeveralRowsShowsWhenAnyOfThemHoldsTheTier)
                 <Part flag="Fourth" animType="SetInActive"/>
               </UpgradeItemCell>
               <Object name="Shade"/>
-            </Object>)", "#Lamp");
+            </Object>)",
+         "#Lamp");
     for (const auto& [tier, shown] : {std::pair{Tier::First, true}, {Tier::Second, false}, {Tier::Third, true}})
     {
         table.SetUpgradeState(Item::First, tier);
@@ -84,7 +88,8 @@ TEST_F(UpgradeObjects, ARepairObjectStaysForItsRepairAndGoesWithTheNextChange)
     Load(R"(<Object name="Cobweb">
               <UpgradeRepairObject upgradeId="First" onState="Default First" animState="Second" upgradeAnim="Sweep"/>
               <Animator><State id="Rest"/><State id="Sweep" length="1"/></Animator>
-            </Object>)", "#Cobweb");
+            </Object>)",
+         "#Cobweb");
     view->SetState(&table, true);
     Buy(Item::First, Tier::Second);
     Step();
@@ -120,11 +125,12 @@ TEST_F(UpgradeObjects, EveryPurchaseInEveryLocationSwapsItsPictureAndHasARemark)
                 SCOPED_TRACE(fmt::format("location {}, {} at tier {}", index, item, tier));
                 EXPECT_TRUE(Shows(fmt::format("{}/Tier{}", item, tier)));
                 EXPECT_FALSE(Shows(fmt::format("{}/Tier{}", item, tier - 1)));
-                EXPECT_TRUE(Localization::Find(fmt::format("BackNarrative/UpgradeText_{}_{}_{}", index, ToInt(item), tier)));
+                EXPECT_TRUE(
+                    Localization::Find(fmt::format("BackNarrative/UpgradeText_{}_{}_{}", index, ToInt(item), tier)));
             }
         }
         Destroy(view->Owner());
     }
 }
-}
+} // namespace
 } // namespace VELKO::Levels

@@ -112,4 +112,4 @@ TEST_F(AdsManagerTest, TheTestAdaptersPlacementNamesGiveWayOnlyToAFilledRemoteNa
     for (const auto& [placement, name] : names)
         EXPECT_EQ(AppodealAdsManager::GetPlacement(placement), name) << EnumName(placement);
 }
-}
+} // namespace VELKO::Ads

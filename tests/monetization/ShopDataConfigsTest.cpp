@@ -20,7 +20,8 @@ struct ShopDataConfigsTest : PlatformTest
 TEST_F(ShopDataConfigsTest, AnUnparsedNameKeepsAMatchedItemsIdAndMatchesNoOtherUnnamedItem)
 {
     const auto count = catalogue->ShopItems().size();
-    Apply(Item("GOLD_1", R"("price": "$5")") + "," + Item("hat", R"("price": "$1")") + "," + Item("scarf", R"("price": "$2")"));
+    Apply(Item("GOLD_1", R"("price": "$5")") + "," + Item("hat", R"("price": "$1")") + "," +
+          Item("scarf", R"("price": "$2")"));
 
     const ShopItem* gold = catalogue->GetStoreItemByItemId(EInAppPurchaseItem::gold_1);
     ASSERT_TRUE(gold);
@@ -43,13 +44,16 @@ TEST_F(ShopDataConfigsTest, AFaultyItemEndsTheUpdateAndKeepsWhatCameBefore)
 
 TEST_F(ShopDataConfigsTest, TheOldPriceNeedsANumberAndADiscountBelowAHundred)
 {
-    const std::tuple<const char*, int, const char*> cases[] = {{"$3.00", 25, "$4.00"}, {"1 234,56 kr", 50, "2.00 234,56 kr"}, {"1,99 kr", 50, ""},
-                                                               {"free", 50, ""}, {"$3", 0, ""}, {"$3", 100, ""}, {"$3", 150, ""}};
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"$3.00", 25, "$4.00"}, {"1 234,56 kr", 50, "2.00 234,56 kr"},
+        {"1,99 kr", 50, ""},    {"free", 50, ""},
+        {"$3", 0, ""},          {"$3", 100, ""},
+        {"$3", 150, ""}};
     for (const auto& [price, discount, oldPrice] : cases)
     {
         Apply(Item("gold_1", fmt::format(R"("price": "{}", "discount": {})", price, discount)));
         EXPECT_EQ(catalogue->GetStoreItemById("gold_1")->OldPrice(), oldPrice) << price << " " << discount;
     }
 }
-}
-}
+} // namespace
+} // namespace VELKO::Shop

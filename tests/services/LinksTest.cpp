@@ -13,7 +13,8 @@ using Receiver = FirebaseDynamicLinksController;
 
 TEST_F(Links, AQueryIsSplitWithoutDecoding)
 {
-    const NameValueCollection pairs = Receiver::ParseQueryString("https://t.example/?Type=X&value=%41&VALUE=b&a=b=c&bare");
+    const NameValueCollection pairs =
+        Receiver::ParseQueryString("https://t.example/?Type=X&value=%41&VALUE=b&a=b=c&bare");
     EXPECT_EQ(pairs.Get("type"), "X");
     EXPECT_EQ(pairs.Get("value"), "%41,b");
     EXPECT_EQ(pairs.Get("a"), "");
@@ -25,7 +26,11 @@ TEST_F(Links, MalformedQueriesChangeNothing)
 {
     DynamicLinksController::Instance()->Initialize();
     const auto keys = Platform::Preferences().Keys();
-    for (const char* query : {"", "?", "&&==", "value=qa_pnl", "type=dev&value=qa_pnl", "type=263&value=qa_pnl", "type=DEV", "type=DEV&value=", "type=DEV&value=qa%5Fpnl", "type=DEV&type=DEV&value=qa_pnl", "type=DEV&value=qa_pnl=1", "type=MAIL_SUPPORT&value=TRUE", "type=SET_CAMPAIGN", "type=CLEAR_DATA&value=../", "type=OPEN_LOCATION&value=two", "type=\xff\xfe&value=\xc3"})
+    for (const char* query :
+         {"", "?", "&&==", "value=qa_pnl", "type=dev&value=qa_pnl", "type=263&value=qa_pnl", "type=DEV",
+          "type=DEV&value=", "type=DEV&value=qa%5Fpnl", "type=DEV&type=DEV&value=qa_pnl", "type=DEV&value=qa_pnl=1",
+          "type=MAIL_SUPPORT&value=TRUE", "type=SET_CAMPAIGN", "type=CLEAR_DATA&value=../",
+          "type=OPEN_LOCATION&value=two", "type=\xff\xfe&value=\xc3"})
     {
         Receiver::OnReceiveQueryString(query);
         EXPECT_FALSE(DevUI::IsDeveloperMode()) << query;
@@ -46,4 +51,4 @@ TEST_F(Links, DeveloperLinksTakeTheirTypeAsANumberAndTheirValueInAnyCase)
     EXPECT_EQ(DevTools::DebugLogger::LogLevel(), ELogType::Log);
     EXPECT_TRUE(DevTools::DebugLogger::WriteLogFile);
 }
-}
+} // namespace VELKO::Services

@@ -43,7 +43,10 @@ protected:
 TEST_F(ArtBakerTest, ASpriteBorrowsDrawingsOfOtherFoldersWhoseIdsCollide)
 {
     const auto dot = [](const std::string& x)
-    { return "<defs><rect id='dot' x='" + x + "' width='5' height='5'/></defs><symbol id='s' viewBox='0 0 50 50'><use href='#dot'/></symbol>"; };
+    {
+        return "<defs><rect id='dot' x='" + x +
+               "' width='5' height='5'/></defs><symbol id='s' viewBox='0 0 50 50'><use href='#dot'/></symbol>";
+    };
     Write("a/a.svg", dot("10"));
     Write("b/b.svg", dot("30"));
     Write("c/c.svg", "<symbol id='both' viewBox='0 0 50 50'><use data-sprite='a/s'/><use data-sprite='b/s'/></symbol>");
@@ -57,12 +60,14 @@ TEST_F(ArtBakerTest, TrimsScalesAndRedrawsOnlyWhatUsesAChangedDefinition)
 {
     const auto writeShared = [this](const std::string& color)
     {
-        Write("_common.svg", "<defs><linearGradient id='paint'><stop stop-color='" + color + "'/></linearGradient>"
-                             "<rect id='box' x='20' y='30' width='10' height='20' fill='url(#paint)'/></defs>");
+        Write("_common.svg", "<defs><linearGradient id='paint'><stop stop-color='" + color +
+                                 "'/></linearGradient>"
+                                 "<rect id='box' x='20' y='30' width='10' height='20' fill='url(#paint)'/></defs>");
     };
     writeShared("red");
-    Write("a/b/things.svg", "<symbol id='box2' viewBox='10 20 40 50' data-scale='2' data-border='1 2 3 4'><use href='#box'/></symbol>"
-                            "<symbol id='blank' viewBox='0 0 5 5'/>");
+    Write("a/b/things.svg",
+          "<symbol id='box2' viewBox='10 20 40 50' data-scale='2' data-border='1 2 3 4'><use href='#box'/></symbol>"
+          "<symbol id='blank' viewBox='0 0 5 5'/>");
     EXPECT_THAT(BakeIndex(), HasSubstr(R"(sprite "a/b/box2" 10 20 40 50 1 2 3 4 80 100 17 17 26 46 4 4)"));
     EXPECT_EQ(Bitmap::Load(PicturesIn(output).at(0))->At(10, 10), (Pixel{255, 0, 0, 255}));
 
@@ -80,13 +85,15 @@ TEST_F(ArtBakerTest, TrimsScalesAndRedrawsOnlyWhatUsesAChangedDefinition)
 
 TEST_F(ArtBakerTest, BrokenFileIsAnErrorThatNamesIt)
 {
-    for (const char* body : {"<symbol id='a' viewBox='0 0 5 5'>", "<symbol id='a'/>", "<symbol viewBox='0 0 5 5'/>",
-                             "<symbol id='a' viewBox='0 0 5 9000'/>", "<symbol id='a' viewBox='0 0 5 5' data-border='1'/>",
-                             "<symbol id='a' viewBox='0 0 5 5'/><symbol id='a' viewBox='0 0 5 5'/>",
-                             "<symbol id='a' viewBox='0 0 5 5'><undeclared:prefix/></symbol>"})
+    for (const char* body :
+         {"<symbol id='a' viewBox='0 0 5 5'>", "<symbol id='a'/>", "<symbol viewBox='0 0 5 5'/>",
+          "<symbol id='a' viewBox='0 0 5 9000'/>", "<symbol id='a' viewBox='0 0 5 5' data-border='1'/>",
+          "<symbol id='a' viewBox='0 0 5 5'/><symbol id='a' viewBox='0 0 5 5'/>",
+          "<symbol id='a' viewBox='0 0 5 5'><undeclared:prefix/></symbol>"})
     {
         Write("ui/broken.svg", body);
-        EXPECT_THAT([this] { BakeIndex(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("ui/broken.svg"))) << body;
+        EXPECT_THAT([this] { BakeIndex(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("ui/broken.svg")))
+            << body;
     }
 }
 

@@ -55,7 +55,8 @@ std::vector<float> PitchCurve(const Note& note, size_t frames)
     {
         const auto frame = static_cast<float>(i);
         const float vibrato = note.instrument->vibrato * Smooth(frame / VibratoOnset) * Sine(i * VibratoStep);
-        curve[i] = (note.frequency + (note.endFrequency - note.frequency) * Smooth(frame / glideFrames)) * (1 + vibrato);
+        curve[i] =
+            (note.frequency + (note.endFrequency - note.frequency) * Smooth(frame / glideFrames)) * (1 + vibrato);
     }
     return curve;
 }

@@ -28,11 +28,20 @@ constexpr int LastWakingHour = 21;
 constexpr int EndNearDaysBefore = 1;
 constexpr int RewardedDaysAfter = 2;
 
-NotificationService& Service() { return Platform::Notifications(); }
+NotificationService& Service()
+{
+    return Platform::Notifications();
+}
 
-std::string Localized(Item item) { return LocalizationManager::GetLocalization(item); }
+std::string Localized(Item item)
+{
+    return LocalizationManager::GetLocalization(item);
+}
 
-NotificationChannel Channel(ENotificationChannel id, const char* name) { return {.id = EnumName(id), .name = name, .description = name}; }
+NotificationChannel Channel(ENotificationChannel id, const char* name)
+{
+    return {.id = EnumName(id), .name = name, .description = name};
+}
 
 std::vector<int> ReadDeliveryDays()
 {
@@ -47,9 +56,11 @@ std::vector<int> ReadDeliveryDays()
 std::string DescribeTime(DateTime local)
 {
     const TimeSpan offset = local - Clock::ToUtc(local);
-    return fmt::format("{} {}:{} {}{:02}:{:02}", local.ToString("dd-MM-yyyy").erase(6, 2), local.Hour(), local.ToString("mm:ss"), offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()), std::abs(offset.Minutes()));
+    return fmt::format("{} {}:{} {}{:02}:{:02}", local.ToString("dd-MM-yyyy").erase(6, 2), local.Hour(),
+                       local.ToString("mm:ss"), offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()),
+                       std::abs(offset.Minutes()));
 }
-}
+} // namespace
 
 void NotificationManager::OnCreate()
 {
@@ -61,9 +72,15 @@ void NotificationManager::OnCreate()
     Service().onExpired.Add(this, &NotificationManager::OnLocalNotificationExpired);
 }
 
-bool NotificationManager::IsAllowed() { return CanNotifications && Service().AreNotificationsAllowed(); }
+bool NotificationManager::IsAllowed()
+{
+    return CanNotifications && Service().AreNotificationsAllowed();
+}
 
-bool NotificationManager::CanInitializeLocalNotification() { return PlayerPrefsManager::GetBool(EPlayerPrefsKey::ci_localnotif, false, EPrefsScope::Global); }
+bool NotificationManager::CanInitializeLocalNotification()
+{
+    return PlayerPrefsManager::GetBool(EPlayerPrefsKey::ci_localnotif, false, EPrefsScope::Global);
+}
 
 void NotificationManager::InitializeIfAllowed()
 {
@@ -85,7 +102,9 @@ void NotificationManager::Initialize()
         return;
 
     Log::Info("NotificationManager -> Initialize");
-    const std::vector channels = {Channel(ENotificationChannel::Game, "Game"), Channel(ENotificationChannel::HintWord, "Hint Word"), Channel(ENotificationChannel::Leaderboard, "Leaderboard")};
+    const std::vector channels = {Channel(ENotificationChannel::Game, "Game"),
+                                  Channel(ENotificationChannel::HintWord, "Hint Word"),
+                                  Channel(ENotificationChannel::Leaderboard, "Leaderboard")};
     LogExceptions([&channels] { Service().Initialize(channels); });
     Services::FirebaseMessagingController::Initialize();
     OnNotificationInitialized();
@@ -132,7 +151,8 @@ void NotificationManager::GenerateNotifications()
     if (CanInitializeLocalNotification())
     {
         using Level = Words::SelectorLettersController;
-        const WordsStatus words = Level::HasInstance() ? Level::Instance()->GetNonCompletedWordsStatus() : WordsStatus();
+        const WordsStatus words =
+            Level::HasInstance() ? Level::Instance()->GetNonCompletedWordsStatus() : WordsStatus();
         if (!ScheduleHintWord(words, ENotificationId::HintWord, DeliveryTimes()))
             ScheduleRetention(ENotificationId::SecondDay, DeliveryTimes());
         ScheduleLeaderboardNotifications();
@@ -151,23 +171,34 @@ std::vector<DateTime> NotificationManager::DeliveryTimes()
     return times;
 }
 
-void NotificationManager::ScheduleHintWordNotification(const WordsStatus& words, ENotificationId id, DateTime deliveryTime) { ScheduleHintWord(words, id, {deliveryTime}); }
+void NotificationManager::ScheduleHintWordNotification(const WordsStatus& words, ENotificationId id,
+                                                       DateTime deliveryTime)
+{
+    ScheduleHintWord(words, id, {deliveryTime});
+}
 
-bool NotificationManager::ScheduleHintWord(const WordsStatus& words, ENotificationId id, const std::vector<DateTime>& deliveryTimes)
+bool NotificationManager::ScheduleHintWord(const WordsStatus& words, ENotificationId id,
+                                           const std::vector<DateTime>& deliveryTimes)
 {
     if (words.empty())
         return false;
-    const auto hardest = std::ranges::max_element(words, {}, [](const auto& word) { return std::ranges::count(word.second, u'*'); });
+    const auto hardest =
+        std::ranges::max_element(words, {}, [](const auto& word) { return std::ranges::count(word.second, u'*'); });
     const std::string body = Format(Localized(Item::Notification_HintWord_Body), ToUtf8(hardest->first));
-    ScheduleNotification(ToInt(id), deliveryTimes, Localized(Item::Notification_HintWord_Title), body, ENotificationChannel::HintWord);
+    ScheduleNotification(ToInt(id), deliveryTimes, Localized(Item::Notification_HintWord_Title), body,
+                         ENotificationChannel::HintWord);
     return true;
 }
 
-void NotificationManager::Schedule1DayRetentionNotification(ENotificationId id, DateTime deliveryTime) { ScheduleRetention(id, {deliveryTime}); }
+void NotificationManager::Schedule1DayRetentionNotification(ENotificationId id, DateTime deliveryTime)
+{
+    ScheduleRetention(id, {deliveryTime});
+}
 
 void NotificationManager::ScheduleRetention(ENotificationId id, const std::vector<DateTime>& deliveryTimes)
 {
-    ScheduleNotification(ToInt(id), deliveryTimes, Localized(Item::Notification_SecondDay_Title), Localized(Item::Notification_SecondDay_Body), ENotificationChannel::Game);
+    ScheduleNotification(ToInt(id), deliveryTimes, Localized(Item::Notification_SecondDay_Title),
+                         Localized(Item::Notification_SecondDay_Body), ENotificationChannel::Game);
 }
 
 void NotificationManager::ScheduleLeaderboardNotifications()
@@ -183,21 +214,27 @@ void NotificationManager::ScheduleLeaderboardNotifications()
         if (const DateTime time = ClampSilentTime(utc); time >= Clock::Now().AddHours(1))
             ScheduleNotification(ToInt(id), time, Localized(title), Localized(body), ENotificationChannel::Leaderboard);
     };
-    remind(ENotificationId::Leaderboard_EndNear, own->ResetTime->AddDays(-EndNearDaysBefore), Item::Notification_Leaderboard_EndNear_Title, Item::Notification_Leaderboard_EndNear_Body);
+    remind(ENotificationId::Leaderboard_EndNear, own->ResetTime->AddDays(-EndNearDaysBefore),
+           Item::Notification_Leaderboard_EndNear_Title, Item::Notification_Leaderboard_EndNear_Body);
 
-    const bool isClaimed = PlayerPrefsManager::HasKey(EPlayerPrefsKey::leaderboard_claim_reward, std::to_string(own->Version), EPrefsScope::Global);
+    const bool isClaimed = PlayerPrefsManager::HasKey(EPlayerPrefsKey::leaderboard_claim_reward,
+                                                      std::to_string(own->Version), EPrefsScope::Global);
     if (!isClaimed && !PlayFabController::GetLeaderboardReward(PlayFabController::AnyPosition, own->Score).empty())
-        remind(ENotificationId::Leaderboard_Rewarded, own->ResetTime->AddDays(RewardedDaysAfter), Item::Notification_Leaderboard_Rewarded_Title, Item::Notification_Leaderboard_Rewarded_Body);
+        remind(ENotificationId::Leaderboard_Rewarded, own->ResetTime->AddDays(RewardedDaysAfter),
+               Item::Notification_Leaderboard_Rewarded_Title, Item::Notification_Leaderboard_Rewarded_Body);
 }
 
 void NotificationManager::ScheduleClothesNotification()
 {
     const auto clothes = Story::ClothesController::Instance();
-    if (!clothes || !clothes->IsEnable() || !clothes->HasClothesForSelector() || clothes->IsComplete() || Modes::SpecialParisModeController::IsAvailable())
+    if (!clothes || !clothes->IsEnable() || !clothes->HasClothesForSelector() || clothes->IsComplete() ||
+        Modes::SpecialParisModeController::IsAvailable())
         return;
 
     if (const DateTime time = clothes->CurrentDateTime(); time >= Clock::Now().AddMinutes(1))
-        ScheduleNotification(ToInt(ENotificationId::Clothes_Available), time, Localized(Item::Notification_Clothes_Available_Title), Localized(Item::Notification_Clothes_Available_Body), ENotificationChannel::Game);
+        ScheduleNotification(ToInt(ENotificationId::Clothes_Available), time,
+                             Localized(Item::Notification_Clothes_Available_Title),
+                             Localized(Item::Notification_Clothes_Available_Body), ENotificationChannel::Game);
 }
 
 DateTime NotificationManager::ClampSilentTime(DateTime utc)
@@ -206,13 +243,16 @@ DateTime NotificationManager::ClampSilentTime(DateTime utc)
     return local.AddHours(std::clamp(local.Hour(), FirstWakingHour, LastWakingHour) - local.Hour());
 }
 
-void NotificationManager::ScheduleNotification(int id, const std::vector<DateTime>& deliveryTimes, const std::string& title, const std::string& body, ENotificationChannel channel)
+void NotificationManager::ScheduleNotification(int id, const std::vector<DateTime>& deliveryTimes,
+                                               const std::string& title, const std::string& body,
+                                               ENotificationChannel channel)
 {
     for (const DateTime time : deliveryTimes)
         ScheduleNotification(id++, time, title, body, channel);
 }
 
-void NotificationManager::ScheduleNotification(int id, DateTime deliveryTime, const std::string& title, const std::string& body, ENotificationChannel channelId)
+void NotificationManager::ScheduleNotification(int id, DateTime deliveryTime, const std::string& title,
+                                               const std::string& body, ENotificationChannel channelId)
 {
     const ENotificationChannel channel = IsEnumDefined(channelId) ? channelId : ENotificationChannel::Game;
     if (Service().IsInitialized())
@@ -220,7 +260,13 @@ void NotificationManager::ScheduleNotification(int id, DateTime deliveryTime, co
     Log::Info("NotificationManager -> ScheduleNotification: {} - {}\r\n{}", DescribeTime(deliveryTime), title, body);
 }
 
-void NotificationManager::OnLocalNotificationDelivered(int id) { Log::Info("NotificationManager -> OnLocalNotificationDelivered -> Id = {}", id); }
+void NotificationManager::OnLocalNotificationDelivered(int id)
+{
+    Log::Info("NotificationManager -> OnLocalNotificationDelivered -> Id = {}", id);
+}
 
-void NotificationManager::OnLocalNotificationExpired(int id) { Log::Info("NotificationManager -> OnLocalNotificationExpired -> Id = {}", id); }
+void NotificationManager::OnLocalNotificationExpired(int id)
+{
+    Log::Info("NotificationManager -> OnLocalNotificationExpired -> Id = {}", id);
+}
 } // namespace VELKO::App

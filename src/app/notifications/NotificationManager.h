@@ -6,7 +6,8 @@
 
 namespace VELKO::App
 {
-VELKO_ENUM(ENotificationId, int, SecondDay = 100, Clothes_Available = 150, HintWord = 200, Leaderboard_EndNear = 300, Leaderboard_Rewarded = 350, TestNotification = 7777);
+VELKO_ENUM(ENotificationId, int, SecondDay = 100, Clothes_Available = 150, HintWord = 200, Leaderboard_EndNear = 300,
+           Leaderboard_Rewarded = 350, TestNotification = 7777);
 VELKO_ENUM(ENotificationChannel, int, Game = 0, HintWord = 2, Leaderboard = 3);
 
 /// Schedules reminders when the game goes to the background and takes them back when it returns.
@@ -32,9 +33,11 @@ public:
     void CancelAllNotifications();
     void DismissAllNotifications();
 
-    void ScheduleNotification(int id, DateTime deliveryTime, const std::string& title, const std::string& body, ENotificationChannel channelId);
+    void ScheduleNotification(int id, DateTime deliveryTime, const std::string& title, const std::string& body,
+                              ENotificationChannel channelId);
     /// The ids count up from `id`.
-    void ScheduleNotification(int id, const std::vector<DateTime>& deliveryTimes, const std::string& title, const std::string& body, ENotificationChannel channel);
+    void ScheduleNotification(int id, const std::vector<DateTime>& deliveryTimes, const std::string& title,
+                              const std::string& body, ENotificationChannel channel);
     void Schedule1DayRetentionNotification(ENotificationId id, DateTime deliveryTime);
     void ScheduleHintWordNotification(const WordsStatus& words, ENotificationId id, DateTime deliveryTime);
 

@@ -36,7 +36,8 @@ void TempBoosterProgressUI::CrossFadeTo(int number)
     _tempProgressTimerText->SetNumber(number);
     _tempProgressTimerText->SetColor(_hideTextColor);
     _tempProgressTimerText->Owner()->SetActive(true);
-    _progressTimeSequence = Sequence(this)
+    _progressTimeSequence =
+        Sequence(this)
             .Append(Tweens::Tint(_progressTimerText, _hideTextColor, _hideTextTime))
             .Join(Tweens::Scale(_progressTimerText->Owner(), _hideTextSize, _hideTextTime))
             .Insert(_hideTextTime - _showTextTime, Tweens::Tint(_tempProgressTimerText, _showTextColor, _showTextTime))

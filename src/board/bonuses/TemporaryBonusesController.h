@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "board/bonuses/TemporaryBonusItems.h"
+#include "engine/Engine.h"
 #include "foundation/singletons/AutoSingleton.h"
 
 namespace VELKO::Board

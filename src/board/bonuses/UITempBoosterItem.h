@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "board/bonuses/ITemporaryBonusItem.h"
+#include "engine/Engine.h"
 
 namespace VELKO::Board
 {

@@ -116,7 +116,7 @@ void UITopBarTempBoosterEasyMode::ShowTimeLabel(bool isTime)
 void UITopBarTempBoosterEasyMode::CheckTutorial() const
 {
     if (TutorialData::TakeTutorialStep(ETutorialStep::Level_Words_Combo_For_Easy))
-    Story::NarrativeController::ShowTutorialTutorialWordsComboForEasy(_bonusItem->BonusTimeLength(), nullptr);
+        Story::NarrativeController::ShowTutorialTutorialWordsComboForEasy(_bonusItem->BonusTimeLength(), nullptr);
 }
 
 void UITopBarTempBoosterEasyMode::OnChangeStatus(bool active)
@@ -175,6 +175,11 @@ void UITopBarTempBoosterEasyMode::OnCreate()
     _bonusItem->onPauseStatus.Add(this, &UITopBarTempBoosterEasyMode::OnPauseStatus);
     level->onStreakWordsUpdate.Add(this, &UITopBarTempBoosterEasyMode::OnStreakWordsUpdate);
     level->onLevelEnd.Add(this, [this](Levels::LevelItem*, bool) { Hide(true, true); });
-    level->onInitialized.Add(this, [this] { if (_bonusItem && _bonusItem->IsEnable()) Show(); });
+    level->onInitialized.Add(this,
+                             [this]
+                             {
+                                 if (_bonusItem && _bonusItem->IsEnable())
+                                     Show();
+                             });
 }
 } // namespace VELKO::Board

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "board/bonuses/BonusTimeBar.h"
 #include "board/bonuses/ITemporaryBonusItem.h"
+#include "engine/Engine.h"
 #include "foundation/screens/EScreenState.h"
 #include "foundation/singletons/SceneSingleton.h"
 

@@ -31,13 +31,19 @@ void BaseBoosterWordEffect::Play(const std::vector<Ref<UILetterCell>>& cells, Ga
                          .Append(Tweens::LocalMove(Owner(), _route.cells.back() + margin, time))
                          .Join(Tweens::Fade(_planeBusterCanvas, 1, fadeShare * time))
                          .Insert((1 - fadeShare) * time, Tweens::Fade(_planeBusterCanvas, 0, fadeShare * time));
-    _planeSequence.OnUpdate([this] { if (HasReachedNextCell()) PassCell(); });
-    _planeSequence.OnComplete([this, finish = std::move(finish)]
-    {
-        while (HasIndex(_route.cells, _nextCell))
-            PassCell();
-        Invoke(finish);
-    });
+    _planeSequence.OnUpdate(
+        [this]
+        {
+            if (HasReachedNextCell())
+                PassCell();
+        });
+    _planeSequence.OnComplete(
+        [this, finish = std::move(finish)]
+        {
+            while (HasIndex(_route.cells, _nextCell))
+                PassCell();
+            Invoke(finish);
+        });
 }
 
 void BaseBoosterWordEffect::SetDirection(const std::vector<Ref<UILetterCell>>& cells, GameObject* root,
@@ -48,7 +54,9 @@ void BaseBoosterWordEffect::SetDirection(const std::vector<Ref<UILetterCell>>& c
     Owner()->SetRotation(isVertical ? facingDown : 0);
 
     const GameObject* first = cells.front()->Owner();
-    _route = {.cells = {}, .heading = isVertical ? Vec2(0, -1) : Vec2(1, 0), .cellSize = first->Size() * first->LossyScale() / root->LossyScale()};
+    _route = {.cells = {},
+              .heading = isVertical ? Vec2(0, -1) : Vec2(1, 0),
+              .cellSize = first->Size() * first->LossyScale() / root->LossyScale()};
     for (const UILetterCell* cell : cells)
         _route.cells.push_back(root->InverseTransformPoint(cell->Owner()->Position()));
 }

@@ -22,11 +22,12 @@ void EffectsManager::Play(EEffect effect, Action callback)
     if (found == _effects.end())
         return;
     SwitchLayer(_mainCanvas, true);
-    found->second->Play([this, callback = std::move(callback)]
-    {
-        SwitchLayer(_mainCanvas, false);
-        Invoke(callback);
-    });
+    found->second->Play(
+        [this, callback = std::move(callback)]
+        {
+            SwitchLayer(_mainCanvas, false);
+            Invoke(callback);
+        });
 }
 
 void EffectsManager::Bind(Fields& fields)
@@ -34,12 +35,13 @@ void EffectsManager::Bind(Fields& fields)
     fields.Required("mainCanvas", _mainCanvas);
     fields.Required("fadeCanvas", _fadeCanvas);
     fields.Required("fadeCanvasGroup", _fadeCanvasGroup);
-    fields.ForEach("Effect", [this](Fields& entry)
-    {
-        EEffect id = EEffect::NONE;
-        entry.Required("id", id);
-        entry.Required("item", _effects[id]);
-    });
+    fields.ForEach("Effect",
+                   [this](Fields& entry)
+                   {
+                       EEffect id = EEffect::NONE;
+                       entry.Required("id", id);
+                       entry.Required("item", _effects[id]);
+                   });
 }
 
 void EffectsManager::OnCreate()

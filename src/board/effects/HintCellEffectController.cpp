@@ -15,11 +15,12 @@ bool HintCellEffectController::Play(UILetterCell* cell, EInventoryItem hint, Act
     effect->Owner()->SetLocalScale(cell->Owner()->Size() / effect->Owner()->Size());
     effect->Owner()->SetParent(_rootRectTransform, true);
     effect->Owner()->SetActive(true);
-    effect->Play(std::move(cellCallback), [this, hint, effect, finishCallback = std::move(finishCallback)]
-    {
-        EnqueueEffect(hint, effect);
-        Invoke(finishCallback);
-    });
+    effect->Play(std::move(cellCallback),
+                 [this, hint, effect, finishCallback = std::move(finishCallback)]
+                 {
+                     EnqueueEffect(hint, effect);
+                     Invoke(finishCallback);
+                 });
     return true;
 }
 } // namespace VELKO::Board

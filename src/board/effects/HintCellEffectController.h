@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "board/effects/BoosterCellEffects.h"
 #include "board/effects/HintEffectPools.h"
+#include "engine/Engine.h"
 
 namespace VELKO::Board
 {

@@ -46,7 +46,8 @@ void UIExtraWordsProgressController::UpdateExtraFill(const std::vector<std::u16s
     {
         const int letters = Count(extraWords.back());
         for (int i = 1; i <= letters; ++i)
-            _progressForLetters.push_back(std::lerp(_progressImage->FillAmount(), target, static_cast<float>(i) / static_cast<float>(letters)));
+            _progressForLetters.push_back(
+                std::lerp(_progressImage->FillAmount(), target, static_cast<float>(i) / static_cast<float>(letters)));
     }
     UpdateNotification();
 }
@@ -66,12 +67,13 @@ bool UIExtraWordsProgressController::OnLetterCameInto()
         FillTo(value);
         return false;
     }
-    FillTo(value, [this]
-    {
-        PlayTrigger("tFull");
-        _fullEventSent = true;
-        UpdateNotification();
-    });
+    FillTo(value,
+           [this]
+           {
+               PlayTrigger("tFull");
+               _fullEventSent = true;
+               UpdateNotification();
+           });
     return true;
 }
 
@@ -120,13 +122,19 @@ void UIExtraWordsProgressController::Bind(Fields& fields)
 void UIExtraWordsProgressController::OnCreate()
 {
     SceneSingleton::OnCreate();
-    _animator->onEvent.Add(this, [this](const std::string& name) { if (name == "finish") _animator->SetEnabled(false); });
+    _animator->onEvent.Add(this,
+                           [this](const std::string& name)
+                           {
+                               if (name == "finish")
+                                   _animator->SetEnabled(false);
+                           });
     _button->onClick.Add(this, &UIExtraWordsProgressController::OnButtonClick);
 }
 
 void UIExtraWordsProgressController::OnEnable()
 {
-    ApplicationController::PlayerDataManager()->onChangeExtraWords.Add(this, &UIExtraWordsProgressController::UpdateExtraFill);
+    ApplicationController::PlayerDataManager()->onChangeExtraWords.Add(
+        this, &UIExtraWordsProgressController::UpdateExtraFill);
     if (const auto phrases = WeeklyPhrasesController::Instance())
     {
         phrases->onCompletePhrase.Add(this, &UIExtraWordsProgressController::UpdateNotification);

@@ -73,7 +73,8 @@ void CollectSweetLetter(char16_t letter)
         !Services::PlayFabController::TryGetLeaderboardScore(EGameAction::WeeklyPhrase_LetterCollect, score) ||
         score <= 0)
         return;
-    const GameObject* target = Screens::TopBarUIManager::Instance()->AchievementsButton()->AchievementsTargetTransform();
+    const GameObject* target =
+        Screens::TopBarUIManager::Instance()->AchievementsButton()->AchievementsTargetTransform();
     Screens::UILeaderboardScoreViewer::Instance()->Show(progressBar->Owner(), target, ELayoutAlign::Center,
                                                         ELayoutAlign::Right, score);
 }

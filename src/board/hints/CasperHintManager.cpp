@@ -25,11 +25,20 @@ constexpr float FadeTime = 0.5f;
 constexpr float MoveTime = 0.5f;
 constexpr DateTime Never = DateTime::MinValue();
 
-void SetSavedGetTime(DateTime time) { PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::casper_get_time, time, EPrefsScope::Global); }
+void SetSavedGetTime(DateTime time)
+{
+    PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::casper_get_time, time, EPrefsScope::Global);
+}
 
-void SetSavedHasTime(int seconds) { PlayerPrefsManager::SetInt(EPlayerPrefsKey::casper_has_time, seconds, EPrefsScope::Global); }
+void SetSavedHasTime(int seconds)
+{
+    PlayerPrefsManager::SetInt(EPlayerPrefsKey::casper_has_time, seconds, EPrefsScope::Global);
+}
 
-void SetSavedDieTime(DateTime time) { PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::casper_die_time, time, EPrefsScope::Global); }
+void SetSavedDieTime(DateTime time)
+{
+    PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::casper_die_time, time, EPrefsScope::Global);
+}
 
 int TakeBankedSeconds()
 {
@@ -39,14 +48,26 @@ int TakeBankedSeconds()
     return seconds;
 }
 
-bool HasTapWaitExpired() { return CasperHintManager::SavedGetTime().AddSeconds(DelayBeforeActivateTime) <= Clock::Now(); }
+bool HasTapWaitExpired()
+{
+    return CasperHintManager::SavedGetTime().AddSeconds(DelayBeforeActivateTime) <= Clock::Now();
+}
 } // namespace
 
-DateTime CasperHintManager::SavedGetTime() { return PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::casper_get_time, Never, EPrefsScope::Global); }
+DateTime CasperHintManager::SavedGetTime()
+{
+    return PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::casper_get_time, Never, EPrefsScope::Global);
+}
 
-int CasperHintManager::SavedHasTime() { return PlayerPrefsManager::GetInt(EPlayerPrefsKey::casper_has_time, 0, EPrefsScope::Global); }
+int CasperHintManager::SavedHasTime()
+{
+    return PlayerPrefsManager::GetInt(EPlayerPrefsKey::casper_has_time, 0, EPrefsScope::Global);
+}
 
-DateTime CasperHintManager::SavedDieTime() { return PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::casper_die_time, Never, EPrefsScope::Global); }
+DateTime CasperHintManager::SavedDieTime()
+{
+    return PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::casper_die_time, Never, EPrefsScope::Global);
+}
 
 void CasperHintManager::AddCasperHint(int seconds)
 {
@@ -112,7 +133,8 @@ void CasperHintManager::OnLevelStart()
     if (SavedHasTime() > 0 && (SavedDieTime() > now || HasTapWaitExpired()))
         SetSavedDieTime(std::max(SavedDieTime(), now).AddSeconds(TakeBankedSeconds()));
     if (SavedDieTime() > now)
-        GameEventsManager::LogActionHandler(EGameAction::CasperHintEnable, static_cast<int>((SavedDieTime() - now).TotalSeconds()));
+        GameEventsManager::LogActionHandler(EGameAction::CasperHintEnable,
+                                            static_cast<int>((SavedDieTime() - now).TotalSeconds()));
     else if (SavedHasTime() > 0)
         _waitTask = StartTask(WaitForTap());
 }

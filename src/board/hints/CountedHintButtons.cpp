@@ -45,7 +45,8 @@ void UILetterSelectButton::OnButtonClick()
     if (!level || level->IsPaused() || (!isOn && !HasCount()))
         return;
     ButtonFeedback::Light(EScreenId::Gameplay, EButtonId::LetterSelect);
-    GameEventsManager::LogActionHandler(isOn ? EGameAction::Hint_LetterSelect_Disable : EGameAction::Hint_LetterSelect_Enable, _inventoryItem);
+    GameEventsManager::LogActionHandler(
+        isOn ? EGameAction::Hint_LetterSelect_Disable : EGameAction::Hint_LetterSelect_Enable, _inventoryItem);
 }
 
 void UIRewardWheelButton::OnButtonClick()

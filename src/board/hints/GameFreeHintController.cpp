@@ -21,9 +21,15 @@ REGISTER_COMPONENT(GameFreeHintController);
 
 namespace
 {
-bool IsBoardPresent() { return SelectorLettersController::Instance() && SelectableLettersUIContainer::Instance(); }
+bool IsBoardPresent()
+{
+    return SelectorLettersController::Instance() && SelectableLettersUIContainer::Instance();
+}
 
-bool IsEasyMode() { return TemporaryBonusesController::Instance()->EasyMode()->IsEnable(); }
+bool IsEasyMode()
+{
+    return TemporaryBonusesController::Instance()->EasyMode()->IsEnable();
+}
 
 bool IsPlayerBusy()
 {
@@ -81,9 +87,7 @@ void GameFreeHintController::OnGameEventHandler(EGameAction action, const Action
         break;
     case Word:
     case Shuffle_Start:
-    case Hint:
-        HideFinger(true);
-        [[fallthrough]];
+    case Hint: HideFinger(true); [[fallthrough]];
     case Popup_Enable:
     case Popup_Disable:
     case Narrative_Enable:
@@ -95,8 +99,7 @@ void GameFreeHintController::OnGameEventHandler(EGameAction action, const Action
         ResetSleepingHandlerAlarmTime();
         StartSleepClock(true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -210,7 +213,8 @@ Task GameFreeHintController::WordsTutorial(const Levels::LevelItem* level, Actio
             break;
         const auto controller = SelectorLettersController::Instance();
         if (!controller->IsWordCompleted(word))
-            _tutorialFingerController->Show(true, SelectableLettersUIContainer::Instance()->LettersForWord(word), 0, false, false);
+            _tutorialFingerController->Show(true, SelectableLettersUIContainer::Instance()->LettersForWord(word), 0,
+                                            false, false);
         while (!controller->IsWordCompleted(word))
             co_await WaitForSeconds(checkInterval);
         HideFinger(false);
@@ -225,7 +229,9 @@ void GameFreeHintController::TraceBeginning(const std::u16string& word, float de
 {
     constexpr std::size_t tracedLetters = 2;
     if (_tutorialFingerController)
-        _tutorialFingerController->Show(true, SelectableLettersUIContainer::Instance()->LettersForWord(word.substr(0, tracedLetters)), delay, true, true);
+        _tutorialFingerController->Show(
+            true, SelectableLettersUIContainer::Instance()->LettersForWord(word.substr(0, tracedLetters)), delay, true,
+            true);
 }
 
 void GameFreeHintController::HideFinger(bool immediately)

@@ -57,11 +57,8 @@ void HintLetterSelectController::OnGameEventHandler(EGameAction action, const Ac
     case Popup_Enable:
     case Popup_Disable:
     case GameDisable:
-    case LetterSelected:
-        DeactivateLetterSelect();
-        break;
-    default:
-        break;
+    case LetterSelected: DeactivateLetterSelect(); break;
+    default: break;
     }
 }
 
@@ -89,11 +86,13 @@ void HintLetterSelectController::Lighten()
     if (!_fadeEnable)
         return;
     _fade.Kill();
-    _fade = Tweens::Fade(_fadeImage, 0, FadeTime).OnComplete([this]
-    {
-        _gridCanvas->SetOverrideSorting(false);
-        _fadeCanvas->Owner()->SetActive(false);
-    });
+    _fade = Tweens::Fade(_fadeImage, 0, FadeTime)
+                .OnComplete(
+                    [this]
+                    {
+                        _gridCanvas->SetOverrideSorting(false);
+                        _fadeCanvas->Owner()->SetActive(false);
+                    });
 }
 
 void HintLetterSelectController::Bind(Fields& fields)

@@ -4,9 +4,18 @@
 
 namespace VELKO::Board::HintLevels
 {
-const Levels::LevelItem* Current() { return Levels::CurrentPlay::Level(); }
+const Levels::LevelItem* Current()
+{
+    return Levels::CurrentPlay::Level();
+}
 
-bool IsRegular(const Levels::LevelItem* level) { return level && level->IsInOrdinaryLocation(); }
+bool IsRegular(const Levels::LevelItem* level)
+{
+    return level && level->IsInOrdinaryLocation();
+}
 
-bool IsSpecial(const Levels::LevelItem* level) { return level && level->IsInSpecialLocation(); }
+bool IsSpecial(const Levels::LevelItem* level)
+{
+    return level && level->IsInSpecialLocation();
+}
 } // namespace VELKO::Board::HintLevels

@@ -34,7 +34,8 @@ void UIBaseGameHelpButton::PlayMove(bool forward, Action callback)
     _move.Kill();
     if (!_containerPanel)
         return Invoke(std::move(callback));
-    _move = Tweens::AnchorPos(_containerPanel, forward ? Vec2(0) : _startPosition, slideTime).OnComplete(std::move(callback));
+    _move = Tweens::AnchorPos(_containerPanel, forward ? Vec2(0) : _startPosition, slideTime)
+                .OnComplete(std::move(callback));
 }
 
 void UIBaseGameHelpButton::SetPresent(bool present, Action onAppear, Action onHidden)
@@ -56,12 +57,13 @@ void UIBaseGameHelpButton::SetPresent(bool present, Action onAppear, Action onHi
         _entrance = CoroutineExecutor::Perform(enter, AppearDelay, this);
         return;
     }
-    PlayMove(false, [this, onHidden = std::move(onHidden)]
-    {
-        _isLeaving = false;
-        _mainPanel->SetActive(false);
-        Invoke(onHidden);
-    });
+    PlayMove(false,
+             [this, onHidden = std::move(onHidden)]
+             {
+                 _isLeaving = false;
+                 _mainPanel->SetActive(false);
+                 Invoke(onHidden);
+             });
 }
 
 void UIBaseGameHelpButton::FadeFace(bool hidden, float time)
@@ -92,7 +94,8 @@ void UIBaseGameHelpButton::OnAnimationEventHandler(const std::string& name)
 void UIBaseGameHelpButton::StartIdle()
 {
     StopIdle();
-    if (_mainPanel->ActiveInHierarchy() && _animationHelpDelay > 0 && _buttonAnimator && _buttonAnimator->HasState("Idle"))
+    if (_mainPanel->ActiveInHierarchy() && _animationHelpDelay > 0 && _buttonAnimator &&
+        _buttonAnimator->HasState("Idle"))
         _idle = StartTask(Idle());
 }
 

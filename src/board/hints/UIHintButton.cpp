@@ -13,11 +13,20 @@
 
 namespace VELKO::Board
 {
-bool UIHintButton::HasCount() const { return InventoryController::Instance()->HasCount(_inventoryItem); }
+bool UIHintButton::HasCount() const
+{
+    return InventoryController::Instance()->HasCount(_inventoryItem);
+}
 
-bool UIHintButton::CanBuyByCoins() const { return InventoryController::Instance()->CanBuyByCoins(_inventoryItem); }
+bool UIHintButton::CanBuyByCoins() const
+{
+    return InventoryController::Instance()->CanBuyByCoins(_inventoryItem);
+}
 
-int UIHintButton::GetCoinsPrice() const { return InventoryController::Instance()->GetCoinsPrice(_inventoryItem); }
+int UIHintButton::GetCoinsPrice() const
+{
+    return InventoryController::Instance()->GetCoinsPrice(_inventoryItem);
+}
 
 void UIHintButton::PlayPressEffect(bool withCoins)
 {

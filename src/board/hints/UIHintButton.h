@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "app/tutorial/ETutorialStep.h"
 #include "board/hints/UIBaseGameHelpButton.h"
+#include "engine/Engine.h"
 #include "foundation/vocabulary/EInventoryItem.h"
 
 namespace VELKO::Board

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "app/preferences/PlayerPrefsManager.h"
 #include "board/hints/UIHintWithPriceButton.h"
+#include "engine/Engine.h"
 #include "foundation/vocabulary/EAdsType.h"
 
 namespace VELKO

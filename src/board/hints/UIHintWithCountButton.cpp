@@ -46,6 +46,7 @@ void UIHintWithCountButton::Bind(Fields& fields)
 void UIHintWithCountButton::OnCreate()
 {
     UIHintButton::OnCreate();
-    InventoryController::Instance()->onChangeInventoryItemCount.Add(this, &UIHintWithCountButton::OnChangeInventoryItemCount);
+    InventoryController::Instance()->onChangeInventoryItemCount.Add(this,
+                                                                    &UIHintWithCountButton::OnChangeInventoryItemCount);
 }
 } // namespace VELKO::Board

@@ -20,7 +20,8 @@ void UISharingButton::ResetStatus(const Levels::LevelItem* level)
 void UISharingButton::OnButtonClick()
 {
     ButtonFeedback::Light(EScreenId::Gameplay, EButtonId::Share);
-    const std::vector cameras = {CamerasController::GetCamera(ECameraType::GAME), CamerasController::GetCamera(ECameraType::UI)};
+    const std::vector cameras = {CamerasController::GetCamera(ECameraType::GAME),
+                                 CamerasController::GetCamera(ECameraType::UI)};
     ScreenSharingUI::Instance()->Show(cameras);
 }
 

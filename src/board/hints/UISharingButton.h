@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "board/hints/UIBaseGameHelpButton.h"
+#include "engine/Engine.h"
 
 namespace VELKO::Board
 {

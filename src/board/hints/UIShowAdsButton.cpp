@@ -28,17 +28,25 @@ void UIShowAdsButton::OnButtonClick()
 
 void UIShowAdsButton::CheckVisibility(const Levels::LevelItem* level)
 {
-    const bool isOffered = IsCanUse() && !InventoryController::Instance()->HasCount(_inventoryItem) &&
-                           RemoteConfigValues::coins_for_game_ads() > 0 &&
-                           Levels::LevelItemExtensions::CompareTo(level, RemoteConfigValues::first_level_for_free_coins()) >= 0;
+    const bool isOffered =
+        IsCanUse() && !InventoryController::Instance()->HasCount(_inventoryItem) &&
+        RemoteConfigValues::coins_for_game_ads() > 0 &&
+        Levels::LevelItemExtensions::CompareTo(level, RemoteConfigValues::first_level_for_free_coins()) >= 0;
     if (isOffered)
         UpdateCoinsText();
-    SetPresent(isOffered, [this] { ResetIdleTimer(); }, [this] { StopIdle(); });
+    SetPresent(
+        isOffered, [this] { ResetIdleTimer(); }, [this] { StopIdle(); });
 }
 
-bool UIShowAdsButton::IsCanUse() const { return Ads::AdsManager::IsReadyRewardedAd(_adsPlacement); }
+bool UIShowAdsButton::IsCanUse() const
+{
+    return Ads::AdsManager::IsReadyRewardedAd(_adsPlacement);
+}
 
-void UIShowAdsButton::UpdateCoinsText() { _coinsText->SetText(fmt::format("+{}", RemoteConfigValues::coins_for_game_ads())); }
+void UIShowAdsButton::UpdateCoinsText()
+{
+    _coinsText->SetText(fmt::format("+{}", RemoteConfigValues::coins_for_game_ads()));
+}
 
 void UIShowAdsButton::OnChangeInventoryItemCount(EInventoryItem kind, int)
 {

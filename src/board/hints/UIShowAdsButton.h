@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "board/hints/UIBaseGameHelpButton.h"
+#include "engine/Engine.h"
 #include "foundation/vocabulary/EAdsPlacement.h"
 #include "foundation/vocabulary/EAdsType.h"
 #include "foundation/vocabulary/EInventoryItem.h"

@@ -11,13 +11,25 @@ using namespace App;
 
 REGISTER_COMPONENT(UIShuffleButton);
 
-bool UIShuffleButton::ClickedOnce() { return PlayerPrefsManager::GetBool(EPlayerPrefsKey::shuffle_clicked_once, false, EPrefsScope::Global); }
+bool UIShuffleButton::ClickedOnce()
+{
+    return PlayerPrefsManager::GetBool(EPlayerPrefsKey::shuffle_clicked_once, false, EPrefsScope::Global);
+}
 
-void UIShuffleButton::SetClickedOnce(bool clicked) { PlayerPrefsManager::SetBool(EPlayerPrefsKey::shuffle_clicked_once, clicked, EPrefsScope::Global); }
+void UIShuffleButton::SetClickedOnce(bool clicked)
+{
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::shuffle_clicked_once, clicked, EPrefsScope::Global);
+}
 
-bool UIShuffleButton::UsedForceTutorial() { return PlayerPrefsManager::GetBool(EPlayerPrefsKey::shuffle_use_force_tutorial, false, EPrefsScope::Global); }
+bool UIShuffleButton::UsedForceTutorial()
+{
+    return PlayerPrefsManager::GetBool(EPlayerPrefsKey::shuffle_use_force_tutorial, false, EPrefsScope::Global);
+}
 
-void UIShuffleButton::SetUsedForceTutorial(bool used) { PlayerPrefsManager::SetBool(EPlayerPrefsKey::shuffle_use_force_tutorial, used, EPrefsScope::Global); }
+void UIShuffleButton::SetUsedForceTutorial(bool used)
+{
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::shuffle_use_force_tutorial, used, EPrefsScope::Global);
+}
 
 void UIShuffleButton::CheckInteractive()
 {

@@ -25,8 +25,8 @@ int InventoryController::GetCoinsPriceForAds(EInventoryItem kind)
 InventoryItemsModel InventoryController::Load(bool withPrefs)
 {
     if (withPrefs)
-        if (auto stored =
-                ParseStringValue(PlayerPrefsManager::GetString(EPlayerPrefsKey::inventory_items, "", EPrefsScope::Global)))
+        if (auto stored = ParseStringValue(
+                PlayerPrefsManager::GetString(EPlayerPrefsKey::inventory_items, "", EPrefsScope::Global)))
             return *stored;
     return ParseStringValue(RemoteConfigValues::inventory_items()).value_or(InventoryItemsModel());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "board/inventory/InventoryItemsModel.h"
+#include "engine/Engine.h"
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/singletons/AutoSingleton.h"
 

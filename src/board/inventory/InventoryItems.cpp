@@ -55,8 +55,8 @@ bool OpenNextLetterAllCellsInventoryItem::Execute(EInventoryItem item, bool chec
 {
     const auto level = SelectorLettersController::Instance();
     const std::u16string letters = level ? level->GetNonCompletedLetters() : u"";
-    return !letters.empty() &&
-           level->SetAndOpenLetterCellsByLetter(letters.front(), item, checkCompleted, WithoutCells(std::move(callback)));
+    return !letters.empty() && level->SetAndOpenLetterCellsByLetter(letters.front(), item, checkCompleted,
+                                                                    WithoutCells(std::move(callback)));
 }
 
 bool OpenRandomLetterInventoryItem::Execute(EInventoryItem item, bool checkCompleted, Action callback) const

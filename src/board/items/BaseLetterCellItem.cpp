@@ -96,11 +96,13 @@ void BaseLetterCellItem::Fly(Tween flight, Callback callback)
 {
     _flight.Kill();
     BeforeFly();
-    _flight = flight.SetEase(Ease::InOutSine).OnComplete([this, callback = std::move(callback)]
-    {
-        AfterFly();
-        Invoke(callback, this);
-    });
+    _flight = flight.SetEase(Ease::InOutSine)
+                  .OnComplete(
+                      [this, callback = std::move(callback)]
+                      {
+                          AfterFly();
+                          Invoke(callback, this);
+                      });
 }
 
 void BaseLetterCellItem::Bind(Fields& fields)

@@ -31,7 +31,8 @@ void LetterCellFoodItem::OnButtonClick()
     const auto animal = LocalizationManager::GetLocalization(fmt::format("AnimalName_{}", _animal));
     const auto item = LocalizationManager::GetLocalization(fmt::format("AnimalFood_{}_{}", SpecialItemId(), _animal));
     const auto text = LocalizationManager::GetLocalization(fmt::format("AnimalFood_Description_{}", SpecialItemId()));
-    UIGameInfoMessageContainer::Instance()->Show(Replace(Replace(text, "{[ANIMAL]}", animal), "{[ITEM]}", item), messageTime);
+    UIGameInfoMessageContainer::Instance()->Show(Replace(Replace(text, "{[ANIMAL]}", animal), "{[ITEM]}", item),
+                                                 messageTime);
 }
 
 void LetterCellFoodItem::Bind(Fields& fields)

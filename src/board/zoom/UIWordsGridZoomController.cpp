@@ -11,7 +11,10 @@ using namespace App;
 
 REGISTER_COMPONENT(UIWordsGridZoomController);
 
-bool UIWordsGridZoomController::EnableAutoZoom() { return PlayerPrefsManager::GetBool(EPlayerPrefsKey::settings_enable_autozoom, true, EPrefsScope::Global); }
+bool UIWordsGridZoomController::EnableAutoZoom()
+{
+    return PlayerPrefsManager::GetBool(EPlayerPrefsKey::settings_enable_autozoom, true, EPrefsScope::Global);
+}
 
 void UIWordsGridZoomController::SetEnableAutoZoom(bool enable)
 {
@@ -19,9 +22,15 @@ void UIWordsGridZoomController::SetEnableAutoZoom(bool enable)
     onChangeAutoZooming(enable);
 }
 
-bool UIWordsGridZoomController::TurnedOffOnFirstZoom() { return PlayerPrefsManager::GetBool(EPlayerPrefsKey::settings_turned_off_once_autozoom, true, EPrefsScope::Global); }
+bool UIWordsGridZoomController::TurnedOffOnFirstZoom()
+{
+    return PlayerPrefsManager::GetBool(EPlayerPrefsKey::settings_turned_off_once_autozoom, true, EPrefsScope::Global);
+}
 
-void UIWordsGridZoomController::SetTurnedOffOnFirstZoom(bool turnedOff) { PlayerPrefsManager::SetBool(EPlayerPrefsKey::settings_turned_off_once_autozoom, turnedOff, EPrefsScope::Global); }
+void UIWordsGridZoomController::SetTurnedOffOnFirstZoom(bool turnedOff)
+{
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::settings_turned_off_once_autozoom, turnedOff, EPrefsScope::Global);
+}
 
 void UIWordsGridZoomController::SetMinMax(float minZoom, float maxZoom)
 {
@@ -128,13 +137,25 @@ void UIWordsGridZoomController::Place(Vec2 local, Vec2 world, float zoom)
     _gridTransform->SetPosition(_gridTransform->Position() + world - _gridTransform->TransformPoint(local));
 }
 
-Vec2 UIWordsGridZoomController::PointerInWorld() const { return Canvas::ScreenToWorld(_gridTransform, Input::PointerPosition()); }
+Vec2 UIWordsGridZoomController::PointerInWorld() const
+{
+    return Canvas::ScreenToWorld(_gridTransform, Input::PointerPosition());
+}
 
-Vec2 UIWordsGridZoomController::ViewCenter() const { return _scrollRect->Viewport()->Position(); }
+Vec2 UIWordsGridZoomController::ViewCenter() const
+{
+    return _scrollRect->Viewport()->Position();
+}
 
-bool UIWordsGridZoomController::CanTouch() { return Input::IsTouchSupported() && Input::IsMultiTouchEnabled(); }
+bool UIWordsGridZoomController::CanTouch()
+{
+    return Input::IsTouchSupported() && Input::IsMultiTouchEnabled();
+}
 
-void UIWordsGridZoomController::OnChangeAutoZooming(bool status) { Log::Info("OnChangeAutoZooming: {}", status); }
+void UIWordsGridZoomController::OnChangeAutoZooming(bool status)
+{
+    Log::Info("OnChangeAutoZooming: {}", status);
+}
 
 void UIWordsGridZoomController::OnPointerDown(const PointerEvent&)
 {
@@ -216,14 +237,16 @@ void UIWordsGridZoomController::CheckPinch()
 void UIWordsGridZoomController::CheckMouseZoom()
 {
     // The wheel belongs to whatever covers the board.
-    if (Input::ScrollDelta() != Vec2(0) && GameStateController::Instance()->InGame && !GameStateController::Instance()->InPopups)
+    if (Input::ScrollDelta() != Vec2(0) && GameStateController::Instance()->InGame &&
+        !GameStateController::Instance()->InPopups)
         SetZoom(Input::ScrollDelta().y, _zoomMouseSpeed);
 }
 
 void UIWordsGridZoomController::SetZoom(float delta, float speed)
 {
     const Vec2 point = PointerInWorld();
-    Place(_gridTransform->InverseTransformPoint(point), point, std::clamp(CurrentZoom() + delta * speed, _minZoom, _maxZoom));
+    Place(_gridTransform->InverseTransformPoint(point), point,
+          std::clamp(CurrentZoom() + delta * speed, _minZoom, _maxZoom));
 }
 
 void UIWordsGridZoomController::CheckTranslate(float speed)

@@ -17,7 +17,10 @@ public:
     class Exception : public std::runtime_error
     {
     public:
-        Exception(const std::string& condition, std::string stackTrace) : std::runtime_error(condition), _stackTrace(std::move(stackTrace)) {}
+        Exception(const std::string& condition, std::string stackTrace)
+            : std::runtime_error(condition), _stackTrace(std::move(stackTrace))
+        {
+        }
         const std::string& StackTrace() const { return _stackTrace; }
 
     private:

@@ -5,10 +5,14 @@
 namespace VELKO::DevTools
 {
 /// One developer switch. It reads as its value.
-template <class T> class IDebugField
+template <class T>
+class IDebugField
 {
 public:
-    explicit IDebugField(const char* key, T defaultValue = T()) : _key(key), _defaultValue(defaultValue), _value(defaultValue) {}
+    explicit IDebugField(const char* key, T defaultValue = T())
+        : _key(key), _defaultValue(defaultValue), _value(defaultValue)
+    {
+    }
     virtual ~IDebugField() = default;
 
     T Value() const { return _value; }
@@ -39,7 +43,8 @@ public:
 };
 
 /// Never stored.
-template <class T> class DebugEnumField : public IDebugField<T>
+template <class T>
+class DebugEnumField : public IDebugField<T>
 {
 public:
     using IDebugField<T>::IDebugField;

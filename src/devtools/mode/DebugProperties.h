@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Engine.h"
-#include "foundation/vocabulary/ELanguage.h"
 #include "devtools/mode/DebugField.h"
+#include "engine/Engine.h"
 #include "foundation/vocabulary/EDailyRewardItemType.h"
+#include "foundation/vocabulary/ELanguage.h"
 #include "monetization/ads/EAdsGroup.h"
 
 namespace VELKO::DevTools

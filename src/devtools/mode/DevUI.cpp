@@ -21,9 +21,15 @@ void DevUI::Initialize()
         GameObject::Create("_DevUI")->AddComponent<DevUI>();
 }
 
-bool DevUI::IsDeveloperMode() { return Instance() && _instance->_isActive; }
+bool DevUI::IsDeveloperMode()
+{
+    return Instance() && _instance->_isActive;
+}
 
-bool DevUI::IsPanelOpen() { return Instance() && _instance->_isVisible; }
+bool DevUI::IsPanelOpen()
+{
+    return Instance() && _instance->_isVisible;
+}
 
 void DevUI::SetIsActive(bool active)
 {

@@ -52,7 +52,8 @@ void DrawWords(std::string_view label, const LevelItem::WordList& words)
 
 Action SolveWord(Words::EHintExecuteType type)
 {
-    return [type] { SelectorLettersController::Instance()->ExecuteCompleteWord(type, EInventoryItem::NONE, true, nullptr); };
+    return [type]
+    { SelectorLettersController::Instance()->ExecuteCompleteWord(type, EInventoryItem::NONE, true, nullptr); };
 }
 
 ActionButton CompleteLevelsButton(int count)
@@ -69,9 +70,11 @@ ActionButton ItemButton(EInventoryItem item)
 ActionButton TimedItemButton(EInventoryItem item)
 {
     constexpr int Seconds = 180;
-    return {EnumName(item), [=] { Rewards::RewardsController::AddRewards({{item, Seconds}}, false, ERewardsReason::DEV); }};
+    return {EnumName(item), [=] {
+                Rewards::RewardsController::AddRewards({{item, Seconds}}, false, ERewardsReason::DEV);
+            }};
 }
-}
+} // namespace
 
 bool DebugMethodsGuiDrawer::IsInLevel()
 {
@@ -86,8 +89,11 @@ void DebugMethodsGuiDrawer::PropertyToggle(DebugBooleanField& property, const st
 
 void DebugMethodsGuiDrawer::DrawAppControl()
 {
-    Buttons({{"Clear Prefs", DebugMethods::ClearAppData}, {"Clear DataPath", DebugMethods::ClearDataPath}, {"Clear Full", ClearFull}});
-    Buttons({{"Reload", [] { DebugMethods::ReloadApp(false); }}, {"Reload Force", [] { DebugMethods::ReloadApp(true); }}});
+    Buttons({{"Clear Prefs", DebugMethods::ClearAppData},
+             {"Clear DataPath", DebugMethods::ClearDataPath},
+             {"Clear Full", ClearFull}});
+    Buttons(
+        {{"Reload", [] { DebugMethods::ReloadApp(false); }}, {"Reload Force", [] { DebugMethods::ReloadApp(true); }}});
     Buttons({{"Print Scenes", PrintScenes}});
 }
 
@@ -110,8 +116,10 @@ void DebugMethodsGuiDrawer::DrawLevelHelper()
 {
     Gui::Label("LevelHelper: ");
     const Gui::Enabled enabled(IsInLevel());
-    Buttons({{"Random Word", SolveWord(Words::EHintExecuteType::RANDOM)}, {"Next Word", SolveWord(Words::EHintExecuteType::NEXT)}});
-    Buttons({{"Complete Lvl", TestGameModeTools::TestCompleteLevel}, {"Inc Extra", TestGameModeTools::TestSolveExtraWord}});
+    Buttons({{"Random Word", SolveWord(Words::EHintExecuteType::RANDOM)},
+             {"Next Word", SolveWord(Words::EHintExecuteType::NEXT)}});
+    Buttons(
+        {{"Complete Lvl", TestGameModeTools::TestCompleteLevel}, {"Inc Extra", TestGameModeTools::TestSolveExtraWord}});
 }
 
 void DebugMethodsGuiDrawer::DrawGameHelper()
@@ -119,7 +127,8 @@ void DebugMethodsGuiDrawer::DrawGameHelper()
     using Bonuses = Board::TemporaryBonusesController;
     Gui::Label("Temp Bonuses: ");
     const Gui::Enabled enabled(IsInLevel() && !Bonuses::Instance()->AnyBonusActive());
-    Buttons({{"Easy Mode", [] { Bonuses::Instance()->ActivateEasyMode(); }}, {"X2 Coins", [] { Bonuses::Instance()->ActivateX2Coins(); }}});
+    Buttons({{"Easy Mode", [] { Bonuses::Instance()->ActivateEasyMode(); }},
+             {"X2 Coins", [] { Bonuses::Instance()->ActivateX2Coins(); }}});
 }
 
 void DebugMethodsGuiDrawer::DrawLevelsControl()
@@ -142,7 +151,8 @@ void DebugMethodsGuiDrawer::DrawCoinsAndScore()
         PropertyToggle(DebugProperties::UnlimCoins, "Unlim Coins");
         PropertyToggle(DebugProperties::UnlimStars, "Unlim Stars");
     }
-    Buttons({{"Add coins", [] { DebugMethods::AddCoins(Amount); }, !DebugProperties::UnlimCoins}, {"Add stars", [] { DebugMethods::AddScore(Amount); }, !DebugProperties::UnlimStars}});
+    Buttons({{"Add coins", [] { DebugMethods::AddCoins(Amount); }, !DebugProperties::UnlimCoins},
+             {"Add stars", [] { DebugMethods::AddScore(Amount); }, !DebugProperties::UnlimStars}});
 }
 
 void DebugMethodsGuiDrawer::DrawGameBoosters()
@@ -193,7 +203,8 @@ void DebugMethodsGuiDrawer::DrawLocationHelper()
     LocationItem* location = manager->CurrentLocation();
     const bool canReset = location && manager->LocationsCount() > 0;
     const bool canEnd = canReset && location->LocationState() != ELevelState::Completed;
-    const bool hasNext = location && !ScenesController::IsLoading() && location->LocationIndex() < manager->LocationsCount();
+    const bool hasNext =
+        location && !ScenesController::IsLoading() && location->LocationIndex() < manager->LocationsCount();
     Buttons({{"Reset Location", [location] { DebugMethods::ResetLocation(location); }, canReset},
              {"End Location", [location] { DebugMethods::CompleteLocation(location); }, canEnd},
              {"Next Location", [location] { DebugMethods::NextLocation(location); }, hasNext}});
@@ -236,14 +247,16 @@ void DebugMethodsGuiDrawer::DrawLocationUpgradesHelper()
     const Gui::Enabled enabled(GameStateController::CurrentState() == EGameState::Location);
     const auto manager = LocationUpgradesManager::Instance();
     const bool canBuy = manager && manager->IsEnabled() && manager->UpgradesViewController();
-    Buttons({{"ResetUpgrades", DebugMethods::ResetUpgrades}, {"Next Upgrade", [manager] { manager->BuyRandomUpgrade(); }, canBuy}});
+    Buttons({{"ResetUpgrades", DebugMethods::ResetUpgrades},
+             {"Next Upgrade", [manager] { manager->BuyRandomUpgrade(); }, canBuy}});
 }
 
 void DebugMethodsGuiDrawer::DrawWordsAnimations()
 {
     const Gui::Enabled enabled(IsInLevel());
     Buttons({{"Extra Word", TestGameModeTools::TestAnimExtraWord}});
-    Buttons({{"Splash Word", TestGameModeTools::TestAnimSplashWord}, {"Trash Word", TestGameModeTools::TestAnimTrashWord}});
+    Buttons(
+        {{"Splash Word", TestGameModeTools::TestAnimSplashWord}, {"Trash Word", TestGameModeTools::TestAnimTrashWord}});
 }
 
 void DebugMethodsGuiDrawer::DrawGameMessage()

@@ -81,16 +81,18 @@ void PrintStickersState()
         counts.push_back(fmt::format("{}={}", kind, count));
     Log::Info("Stickers state {}", Join(counts, ","));
 }
-}
+} // namespace
 
 void DebugMethodsGuiDrawer::DrawAchievementsBoosters()
 {
     const auto tasks = AchievementsController::HasInstance() ? AchievementsController::Instance() : nullptr;
     const Gui::Enabled enabled(tasks && tasks->IsEnableAchievements());
     Gui::Label("Daily tasks: ");
-    Buttons({{"Clear daily tasks", [tasks] { tasks->ResetDailyTasks(); }}, {"Complete daily tasks", [tasks] { tasks->CompleteNextDailyTask(); }}});
+    Buttons({{"Clear daily tasks", [tasks] { tasks->ResetDailyTasks(); }},
+             {"Complete daily tasks", [tasks] { tasks->CompleteNextDailyTask(); }}});
     Gui::Label("Achievements: ");
-    Buttons({{"Clear achievement", [tasks] { tasks->ResetAchievementsTasks(true); }}, {"Complete achievement", [tasks] { tasks->CompleteNextAchievementTask(); }}});
+    Buttons({{"Clear achievement", [tasks] { tasks->ResetAchievementsTasks(true); }},
+             {"Complete achievement", [tasks] { tasks->CompleteNextAchievementTask(); }}});
 }
 
 void DebugMethodsGuiDrawer::DrawClothesSettings()
@@ -104,14 +106,17 @@ void DebugMethodsGuiDrawer::DrawClothesSettings()
         const Gui::Enabled readOnly(false);
         Gui::Toggle(isOn, "Enable");
     }
-    Buttons({{"Activate", [&] { clothes->Activate(); }, !isOn}, {"Deactivate", [&] { clothes->Deactivate(); }, isOn}, {"Clear", RestartClothes, isOn}});
+    Buttons({{"Activate", [&] { clothes->Activate(); }, !isOn},
+             {"Deactivate", [&] { clothes->Deactivate(); }, isOn},
+             {"Clear", RestartClothes, isOn}});
 
     const Gui::Enabled whileOn(isOn);
     Buttons({{"Change Time", [&] { params.SetCurrentDateTime(Clock::Now()); }},
              {"Change Level", [&] { params.SetCurrentGameForTake(ClothesParams::NeedGameForTake()); }},
              {"Change First", [&] { params.SetFirstDateTime(params.FirstDateTime().AddDays(-1)); }}});
     const Gui::Enabled whileCollecting(!clothes->IsComplete() && IsInLevel());
-    Buttons({ShowButton<UIClothesSelectorScreen>("Open Box"), {"Get Next", TakeNextClothes}, {"Get All", TakeAllClothes}});
+    Buttons(
+        {ShowButton<UIClothesSelectorScreen>("Open Box"), {"Get Next", TakeNextClothes}, {"Get All", TakeAllClothes}});
 }
 
 void DebugMethodsGuiDrawer::DrawStickersSettings()
@@ -147,7 +152,8 @@ void DebugMethodsGuiDrawer::DrawDaily7()
 void DebugMethodsGuiDrawer::DrawWeaklyPhrases()
 {
     constexpr auto Phrases = WeeklyPhrasesController::Instance;
-    Buttons({{"Clear Phrase", [] { Phrases()->TestClearPhrase(); }}, {"Next Phrase", [] { Phrases()->TestNextPhrase(); }}});
+    Buttons(
+        {{"Clear Phrase", [] { Phrases()->TestClearPhrase(); }}, {"Next Phrase", [] { Phrases()->TestNextPhrase(); }}});
     Buttons({{"Add Letter", [] { Phrases()->TestAddLetter(); }},
              {"Complete Phrase", [] { Phrases()->TestCompletePhrase(); }}});
     Buttons({{"Nearly Complete Phrase", [] { Phrases()->TestCompletePhraseNearly(); }}});
@@ -156,10 +162,13 @@ void DebugMethodsGuiDrawer::DrawWeaklyPhrases()
 void DebugMethodsGuiDrawer::DrawSpecialLevels()
 {
     Gui::Label(fmt::format("Lives: {}", SpecialModeLivesController::Lives()));
-    Buttons({{"+ Life", [] { SpecialModeLivesController::IncLife(1, true); }}, {"- Life", SpecialModeLivesController::DecLife}});
+    Buttons({{"+ Life", [] { SpecialModeLivesController::IncLife(1, true); }},
+             {"- Life", SpecialModeLivesController::DecLife}});
 
     DrawEventSwitches<SpecialParisModeController>("PARIS Levels:");
-    Buttons({{"Enable", [] { PlayerPrefsManager::SetBool(EPlayerPrefsKey::special_mode_active, true, EPrefsScope::Global); }}, {"Play", MenuUIManager::PlaySpecialParisLevel}});
+    Buttons({{"Enable",
+              [] { PlayerPrefsManager::SetBool(EPlayerPrefsKey::special_mode_active, true, EPrefsScope::Global); }},
+             {"Play", MenuUIManager::PlaySpecialParisLevel}});
 
     DrawEventSwitches<SpecialZooModeController>("ZOO Levels:");
     Buttons({{"Check Params", [] { SpecialZooModeController::Instance()->CheckActive(false, true); }},
@@ -175,12 +184,14 @@ void DebugMethodsGuiDrawer::DrawSpecialLevels()
 void DebugMethodsGuiDrawer::DrawSpecialOffers()
 {
     Gui::Label("Special Offers:");
-    Buttons({ShowButton<Shop::UISpecialOffer1Screen>("Special 1"), ShowButton<Shop::UISpecialOfferStarterKitScreen>("Starter Kit")});
+    Buttons({ShowButton<Shop::UISpecialOffer1Screen>("Special 1"),
+             ShowButton<Shop::UISpecialOfferStarterKitScreen>("Starter Kit")});
 }
 
 void DebugMethodsGuiDrawer::DrawBonuses()
 {
     Gui::Label("Bonuses:");
-    Buttons({{"Bonus By Link", [] { BonusCoinsWindowUI::ForceShow(); }}, {"UA Chest", [] { BonusCoinsWindowUI::ForceShowUa(); }}});
+    Buttons({{"Bonus By Link", [] { BonusCoinsWindowUI::ForceShow(); }},
+             {"UA Chest", [] { BonusCoinsWindowUI::ForceShowUa(); }}});
 }
 } // namespace VELKO::DevTools

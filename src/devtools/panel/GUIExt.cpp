@@ -1,6 +1,5 @@
 #include "devtools/panel/GUIExt.h"
 
-
 namespace VELKO::DevTools
 {
 void GUIExt::IndentLabel(const std::string& label, float indentWidth)
@@ -17,7 +16,8 @@ bool GUIExt::IndentToggle(bool value, const std::string& label, float indentWidt
 
 TexturePtr GUIExt::CreateTexture(Color color, int width, int height)
 {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
+    const auto byte = [](float channel)
+    { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
     return Texture::FromBitmap(Bitmap(width, height, {byte(color.r), byte(color.g), byte(color.b), byte(color.a)}));
 }
 } // namespace VELKO::DevTools

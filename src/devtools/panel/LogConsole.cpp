@@ -18,7 +18,7 @@ std::optional<Color> ColorOf(ELogType type)
         return std::nullopt;
     return type == ELogType::Warning ? Yellow : Red;
 }
-}
+} // namespace
 
 LogConsole::LogConsole()
 {

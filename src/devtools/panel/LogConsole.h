@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-
 namespace VELKO::DevTools
 {
 /// Keeps the newest lines of the log from its creation on, and shows them over the game.

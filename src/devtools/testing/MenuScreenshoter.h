@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-
 namespace VELKO::DevTools
 {
 /// Saves a large picture of what a camera sees into the data folder, on request or on the key "k".

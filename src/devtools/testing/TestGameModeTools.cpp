@@ -27,7 +27,7 @@ LetterObjects AnimateRandomWord()
     const auto& words = Controller()->GetSortedWords();
     return words.empty() ? LetterObjects() : AnimateLetters(words[Random::Range(0, static_cast<int>(words.size()))]);
 }
-}
+} // namespace
 
 void TestGameModeTools::TestCompleteLevel()
 {

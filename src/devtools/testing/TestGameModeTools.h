@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-
 namespace VELKO::DevTools
 {
 /// Acts on the running level for the developer panel.

@@ -27,6 +27,7 @@ void TestSceneManager::OnInitButtonClick(bool isDebug) const
     using namespace std::chrono;
     const auto start = steady_clock::now();
     const Ads::AppodealAdsManager adapter(_adsKey, isDebug);
-    Log::Error("TestSceneManager -> OnInitButtonClick -> sw = '{}'", duration_cast<milliseconds>(steady_clock::now() - start).count());
+    Log::Error("TestSceneManager -> OnInitButtonClick -> sw = '{}'",
+               duration_cast<milliseconds>(steady_clock::now() - start).count());
 }
 } // namespace VELKO::DevTools

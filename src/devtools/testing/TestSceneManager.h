@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-
 namespace VELKO::DevTools
 {
 /// Times the start of the second ad mediation in the scene "DevTest". Fields: adsKey, initButton, initWithLogsButton.

@@ -343,10 +343,8 @@ void Gpu::DrawWarmingShape(int textureCount, unsigned texture, unsigned sampler,
                            bool topRowFirst)
 {
     // A clear pixel in the corner of the target.
-    const std::array<DrawList::Vertex, 4> corners{{{0, 0, 0, 0, {}, 0, 0},
-                                                   {1, 0, 1, 0, {}, 0, 0},
-                                                   {1, 1, 1, 1, {}, 0, 0},
-                                                   {0, 1, 0, 1, {}, 0, 0}}};
+    const std::array<DrawList::Vertex, 4> corners{
+        {{0, 0, 0, 0, {}, 0, 0}, {1, 0, 1, 0, {}, 0, 0}, {1, 1, 1, 1, {}, 0, 0}, {0, 1, 0, 1, {}, 0, 0}}};
     constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
     const Program& program = ProgramFor(textureCount, state.stencil != DrawList::Stencil::Test);
     glUseProgram(program.handle);

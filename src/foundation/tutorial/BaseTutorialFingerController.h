@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-
 namespace VELKO
 {
 /// A pointing finger that teaches a gesture by looping it. Its object is active only while it shows.

@@ -14,7 +14,8 @@ class TutorialFingerController : public BaseTutorialFingerController
 {
 public:
     /// With `autoDisable` it traces once; with `hideFinger` it moves unseen.
-    void Show(bool active, const std::vector<Ref<Words::ILetterObject>>& letters, float delay = 0, bool autoDisable = false, bool hideFinger = false);
+    void Show(bool active, const std::vector<Ref<Words::ILetterObject>>& letters, float delay = 0,
+              bool autoDisable = false, bool hideFinger = false);
     using BaseTutorialFingerController::Show;
 };
 } // namespace VELKO

@@ -1,6 +1,5 @@
 #include "levels/objects/EUpgradeItemFlag.h"
 
-
 namespace VELKO::Levels
 {
 bool ParseField(Fields&, std::string_view text, EUpgradeItemFlag& flags)

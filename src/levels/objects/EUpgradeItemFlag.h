@@ -22,5 +22,5 @@ EUpgradeItemFlag ConvertToFlag(EUpgradeState state);
 bool Contains(EUpgradeItemFlag flags, EUpgradeItemFlag other);
 /// No set holds None.
 bool Contains(EUpgradeItemFlag flags, EUpgradeState state);
-}
+} // namespace EUpgradeItemFlagExtension
 } // namespace VELKO::Levels

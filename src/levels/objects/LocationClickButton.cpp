@@ -23,7 +23,8 @@ bool LocationClickButton::CheckUpgradeCellClick() const
         auto* raycaster = collider->GetComponent<UpgradeCellRaycaster>();
         if (const auto remark = raycaster ? raycaster->CheckUpgradeNarrative() : std::nullopt)
         {
-            LocationUpgradeObjectNarrative::Instance()->Show(remark->cell, remark->state, camera->WorldToScreen(remark->pivot), remark->position);
+            LocationUpgradeObjectNarrative::Instance()->Show(remark->cell, remark->state,
+                                                             camera->WorldToScreen(remark->pivot), remark->position);
             return true;
         }
     }

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-
 namespace VELKO::Levels
 {
 /// Takes the taps on a location's view and finds the object under them.

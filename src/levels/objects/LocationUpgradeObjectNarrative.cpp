@@ -19,15 +19,17 @@ std::string PickVariant(std::string_view text)
     const auto variants = Split(text, '|');
     return std::string(Trim(variants[Random::Range(0, static_cast<int>(variants.size()))]));
 }
-}
+} // namespace
 
-void LocationUpgradeObjectNarrative::Show(UpgradeItemCell* cell, EUpgradeState state, Vec2 pivot, ERemarkPosition position)
+void LocationUpgradeObjectNarrative::Show(UpgradeItemCell* cell, EUpgradeState state, Vec2 pivot,
+                                          ERemarkPosition position)
 {
     if (cell == _lastUpgradeItem)
         return;
     ReleaseItem();
 
-    const std::string key = Format(LocalizationTextFormat, CurrentPlay::Location()->LocationIndex(), ToInt(cell->UpgradeId()), ToInt(state));
+    const std::string key = Format(LocalizationTextFormat, CurrentPlay::Location()->LocationIndex(),
+                                   ToInt(cell->UpgradeId()), ToInt(state));
     const std::string text = LocalizationManager::GetLocalization(key, ELocalizationGroup::BackNarrative);
     if (text.empty() || text == key)
         return;
@@ -42,7 +44,9 @@ void LocationUpgradeObjectNarrative::Show(UpgradeItemCell* cell, EUpgradeState s
     _panelTransform->SetLocalScale(0);
     _canvas->SetEnabled(true);
     SetPosition(pivot, position);
-    _sequence = Sequence(this).Append(Tweens::Scale(_panelTransform, 1, ScaleTime)).Append(Tweens::Type(_text, PickVariant(text), _speedText).SetEase(Ease::Linear));
+    _sequence = Sequence(this)
+                    .Append(Tweens::Scale(_panelTransform, 1, ScaleTime))
+                    .Append(Tweens::Type(_text, PickVariant(text), _speedText).SetEase(Ease::Linear));
 }
 
 void LocationUpgradeObjectNarrative::SetPosition(Vec2 pivot, ERemarkPosition position)
@@ -55,7 +59,8 @@ void LocationUpgradeObjectNarrative::SetPosition(Vec2 pivot, ERemarkPosition pos
 
     const Vec2 point = Canvas::ScreenToLocal(_rectTransform, pivot);
     const Vec2 reach = _rectTransform->Size() / 2.f;
-    _panelTransform->SetAnchoredPosition({std::clamp(point.x, -reach.x, reach.x), std::clamp(point.y, -reach.y, reach.y)});
+    _panelTransform->SetAnchoredPosition(
+        {std::clamp(point.x, -reach.x, reach.x), std::clamp(point.y, -reach.y, reach.y)});
 }
 
 bool LocationUpgradeObjectNarrative::Hide(bool force)
@@ -68,7 +73,9 @@ bool LocationUpgradeObjectNarrative::Hide(bool force)
     if (force)
         _canvas->SetEnabled(false);
     else
-        _sequence = Sequence(this).Append(Tweens::Scale(_panelTransform, 0, ScaleTime)).OnComplete([this] { _canvas->SetEnabled(false); });
+        _sequence = Sequence(this)
+                        .Append(Tweens::Scale(_panelTransform, 0, ScaleTime))
+                        .OnComplete([this] { _canvas->SetEnabled(false); });
     ReleaseItem();
     return true;
 }
@@ -81,7 +88,8 @@ void LocationUpgradeObjectNarrative::ReleaseItem()
 
 void LocationUpgradeObjectNarrative::OnGameEventHandler(EGameAction action, const ActionData&)
 {
-    if (action == EGameAction::LevelEnd || action == EGameAction::Popup_Enable || action == EGameAction::Narrative_Enable || action == EGameAction::LocationDisable)
+    if (action == EGameAction::LevelEnd || action == EGameAction::Popup_Enable ||
+        action == EGameAction::Narrative_Enable || action == EGameAction::LocationDisable)
         Hide(false);
 }
 

@@ -11,10 +11,11 @@ namespace
 {
 bool MeetsConditions(const IUpgradeItem& cell, const LocationUpgradesItems& upgrades)
 {
-    const auto holds = [&](const UpgradeItemValue& value) { return upgrades.GetStateForItem(value.Id) == value.UpgradeState; };
+    const auto holds = [&](const UpgradeItemValue& value)
+    { return upgrades.GetStateForItem(value.Id) == value.UpgradeState; };
     return cell.DependsOnItems().empty() || std::ranges::any_of(cell.DependsOnItems(), holds);
 }
-}
+} // namespace
 
 bool LocationUpgradesViewController::SetState(const LocationUpgradesItems* upgrades, bool initial, Action callback)
 {

@@ -1,6 +1,5 @@
 #include "levels/objects/SpriteFrame.h"
 
-
 namespace VELKO::Levels
 {
 REGISTER_COMPONENT(SpriteFrame);

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-
 namespace VELKO::Levels
 {
 /// Gives its object the rectangle that a sprite was drawn in, counted from the parent's top left corner. So only the

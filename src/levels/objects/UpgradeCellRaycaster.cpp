@@ -1,6 +1,5 @@
 #include "levels/objects/UpgradeCellRaycaster.h"
 
-
 namespace VELKO::Levels
 {
 REGISTER_COMPONENT(UpgradeCellRaycaster);
@@ -16,7 +15,8 @@ Levels::UpgradeItemCell* UpgradeCellRaycaster::UpgradeItemCell()
 std::optional<UpgradeCellRaycaster::Remark> UpgradeCellRaycaster::CheckUpgradeNarrative()
 {
     auto* cell = UpgradeItemCell();
-    if (!cell || cell->CurrentState() == EUpgradeState::Empty || !cell->ContainsActiveItemsForState(cell->CurrentState()))
+    if (!cell || cell->CurrentState() == EUpgradeState::Empty ||
+        !cell->ContainsActiveItemsForState(cell->CurrentState()))
         return std::nullopt;
     return Remark{cell, cell->CurrentState(), _point->Position(), _position};
 }

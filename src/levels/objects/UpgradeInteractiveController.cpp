@@ -1,6 +1,5 @@
 #include "levels/objects/UpgradeInteractiveController.h"
 
-
 namespace VELKO::Levels
 {
 REGISTER_COMPONENT(UpgradeInteractiveController);

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-
 namespace VELKO::Levels
 {
 /// The animation with which a part of an upgrade object answers a tap.

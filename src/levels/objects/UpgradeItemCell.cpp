@@ -44,12 +44,14 @@ const std::vector<UpgradeObjectWithFlag>& UpgradeItemCell::UpgradesWithFlags()
 
 bool UpgradeItemCell::ContainsActiveItemsForState(EUpgradeState state) const
 {
-    return std::ranges::any_of(_upgradesWithFlags, [state](const auto& row) { return row.ContainsFlag(state) && row.AnimType != SetInActive; });
+    return std::ranges::any_of(_upgradesWithFlags, [state](const auto& row)
+                               { return row.ContainsFlag(state) && row.AnimType != SetInActive; });
 }
 
 bool UpgradeItemCell::IsInactiveUpgradeState(EUpgradeState state) const
 {
-    return std::ranges::any_of(_upgradesWithFlags, [state](const auto& row) { return row.ContainsFlag(state) && row.AnimType == SetInActive; });
+    return std::ranges::any_of(_upgradesWithFlags, [state](const auto& row)
+                               { return row.ContainsFlag(state) && row.AnimType == SetInActive; });
 }
 
 void UpgradeItemCell::SetCurrentState(EUpgradeState state)
@@ -61,7 +63,8 @@ void UpgradeItemCell::SetCurrentState(EUpgradeState state)
 
 bool UpgradeItemCell::SetState(EUpgradeState state, bool immediate, Action callback)
 {
-    Log::Info("UpgradeItemCell -> SetState -> name = '{}' upgradeState = '{}' immediate = '{}'", Owner()->Name(), state, immediate);
+    Log::Info("UpgradeItemCell -> SetState -> name = '{}' upgradeState = '{}' immediate = '{}'", Owner()->Name(), state,
+              immediate);
     const bool result = immediate ? ShowState(state) : AnimateState(state, std::move(callback));
     SetCurrentState(state);
     return result;
@@ -76,7 +79,8 @@ bool UpgradeItemCell::ShowState(EUpgradeState state)
     const auto& rows = UpgradesWithFlags();
     for (const auto& row : rows)
     {
-        const auto showsPart = [&](const auto& other) { return other.Object == row.Object && other.ContainsFlag(state); };
+        const auto showsPart = [&](const auto& other)
+        { return other.Object == row.Object && other.ContainsFlag(state); };
         if (row.Object)
             row.Object->SetActive(std::ranges::any_of(rows, showsPart));
     }
@@ -125,7 +129,8 @@ bool UpgradeItemCell::HasAnimation(EUpgradeState state)
 
 float UpgradeItemCell::GetLengthAnimation(EUpgradeState state)
 {
-    return HasAnimation(state) ? IUpgradeItem::GetLengthAnimation(GetAnimationName(GetUpgradeObject(state)->AnimType)) : 0;
+    return HasAnimation(state) ? IUpgradeItem::GetLengthAnimation(GetAnimationName(GetUpgradeObject(state)->AnimType))
+                               : 0;
 }
 
 void UpgradeItemCell::EnableInteractiveAnimators(EUpgradeState state)

@@ -7,13 +7,14 @@
 namespace VELKO::Levels
 {
 /// How a part arrives. In the tiers of a SetInActive row the whole object is hidden.
-VELKO_ENUM(EUpgradeObjectAnimType, int, NONE = -1, DeployObject, UpgradeTo1, UpgradeTo2, UpgradeTo3, SetInActive, NoAnim);
+VELKO_ENUM(EUpgradeObjectAnimType, int, NONE = -1, DeployObject, UpgradeTo1, UpgradeTo2, UpgradeTo3, SetInActive,
+           NoAnim);
 
 namespace EUpgradeObjectAnimTypeExtension
 {
 /// The id of the animator's state; -1 for a kind without one.
 int GetAnimationName(EUpgradeObjectAnimType type);
-}
+} // namespace EUpgradeObjectAnimTypeExtension
 
 /// One row of a cell's table: <Part object flag animType interactive/>.
 struct UpgradeObjectWithFlag

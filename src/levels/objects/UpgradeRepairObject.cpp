@@ -1,6 +1,5 @@
 #include "levels/objects/UpgradeRepairObject.h"
 
-
 namespace VELKO::Levels
 {
 REGISTER_COMPONENT(UpgradeRepairObject);

@@ -1,6 +1,5 @@
 #include "levels/purchase/LocationUpgradeCell.h"
 
-
 namespace VELKO::Levels
 {
 REGISTER_COMPONENT(LocationUpgradeCell);

@@ -138,19 +138,21 @@ void LocationUpgradesUI::BindScreen(Fields& fields)
 {
     fields.Required("upgradeScreenTitle", _upgradeScreenTitle);
     fields.Optional("tutorialFingerUpgradeButton", _tutorialFingerUpgradeButton);
-    fields.ForEach("Row", [this](Fields& row)
-    {
-        EUpgradeItem item = EUpgradeItem::None;
-        row.Required("item", item);
-        row.Required("cell", _upgradeCells[item]);
-    });
+    fields.ForEach("Row",
+                   [this](Fields& row)
+                   {
+                       EUpgradeItem item = EUpgradeItem::None;
+                       row.Required("item", item);
+                       row.Required("cell", _upgradeCells[item]);
+                   });
 }
 
 void LocationUpgradesUI::Start()
 {
     IResourcesPopupScreen::Start();
     for (const auto& row : _upgradeCells)
-        row.second->onBuyButtonClicked.Add(this, [this, item = row.first](LocationUpgradeCell* cell) { OnCellBuyClicked(item, cell); });
+        row.second->onBuyButtonClicked.Add(this, [this, item = row.first](LocationUpgradeCell* cell)
+                                           { OnCellBuyClicked(item, cell); });
 }
 
 void LocationSpecialUpgradesUI::UpdateUpgradesProgress(const LocationItem* location)
@@ -158,7 +160,8 @@ void LocationSpecialUpgradesUI::UpdateUpgradesProgress(const LocationItem* locat
     const LocationUpgradesItems* upgrades = location->UpgradesItem();
     const auto isUnfinished = [upgrades](EUpgradeItem item)
     {
-        return upgrades->GetPriceForStateItem(item, EUpgradeState::First) > 0 && upgrades->GetStateForItem(item) != EUpgradeState::Fourth;
+        return upgrades->GetPriceForStateItem(item, EUpgradeState::First) > 0 &&
+               upgrades->GetStateForItem(item) != EUpgradeState::Fourth;
     };
     const auto& items = LocationUpgradesItems::GetItemKeys();
     const auto unfinished = std::ranges::find_if(items, isUnfinished);

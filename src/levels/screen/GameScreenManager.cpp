@@ -208,7 +208,8 @@ void GameScreenManager::OnSwipe(ESwipeDirection direction)
 
     if (direction == ESwipeDirection::Down && !_isGameScreen && CanSwipeToGame(false))
         SwitchToGameScreen(true, true);
-    else if (direction == ESwipeDirection::Up && _isGameScreen && CanSwipeToLocation(false) && !Board::UIWordsGridZoomController::IsPanning())
+    else if (direction == ESwipeDirection::Up && _isGameScreen && CanSwipeToLocation(false) &&
+             !Board::UIWordsGridZoomController::IsPanning())
         SwitchToLocationScreen(true);
     else
         return;

@@ -29,7 +29,8 @@ public:
     bool LevelStart() const { return _levelStart; }
 
     void OnGoToLocationClick();
-    void SwitchToLocationScreen(bool animated, bool canOpenUpgrades = true, bool async = true, Action callback = nullptr);
+    void SwitchToLocationScreen(bool animated, bool canOpenUpgrades = true, bool async = true,
+                                Action callback = nullptr);
     void SwitchToGameScreen(bool animated, bool check);
     void TurnOnObjects(bool gameScreen);
     void ShowLinesIfCanUpgrade(const LocationItem* location, int stars);

@@ -43,7 +43,7 @@ void HideRemark()
     if (const auto remark = LocationUpgradeObjectNarrative::Instance())
         remark->Hide(true);
 }
-}
+} // namespace
 
 bool LocationScreenManager::HasAvailableUpgradesForScore()
 {
@@ -55,7 +55,8 @@ bool LocationScreenManager::PlayAdsIfNeeded()
     constexpr auto Placement = EAdsPlacement::interstitial_swipe_to_game;
     const std::string minLevel = RemoteConfigValues::ads_inter_swipe_to_game_min_level();
     const int minDay = RemoteConfigValues::ads_inter_swipe_to_game_min_day();
-    if (minDay < 0 || minLevel.empty() || !Ads::AdsManager::IsReadyInterstitialAd(Placement) || AnalyticsController::AdditionalData().CurrentGameDay() < minDay)
+    if (minDay < 0 || minLevel.empty() || !Ads::AdsManager::IsReadyInterstitialAd(Placement) ||
+        AnalyticsController::AdditionalData().CurrentGameDay() < minDay)
         return false;
 
     const LevelItem* level = ApplicationController::SimpleLevelsManager()->GetFirstAvailableLevelItem();
@@ -115,17 +116,21 @@ void LocationScreenManager::UnloadLocation()
     _locationUpgrades = nullptr;
 }
 
-void LocationScreenManager::SwitchToLocationScreen(bool animated, bool, bool async, Action initCallback, Action finishCallback)
+void LocationScreenManager::SwitchToLocationScreen(bool animated, bool, bool async, Action initCallback,
+                                                   Action finishCallback)
 {
     TutorialData::FinishTutorialStep(ETutorialStep::SwipeToLocation);
     if (_switchTask)
         return;
     if (animated)
         _betweenScreenController->SetStatus(true);
-    _switchTask = CoroutineExecutor::LocalExecute(SwitchToLocation(CurrentPlay::Location(), animated, async, std::move(initCallback), std::move(finishCallback)), this);
+    _switchTask = CoroutineExecutor::LocalExecute(
+        SwitchToLocation(CurrentPlay::Location(), animated, async, std::move(initCallback), std::move(finishCallback)),
+        this);
 }
 
-Task LocationScreenManager::SwitchToLocation(LocationItem* location, bool animated, bool async, Action initCallback, Action finishCallback)
+Task LocationScreenManager::SwitchToLocation(LocationItem* location, bool animated, bool async, Action initCallback,
+                                             Action finishCallback)
 {
     _isSwitchingScreen = true;
     co_await EndOfFrame();
@@ -154,7 +159,8 @@ Task LocationScreenManager::SwitchToLocation(LocationItem* location, bool animat
     co_await _switchingSequence;
 }
 
-void LocationScreenManager::InitializeLocationStatus(const LocationItem* location, bool animated, bool onLoaded, Action finishCallback)
+void LocationScreenManager::InitializeLocationStatus(const LocationItem* location, bool animated, bool onLoaded,
+                                                     Action finishCallback)
 {
     if (const auto fade = Screens::FadeScreenController::Instance())
         fade->FadeOut();
@@ -190,10 +196,11 @@ void LocationScreenManager::MoveCameraToLocation(const LocationItem* location, A
         _locationUiManager->SetStatus(true);
         _locationUiManager->LocationTopBarUI()->ShowTopFlowers(true);
     };
-    _switchingSequence = Sequence(this)
-        .Append(Tweens::LocalMove(camera, {0, _locationPositionY}, _locationCameraMoveTime).SetEase(_moveEaseType))
-        .InsertCallback(_locationCameraMoveTime * ShowUIAt, showUI)
-        .OnComplete(std::move(finishCallback));
+    _switchingSequence =
+        Sequence(this)
+            .Append(Tweens::LocalMove(camera, {0, _locationPositionY}, _locationCameraMoveTime).SetEase(_moveEaseType))
+            .InsertCallback(_locationCameraMoveTime * ShowUIAt, showUI)
+            .OnComplete(std::move(finishCallback));
     if (location->WithUpgrades())
         _switchingSequence.AppendCallback([this] { _locationUiManager->LocationTopBarUI()->HideTopFlowers(true); });
 }
@@ -233,10 +240,12 @@ void LocationScreenManager::SwitchToGameScreen(bool animated, Action callback)
     };
     if (!animated)
         return finish();
-    _switchingSequence = Sequence(this)
-        .Append(Tweens::LocalMove(LocationCamera()->Owner(), Vec2(0), _locationCameraMoveTime).SetEase(_moveEaseType))
-        .AppendCallback(finish)
-        .OnComplete([] { PlayAdsIfNeeded(); });
+    _switchingSequence =
+        Sequence(this)
+            .Append(
+                Tweens::LocalMove(LocationCamera()->Owner(), Vec2(0), _locationCameraMoveTime).SetEase(_moveEaseType))
+            .AppendCallback(finish)
+            .OnComplete([] { PlayAdsIfNeeded(); });
 }
 
 void LocationScreenManager::TurnOnObjects(bool gameScreen)

@@ -35,7 +35,8 @@ public:
 
     /// `initCallback` runs when the location's side has taken over the screen, `finishCallback` when the camera has
     /// arrived. A request during another one is dropped.
-    void SwitchToLocationScreen(bool animated, bool canOpenUpgrades, bool async, Action initCallback, Action finishCallback);
+    void SwitchToLocationScreen(bool animated, bool canOpenUpgrades, bool async, Action initCallback,
+                                Action finishCallback);
     void SwitchToGameScreen(bool animated, Action callback);
     void TurnOnObjects(bool gameScreen);
     bool IsGameScreen() const { return _isGameScreen; }
@@ -47,7 +48,8 @@ public:
     void Bind(Fields& fields) override;
 
 private:
-    Task SwitchToLocation(LocationItem* location, bool animated, bool async, Action initCallback, Action finishCallback);
+    Task SwitchToLocation(LocationItem* location, bool animated, bool async, Action initCallback,
+                          Action finishCallback);
     void InitializeLocationStatus(const LocationItem* location, bool animated, bool onLoaded, Action finishCallback);
     void MoveCameraToLocation(const LocationItem* location, Action finishCallback);
     void OnArrivedAtLocation(const LocationItem* location);

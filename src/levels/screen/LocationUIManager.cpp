@@ -51,7 +51,7 @@ bool IsDone(ETutorialStep step)
 {
     return TutorialData::IsDoneTutorialStep(step);
 }
-}
+} // namespace
 
 Ref<UILocationTopBar> LocationUIManager::LocationTopBarUI() const
 {
@@ -92,7 +92,8 @@ void LocationUIManager::Start()
 
 LocationUpgradesUI* LocationUIManager::CheckLocationUpgradesUI(const LocationItem* location)
 {
-    const auto& wrapper = location->LocationType() == ELocationType::Special_Paris ? _specialUpgradesScreen : _upgradesScreen;
+    const auto& wrapper =
+        location->LocationType() == ELocationType::Special_Paris ? _specialUpgradesScreen : _upgradesScreen;
     if (!wrapper)
         return nullptr;
     const Ref<LocationUpgradesUI> popup = wrapper->Load();
@@ -211,7 +212,8 @@ void LocationUIManager::ShowLocationUI(bool withUpgrades, bool animated)
 
 void LocationUIManager::HideLocationUI(bool animated, bool preventShowTillEnable)
 {
-    if (_uiState == EScreenState::CLOSE || _uiState == EScreenState::CLOSING || _finishUpgradeButton->Owner()->ActiveSelf())
+    if (_uiState == EScreenState::CLOSE || _uiState == EScreenState::CLOSING ||
+        _finishUpgradeButton->Owner()->ActiveSelf())
         return;
     _uiState = EScreenState::CLOSING;
     _preventShowUITillEnable = preventShowTillEnable;
@@ -269,7 +271,8 @@ void LocationUIManager::PlayLocationAmbience()
 {
     _playLocationAmbience = true;
     if (const auto sound = SoundManager::Instance())
-        sound->PlayMusic(ESoundGroup::LOCATION_AMBIENCE, ESound::location_ambience + CurrentPlay::Location()->LocationIndex(), false);
+        sound->PlayMusic(ESoundGroup::LOCATION_AMBIENCE,
+                         ESound::location_ambience + CurrentPlay::Location()->LocationIndex(), false);
 }
 
 void LocationUIManager::OnMusicChangeStateHandler(bool on)
@@ -342,7 +345,8 @@ bool LocationUIManager::ShowLocationComplete(LocationItem* location, LevelItem* 
 
 bool LocationUIManager::ShowLocationCompleteByDiary(LocationItem* location, Action callback)
 {
-    if (!RemoteConfigValues::game_location_complete_by_diary() || AppDataManager::IsWeakDevice() || location->LocationType() != ELocationType::Simple || location->LocationIndex() > LastLocationCompletedByDiary)
+    if (!RemoteConfigValues::game_location_complete_by_diary() || AppDataManager::IsWeakDevice() ||
+        location->LocationType() != ELocationType::Simple || location->LocationIndex() > LastLocationCompletedByDiary)
         return false;
     Story::DiaryUI::Instance()->Show(location, true, true, false);
     Story::DiaryUI::Instance()->OnHide(std::move(callback));
@@ -379,7 +383,8 @@ void LocationUIManager::ShowImmediateLocation(LevelItem* level, bool showImmedia
 {
     if (CheckLocationLocked(level, showImmediateLocation))
         return;
-    const ETutorialStep step = TutorialData::GetStepByLocation(level->LocationIndex, level->LevelIndex, showImmediateLocation);
+    const ETutorialStep step =
+        TutorialData::GetStepByLocation(level->LocationIndex, level->LevelIndex, showImmediateLocation);
     if (step == ETutorialStep::None || IsDone(step))
         return;
 
@@ -394,7 +399,8 @@ void LocationUIManager::ShowImmediateLocation(LevelItem* level, bool showImmedia
 
 bool LocationUIManager::CheckLocationLocked(const LevelItem* level, bool showImmediateLocation)
 {
-    if (level->LevelIndex != 1 || !showImmediateLocation || Modes::SpecialParisModeController::CheckLocationUnlocked(level->LevelLocation()))
+    if (level->LevelIndex != 1 || !showImmediateLocation ||
+        Modes::SpecialParisModeController::CheckLocationUnlocked(level->LevelLocation()))
         return false;
 
     const auto showCertificate = [] { Modes::UISpecialParisCertificateScreen::Instance()->Show(); };

@@ -29,7 +29,7 @@ Sequence Slide(const Object* owner, GameObject* object, Vec2 position, bool anim
     Invoke(onEnd);
     return {};
 }
-}
+} // namespace
 
 void UILocationTopBar::Initialize(const LocationItem* location)
 {
@@ -80,7 +80,8 @@ void UILocationTopBar::ShowTopFlowers(bool animated)
 void UILocationTopBar::HideTopFlowers(bool animated)
 {
     _flowersSequence.Kill();
-    _flowersSequence = Slide(this, _topFlowersContainer, _hiddenPos, animated, FlowersTime, [this] { _flowersCanvasGroup->SetAlpha(0); });
+    _flowersSequence = Slide(this, _topFlowersContainer, _hiddenPos, animated, FlowersTime,
+                             [this] { _flowersCanvasGroup->SetAlpha(0); });
 }
 
 GameObject* UILocationTopBar::DiaryTargetTransform() const
@@ -96,7 +97,8 @@ void UILocationTopBar::PlayDiaryButtonComplete()
 
 void UILocationTopBar::PlayDiaryTutorial()
 {
-    Screens::UITutorScreen::Instance()->Show(_diaryButton->Owner(), "", nullptr, Guarded(this, [this] { _diaryButton->OnButtonClick(); }));
+    Screens::UITutorScreen::Instance()->Show(_diaryButton->Owner(), "", nullptr,
+                                             Guarded(this, [this] { _diaryButton->OnButtonClick(); }));
 }
 
 void UILocationTopBar::OnChanceScore(int stars, bool update)
@@ -135,12 +137,13 @@ void UILocationTopBar::Bind(Fields& fields)
     fields.Required("switchGameButton", _switchGameButton);
     fields.Required("scoreCount", _scoreCount);
     fields.Required("scoreImage", _scoreImage);
-    fields.ForEach("ScoreImage", [this](Fields& record)
-    {
-        ELocationType type = ELocationType::None;
-        record.Required("locationType", type);
-        record.Required("sprite", _scoreImages[type]);
-    });
+    fields.ForEach("ScoreImage",
+                   [this](Fields& record)
+                   {
+                       ELocationType type = ELocationType::None;
+                       record.Required("locationType", type);
+                       record.Required("sprite", _scoreImages[type]);
+                   });
 }
 
 void UILocationTopBar::Start()

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-
 namespace VELKO::Levels
 {
 /// The ring that shows how far the location is renovated, and the badge that counts affordable upgrades.

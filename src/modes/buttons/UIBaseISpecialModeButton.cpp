@@ -27,7 +27,10 @@ void UIBaseISpecialModeButton::Bind(Fields& fields)
     fields.Optional("hiddenPosition", _hiddenPosition);
 }
 
-void UIBaseISpecialModeButton::OnCreate() { _button->onClick.Add(this, &UIBaseISpecialModeButton::OnButtonClick); }
+void UIBaseISpecialModeButton::OnCreate()
+{
+    _button->onClick.Add(this, &UIBaseISpecialModeButton::OnButtonClick);
+}
 
 void UIBaseISpecialModeButton::CheckActivation(const LocationItem* locationItem)
 {
@@ -41,7 +44,10 @@ void UIBaseISpecialModeButton::CheckActivation(const LocationItem* locationItem)
         Hide(false);
 }
 
-void UIBaseISpecialModeButton::OnModeChangeStatus(bool) { CheckActivation(CurrentPlay::Location()); }
+void UIBaseISpecialModeButton::OnModeChangeStatus(bool)
+{
+    CheckActivation(CurrentPlay::Location());
+}
 
 void UIBaseISpecialModeButton::ActivateSpecialMode(bool active)
 {
@@ -53,7 +59,10 @@ void UIBaseISpecialModeButton::ActivateSpecialMode(bool active)
     ShowSpecialInfo(animated);
 }
 
-void UIBaseISpecialModeButton::ActivateSimpleMode() { ShowFace(false); }
+void UIBaseISpecialModeButton::ActivateSimpleMode()
+{
+    ShowFace(false);
+}
 
 void UIBaseISpecialModeButton::ShowFace(bool special)
 {
@@ -93,7 +102,8 @@ void UIBaseISpecialModeButton::Show(bool animated)
     if (!animated || !_byPosition)
         _button->Owner()->SetAnchoredPosition(Vec2(0));
     if (animated)
-        _tweener = _byPosition ? Tweens::AnchorPos(_button->Owner(), Vec2(0), ShowTime) : CanvasGroupAdvancedMethods::Show(_canvasGroup, ShowTime, true);
+        _tweener = _byPosition ? Tweens::AnchorPos(_button->Owner(), Vec2(0), ShowTime)
+                               : CanvasGroupAdvancedMethods::Show(_canvasGroup, ShowTime, true);
 }
 
 void UIBaseISpecialModeButton::Hide(bool animated)
@@ -102,7 +112,8 @@ void UIBaseISpecialModeButton::Hide(bool animated)
     const auto switchOff = [this] { Owner()->SetActive(false); };
     if (animated)
     {
-        _tweener = _byPosition ? Tweens::AnchorPos(_button->Owner(), _hiddenPosition, ShowTime).OnComplete(switchOff) : CanvasGroupAdvancedMethods::Hide(_canvasGroup, ShowTime, true, switchOff);
+        _tweener = _byPosition ? Tweens::AnchorPos(_button->Owner(), _hiddenPosition, ShowTime).OnComplete(switchOff)
+                               : CanvasGroupAdvancedMethods::Hide(_canvasGroup, ShowTime, true, switchOff);
         return;
     }
     if (_byPosition)

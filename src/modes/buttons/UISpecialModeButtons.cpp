@@ -41,7 +41,8 @@ void UISpecialParisModeButton::LoadSpecialLocation()
     if (SpecialParisModeController::IsComplete())
         return;
     if (SpecialParisModeController::AvailableOnlyUpgrades() ||
-        (SpecialParisModeController::CanLoadLevel(true, false) && SpecialModeLivesController::CanLoadLevel(true, MenuUIManager::PlaySpecialParisLevel)))
+        (SpecialParisModeController::CanLoadLevel(true, false) &&
+         SpecialModeLivesController::CanLoadLevel(true, MenuUIManager::PlaySpecialParisLevel)))
         MenuUIManager::PlaySpecialParisLevel();
 }
 
@@ -58,7 +59,10 @@ bool UISpecialZooModeButton::CheckActivation()
     return SpecialZooModeController::IsActive() && !SpecialZooModeController::IsComplete();
 }
 
-void UISpecialZooModeButton::LoadSpecialLocation() { EnterOrAsk<SpecialZooModeController>(EPlayerPrefsKey::special_zoo_activate); }
+void UISpecialZooModeButton::LoadSpecialLocation()
+{
+    EnterOrAsk<SpecialZooModeController>(EPlayerPrefsKey::special_zoo_activate);
+}
 
 void UISpecialZooModeButton::ActivateSpecialMode(bool active)
 {
@@ -90,7 +94,10 @@ bool UISpecialClinicModeButton::CheckActivation()
     return SpecialClinicModeController::IsActive() && !SpecialClinicModeController::IsComplete();
 }
 
-void UISpecialClinicModeButton::LoadSpecialLocation() { EnterOrAsk<SpecialClinicModeController>(EPlayerPrefsKey::special_clinic_activate); }
+void UISpecialClinicModeButton::LoadSpecialLocation()
+{
+    EnterOrAsk<SpecialClinicModeController>(EPlayerPrefsKey::special_clinic_activate);
+}
 
 void UISpecialClinicModeButton::ActivateSpecialMode(bool active)
 {

@@ -42,7 +42,8 @@ void SpecialClinicModeController::LoadData(bool force)
     if (force || !_modeParams)
         JsonExtensions::TryDeserializeObject(RemoteConfigValues::special_clinic_params(), _modeParams);
     if (force || !_currentModeParams)
-        JsonExtensions::TryDeserializeObject(PlayerPrefsManager::GetString(RecordKey, "", EPrefsScope::Global), _currentModeParams);
+        JsonExtensions::TryDeserializeObject(PlayerPrefsManager::GetString(RecordKey, "", EPrefsScope::Global),
+                                             _currentModeParams);
     if (!_currentModeParams)
         _currentModeParams = _modeParams;
 }
@@ -50,18 +51,26 @@ void SpecialClinicModeController::LoadData(bool force)
 void SpecialClinicModeController::SaveCurrentModeParams()
 {
     if (_currentModeParams)
-        PlayerPrefsManager::SetString(RecordKey, JsonExtensions::SafeSerializeObject(*_currentModeParams), EPrefsScope::Global);
+        PlayerPrefsManager::SetString(RecordKey, JsonExtensions::SafeSerializeObject(*_currentModeParams),
+                                      EPrefsScope::Global);
     else
         PlayerPrefsManager::DeleteKey(RecordKey, EPrefsScope::Global);
 }
 
-bool SpecialClinicModeController::IsComplete() { return EventLocation::IsComplete(Clinic); }
+bool SpecialClinicModeController::IsComplete()
+{
+    return EventLocation::IsComplete(Clinic);
+}
 
-bool SpecialClinicModeController::AvailableOnlyUpgrades() { return IsActive() && EventLocation::HasOnlyUpgradesLeft(Clinic); }
+bool SpecialClinicModeController::AvailableOnlyUpgrades()
+{
+    return IsActive() && EventLocation::HasOnlyUpgradesLeft(Clinic);
+}
 
 void SpecialClinicModeController::LoadLocation()
 {
-    if (AvailableOnlyUpgrades() || (CanLoadLevel() && SpecialModeLivesController::CanLoadLevel(true, MenuUIManager::PlaySpecialClinicLevel)))
+    if (AvailableOnlyUpgrades() ||
+        (CanLoadLevel() && SpecialModeLivesController::CanLoadLevel(true, MenuUIManager::PlaySpecialClinicLevel)))
         MenuUIManager::PlaySpecialClinicLevel();
 }
 
@@ -73,7 +82,8 @@ void SpecialClinicModeController::CheckActive(bool force)
 
 void SpecialClinicModeController::StartMode(SpecialClinicModeParams modeParams)
 {
-    Log::Info("SpecialClinicModeController -> StartMode -> modeParams = '{}'", JsonExtensions::SafeSerializeObject(modeParams));
+    Log::Info("SpecialClinicModeController -> StartMode -> modeParams = '{}'",
+              JsonExtensions::SafeSerializeObject(modeParams));
     modeParams.Activate();
     _currentModeParams = std::move(modeParams);
     PlayerPrefsManager::SetBool(EPlayerPrefsKey::special_clinic_activate, true, EPrefsScope::Global);
@@ -94,7 +104,8 @@ bool SpecialClinicModeController::ShowNarrativeForStart(bool checkLives, bool fi
     if ((!force && (!IsActive() || IsComplete())) || (checkLives && !SpecialModeLivesController::HasLives()))
         return false;
 
-    const auto show = firstDialog ? NarrativeController::Show_Special_Clinic_Activation : NarrativeController::Show_Special_Clinic_ActivationQuestion;
+    const auto show = firstDialog ? NarrativeController::Show_Special_Clinic_Activation
+                                  : NarrativeController::Show_Special_Clinic_ActivationQuestion;
     show(
         [](ENarrativeAnswer answer)
         {

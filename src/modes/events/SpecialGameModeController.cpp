@@ -13,7 +13,10 @@ namespace VELKO::Modes
 {
 using namespace Levels;
 
-void SpecialGameModeController::UpdateLiveTime() { SpecialModeLivesController::UpdateLiveTime(); }
+void SpecialGameModeController::UpdateLiveTime()
+{
+    SpecialModeLivesController::UpdateLiveTime();
+}
 
 bool SpecialGameModeController::CanExitFromScene()
 {
@@ -39,7 +42,8 @@ void SpecialGameModeController::CheckExitAction(Action callback)
         });
 }
 
-void SpecialGameModeController::CheckStartSpecialMode(const LocationItem* locationItem, bool showNarratives, bool canAsk)
+void SpecialGameModeController::CheckStartSpecialMode(const LocationItem* locationItem, bool showNarratives,
+                                                      bool canAsk)
 {
     switch (locationItem->LocationType())
     {
@@ -49,8 +53,7 @@ void SpecialGameModeController::CheckStartSpecialMode(const LocationItem* locati
         return SpecialZooModeController::Instance()->CheckStartSpecialMode(locationItem, showNarratives, canAsk);
     case ELocationType::Special_Clinic:
         return SpecialClinicModeController::Instance()->CheckStartSpecialMode(locationItem, showNarratives, canAsk);
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -58,7 +58,8 @@ void SpecialZooModeParams::Describe(JsonMembers& json)
 
 bool SpecialClinicModeParams::CanActive() const
 {
-    return WaitingTime && (Clock::Now() - *WaitingTime).TotalMinutes() >= TimeDelay && WaitGames.value_or(0) >= GameDelay;
+    return WaitingTime && (Clock::Now() - *WaitingTime).TotalMinutes() >= TimeDelay &&
+           WaitGames.value_or(0) >= GameDelay;
 }
 
 void SpecialClinicModeParams::Describe(JsonMembers& json)

@@ -27,7 +27,8 @@ bool IsWardrobeComplete()
 
 bool HasReachedParisLevel()
 {
-    const std::string level = PlayerPrefsManager::GetString(EPlayerPrefsKey::last_saved_level, "1_1", EPrefsScope::Language);
+    const std::string level =
+        PlayerPrefsManager::GetString(EPlayerPrefsKey::last_saved_level, "1_1", EPrefsScope::Language);
     return LevelItemExtensions::CompareLevelTo(level, RemoteConfigValues::special_paris_level_force_active()) >= 0;
 }
 
@@ -54,9 +55,15 @@ bool SpecialParisModeController::IsAvailable()
     return true;
 }
 
-bool SpecialParisModeController::IsComplete() { return EventLocation::IsComplete(Paris); }
+bool SpecialParisModeController::IsComplete()
+{
+    return EventLocation::IsComplete(Paris);
+}
 
-bool SpecialParisModeController::AvailableOnlyUpgrades() { return IsAvailable() && EventLocation::HasOnlyUpgradesLeft(Paris); }
+bool SpecialParisModeController::AvailableOnlyUpgrades()
+{
+    return IsAvailable() && EventLocation::HasOnlyUpgradesLeft(Paris);
+}
 
 void SpecialParisModeController::UnlockLocation(bool force)
 {

@@ -36,7 +36,8 @@ void UISpecialParisCertificateScreen::OnBeforeShow()
     IResourcesPopupScreen::OnBeforeShow();
     GameEventsManager::LogActionHandler(EGameAction::Popup_Enable);
     SoundManager::PlaySound(ESound::popup_appear);
-    ApplicationController::PlayerDataManager()->onChangeCoins.Add(this, &UISpecialParisCertificateScreen::OnChangeCoins);
+    ApplicationController::PlayerDataManager()->onChangeCoins.Add(this,
+                                                                  &UISpecialParisCertificateScreen::OnChangeCoins);
     CheckBuyButton();
 }
 
@@ -84,7 +85,9 @@ void UISpecialParisCertificateScreen::OnBuyButtonClick()
     if (!_enoughCoins)
         return Shop::UIShopScreen::Instance()->Show(Shop::EShopPage::Default);
 
-    if (!ApplicationController::PlayerDataManager()->ChangeCoinsCount(-RemoteConfigValues::special_paris_certificate_price(), true, false, ERewardsReason::GAME_LOCATION_SPECIAL_PARIS_CERTIFICATE))
+    if (!ApplicationController::PlayerDataManager()->ChangeCoinsCount(
+            -RemoteConfigValues::special_paris_certificate_price(), true, false,
+            ERewardsReason::GAME_LOCATION_SPECIAL_PARIS_CERTIFICATE))
         return;
     SpecialParisModeController::GrantCertificate();
     Screens::MenuUIManager::PlaySimpleLevel();

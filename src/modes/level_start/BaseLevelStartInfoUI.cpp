@@ -15,4 +15,4 @@ void BaseLevelStartInfoUI::SetShown(bool shown)
     if (_object)
         _object->SetActive(shown);
 }
-}
+} // namespace VELKO::Modes

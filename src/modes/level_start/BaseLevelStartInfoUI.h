@@ -26,4 +26,4 @@ private:
     Ref<GameObject> _object;
     Ref<Canvas> _canvas;
 };
-}
+} // namespace VELKO::Modes

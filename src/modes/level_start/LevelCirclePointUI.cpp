@@ -37,4 +37,4 @@ void LevelCirclePointUI::Bind(Fields& fields)
     fields.Required("presentImage", _presentImage);
     fields.Optional("withReward", _withReward);
 }
-}
+} // namespace VELKO::Modes

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-
 namespace VELKO::Modes
 {
 /// One point in the strip of levels that a level's start shows.

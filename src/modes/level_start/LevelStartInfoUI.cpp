@@ -32,15 +32,17 @@ constexpr float StripHideAt = 1;
 constexpr float StripHideTime = 0.75f;
 constexpr float FinishAt = 1.85f;
 constexpr float EndAt = 2.5f;
-}
+} // namespace
 
-void LevelStartInfoUI::Show(LevelItem* level, bool isRestart, bool allowSkip, Action invokeCallback, Action finishCallback)
+void LevelStartInfoUI::Show(LevelItem* level, bool isRestart, bool allowSkip, Action invokeCallback,
+                            Action finishCallback)
 {
     if (IsResourcesWrapper())
         return Load()->Show(level, isRestart, allowSkip, std::move(invokeCallback), std::move(finishCallback));
     Show(true, false);
     SetLevelInfo(*level);
-    StartIntro(!isRestart && level->IsInSpecialLocation(), allowSkip, std::move(invokeCallback), std::move(finishCallback));
+    StartIntro(!isRestart && level->IsInSpecialLocation(), allowSkip, std::move(invokeCallback),
+               std::move(finishCallback));
 }
 
 void LevelStartInfoUI::Show(LocationItem* location, bool allowSkip, Action invokeCallback, Action finishCallback)
@@ -52,7 +54,10 @@ void LevelStartInfoUI::Show(LocationItem* location, bool allowSkip, Action invok
     StartIntro(false, allowSkip, std::move(invokeCallback), std::move(finishCallback));
 }
 
-void LevelStartInfoUI::SetAllowSkip() { Load()->_allowSkip = true; }
+void LevelStartInfoUI::SetAllowSkip()
+{
+    Load()->_allowSkip = true;
+}
 
 void LevelStartInfoUI::Start()
 {
@@ -75,12 +80,13 @@ void LevelStartInfoUI::BindScreen(Fields& fields)
     fields.Optional("skipAnimationSpeed", _skipAnimationSpeed);
     fields.Required("levelPoints", _levelPoints);
     fields.Optional("particles", _particles);
-    fields.ForEach("Rule", [this](Fields& rule)
-    {
-        ELevelType style{};
-        rule.Required("tableStyle", style);
-        rule.Required("panel", _levelInfos[style]);
-    });
+    fields.ForEach("Rule",
+                   [this](Fields& rule)
+                   {
+                       ELevelType style{};
+                       rule.Required("tableStyle", style);
+                       rule.Required("panel", _levelInfos[style]);
+                   });
 }
 
 void LevelStartInfoUI::OnBeforeShow()
@@ -104,7 +110,10 @@ void LevelStartInfoUI::OnAfterShow()
     SetScreenState(EScreenState::OPEN);
 }
 
-void LevelStartInfoUI::OnBeforeHide() { SetScreenState(EScreenState::CLOSING); }
+void LevelStartInfoUI::OnBeforeHide()
+{
+    SetScreenState(EScreenState::CLOSING);
+}
 
 void LevelStartInfoUI::OnAfterHide()
 {
@@ -121,7 +130,8 @@ void LevelStartInfoUI::OnAfterHide()
 void LevelStartInfoUI::SetLocationInfo(const LocationItem& location)
 {
     SetBackdrop(location.LocationIndex());
-    _levelNameText->SetText(LocalizationManager::GetLocalization(location.NameLocalizationKey(), ELocalizationGroup::Locations));
+    _levelNameText->SetText(
+        LocalizationManager::GetLocalization(location.NameLocalizationKey(), ELocalizationGroup::Locations));
     _levelNumberPanel->SetActive(false);
 }
 
@@ -132,7 +142,8 @@ void LevelStartInfoUI::SetLevelInfo(LevelItem& level)
     SetLevelNumber(level);
 
     const auto rule = _levelInfos.find(level.TableStyle);
-    const Ref<BaseLevelStartInfoUI> panel = rule != _levelInfos.end() ? rule->second : Ref<BaseLevelStartInfoUI>(_levelPoints);
+    const Ref<BaseLevelStartInfoUI> panel =
+        rule != _levelInfos.end() ? rule->second : Ref<BaseLevelStartInfoUI>(_levelPoints);
     if (!panel->CheckActive(level))
         return;
     panel->SetLevel(level);
@@ -184,7 +195,8 @@ void LevelStartInfoUI::StartIntro(bool withStartButton, bool allowSkip, Action i
     _startButtonAnimator->SetEnabled(false);
     _skipButton->SetEnabled(!withStartButton);
     _allowSkip = allowSkip;
-    CoroutineExecutor::LocalExecute(IntroRoutine(withStartButton, std::move(invokeCallback), std::move(finishCallback)), this);
+    CoroutineExecutor::LocalExecute(IntroRoutine(withStartButton, std::move(invokeCallback), std::move(finishCallback)),
+                                    this);
 }
 
 Task LevelStartInfoUI::IntroRoutine(bool withStartButton, Action invokeCallback, Action finishCallback)
@@ -222,11 +234,13 @@ void LevelStartInfoUI::OnShowComplete(bool withStartButton)
         CoroutineExecutor::Perform([this] { _skipTapped = true; }, AutoContinueDelay, this);
         return;
     }
-    Tweens::Scale(_startButton->Owner(), 1, StartButtonGrowTime).OnComplete([this]
-    {
-        _startButton->SetEnabled(true);
-        _startButtonAnimator->SetEnabled(true);
-    });
+    Tweens::Scale(_startButton->Owner(), 1, StartButtonGrowTime)
+        .OnComplete(
+            [this]
+            {
+                _startButton->SetEnabled(true);
+                _startButtonAnimator->SetEnabled(true);
+            });
 }
 
 void LevelStartInfoUI::PlayClosing(Action finishCallback)
@@ -252,7 +266,8 @@ void LevelStartInfoUI::PlayClosing(Action finishCallback)
 void LevelStartInfoUI::OnClosed()
 {
     Hide(true, false);
-    AnalyticsController::TrackLevelStart(ApplicationController::CurrentLevelsManager()->CurrentLevel(), Words::HardGameModeController::IsEnable(), WasSkipped);
+    AnalyticsController::TrackLevelStart(ApplicationController::CurrentLevelsManager()->CurrentLevel(),
+                                         Words::HardGameModeController::IsEnable(), WasSkipped);
 }
 
 void LevelStartInfoUI::OnSkipClick()
@@ -273,4 +288,4 @@ void LevelStartInfoUI::OnStartButtonClick()
     ButtonFeedback::Light();
     OnSkipClick();
 }
-}
+} // namespace VELKO::Modes

@@ -26,9 +26,10 @@ constexpr float FirstStepAt = 0.5f;
 constexpr float ScrollTime = 0.75f;
 constexpr float ColorTime = 0.25f;
 constexpr float PulseTime = 0.5f;
-}
+} // namespace
 
-LevelStartLevelPointsUI::LevelList LevelStartLevelPointsUI::GetLevels(const LocationItem& location, const LevelItem& level, int count, int completed)
+LevelStartLevelPointsUI::LevelList LevelStartLevelPointsUI::GetLevels(const LocationItem& location,
+                                                                      const LevelItem& level, int count, int completed)
 {
     if (completed >= RemoteConfigValues::levels_for_daily_reward())
         count *= 2;
@@ -65,13 +66,17 @@ void LevelStartLevelPointsUI::Show(Action callback)
     _sequence.Kill();
     _wheelTween.Kill();
     _wheel->SetRotation(0);
-    _wheelTween = Tweens::Rotate(_wheel, 180, WheelHalfTurnTime).SetEase(Ease::Linear).SetLoops(Tween::Forever, LoopType::Incremental);
+    _wheelTween = Tweens::Rotate(_wheel, 180, WheelHalfTurnTime)
+                      .SetEase(Ease::Linear)
+                      .SetLoops(Tween::Forever, LoopType::Incremental);
 
     _sequence = Sequence(this).SetTimeScale(_timeScale).Append(Tweens::Fade(_canvasGroup, 1, FadeInTime));
     float at = FirstStepAt;
     if (Count(_points) > _levelsInGrid)
     {
-        _sequence.Insert(at, Tweens::Number(_scrollRect, 0, 1, ScrollTime, [this](float position) { _scrollRect->SetHorizontalNormalizedPosition(position); }));
+        _sequence.Insert(at, Tweens::Number(_scrollRect, 0, 1, ScrollTime,
+                                            [this](float position)
+                                            { _scrollRect->SetHorizontalNormalizedPosition(position); }));
         at += ScrollTime;
     }
     _sequence.Insert(at, _currentPoint->DOColor(_completeLevelColor, ColorTime))
@@ -92,7 +97,10 @@ void LevelStartLevelPointsUI::Hide()
 void LevelStartLevelPointsUI::Hide(float time)
 {
     _sequence.Kill();
-    _sequence = Sequence(this).SetTimeScale(_timeScale).Append(Tweens::Fade(_canvasGroup, 0, time)).AppendCallback([this] { Hide(); });
+    _sequence = Sequence(this)
+                    .SetTimeScale(_timeScale)
+                    .Append(Tweens::Fade(_canvasGroup, 0, time))
+                    .AppendCallback([this] { Hide(); });
 }
 
 void LevelStartLevelPointsUI::Bind(Fields& fields)
@@ -114,7 +122,9 @@ void LevelStartLevelPointsUI::Bind(Fields& fields)
 
 void LevelStartLevelPointsUI::CreateLevelPoints(LevelItem& level)
 {
-    _dailyRewardInfoText->SetText(Format(LocalizationManager::GetLocalization(ELocalizationItem::LevelStartDailyRewardInfo), RemoteConfigValues::levels_for_daily_reward()));
+    _dailyRewardInfoText->SetText(
+        Format(LocalizationManager::GetLocalization(ELocalizationItem::LevelStartDailyRewardInfo),
+               RemoteConfigValues::levels_for_daily_reward()));
     CreatePoolManagers();
     AddPoints(level);
     CoroutineExecutor::LocalExecute(RevealPoints(), this);
@@ -134,7 +144,8 @@ int LevelStartLevelPointsUI::CheckClothesPresentPoint(LevelItem& level, const Le
     clothes->CheckFirstActivate(&level);
     if (!clothes->IsEnable() || clothes->IsComplete() || clothes->CurrentDateTime() > Clock::Now())
         return -1;
-    const int levelsLeft = Clamp(RemoteConfigValues::clothes_game_for_take() - clothes->Params().CurrentGameForTake(), 0, Count(levels) + 1);
+    const int levelsLeft = Clamp(RemoteConfigValues::clothes_game_for_take() - clothes->Params().CurrentGameForTake(),
+                                 0, Count(levels) + 1);
     return IndexOf(levels, &level) + levelsLeft;
 }
 
@@ -144,7 +155,8 @@ void LevelStartLevelPointsUI::AddPoints(LevelItem& level)
     _withRewardPool->ClearUsedObjects();
     _points.clear();
 
-    const LevelList levels = GetLevels(*level.LevelLocation(), level, _levelsInGrid, Rewards::UILuckyWheelScreen::CurrentCompletedLevel());
+    const LevelList levels =
+        GetLevels(*level.LevelLocation(), level, _levelsInGrid, Rewards::UILuckyWheelScreen::CurrentCompletedLevel());
     const int mark = CheckClothesPresentPoint(level, levels);
     for (int i = 0; i < Count(levels); ++i)
     {
@@ -190,4 +202,4 @@ void LevelStartLevelPointsUI::ActivatePoints(int first, int end)
         _points[i]->Owner()->SetAsLastSibling();
     }
 }
-}
+} // namespace VELKO::Modes

@@ -19,7 +19,8 @@ public:
 
     /// At most `count` levels in the order of play, from the first of the run; twice as many when the run is full.
     /// `completed` is the number of levels won since the last spin.
-    static LevelList GetLevels(const Levels::LocationItem& location, const Levels::LevelItem& level, int count, int completed);
+    static LevelList GetLevels(const Levels::LocationItem& location, const Levels::LevelItem& level, int count,
+                               int completed);
 
     bool CheckActive(const Levels::LevelItem& level) const override;
     void SetLevel(Levels::LevelItem& level) override { CreateLevelPoints(level); }
@@ -64,4 +65,4 @@ private:
     Sequence _sequence;
     float _timeScale = 1;
 };
-}
+} // namespace VELKO::Modes

@@ -17,7 +17,8 @@ REGISTER_COMPONENT(LevelStartSpecialTimerUI);
 
 namespace
 {
-template <class Params> bool HasRule(const LevelItem& level, ELevelType style)
+template <class Params>
+bool HasRule(const LevelItem& level, ELevelType style)
 {
     if (level.TableStyle != style)
         return false;
@@ -26,7 +27,7 @@ template <class Params> bool HasRule(const LevelItem& level, ELevelType style)
         Log::Error("LevelStartInfoUI -> CheckActive -> the level '{}' has too few params", level.LevelIndexString());
     return isSound;
 }
-}
+} // namespace
 
 void LevelStartRulePanel::Hide()
 {
@@ -51,12 +52,16 @@ void LevelStartRulePanel::RunSlider()
     _sliderTween = Tweens::Value(_progressSlider, 1, FillTime).SetLoops(2, LoopType::Yoyo);
 }
 
-bool LevelStartSpecialFoodUI::CheckActive(const LevelItem& level) const { return HasRule<SpecialFoodLevelParams>(level, ELevelType::SpecialFood); }
+bool LevelStartSpecialFoodUI::CheckActive(const LevelItem& level) const
+{
+    return HasRule<SpecialFoodLevelParams>(level, ELevelType::SpecialFood);
+}
 
 void LevelStartSpecialFoodUI::SetLevel(LevelItem& level)
 {
     for (const ESpecialFoodAnimal previous = _lastAnimal; _lastAnimal == previous;)
-        _lastAnimal = static_cast<ESpecialFoodAnimal>(Random::Range(ToInt(ESpecialFoodAnimal::PANDA), ToInt(ESpecialFoodAnimal::LION) + 1));
+        _lastAnimal = static_cast<ESpecialFoodAnimal>(
+            Random::Range(ToInt(ESpecialFoodAnimal::PANDA), ToInt(ESpecialFoodAnimal::LION) + 1));
     level.Params.at(SpecialFoodLevelParams::AnimalPosition) = EnumName(_lastAnimal);
 
     _descriptionText->SetParameter("COUNT", SpecialFoodLevelParams(level.Params).Food);
@@ -73,19 +78,33 @@ void LevelStartSpecialFoodUI::Bind(Fields& fields)
     fields.Optional("foodImage", _foodImage);
 }
 
-bool LevelStartSpecialItemsUI::CheckActive(const LevelItem& level) const { return HasRule<SpecialItemsLevelParams>(level, ELevelType::SpecialItems); }
+bool LevelStartSpecialItemsUI::CheckActive(const LevelItem& level) const
+{
+    return HasRule<SpecialItemsLevelParams>(level, ELevelType::SpecialItems);
+}
 
-void LevelStartSpecialItemsUI::SetLevel(LevelItem& level) { _descriptionText->SetParameter("COUNT", SpecialItemsLevelParams(level.Params).Items); }
+void LevelStartSpecialItemsUI::SetLevel(LevelItem& level)
+{
+    _descriptionText->SetParameter("COUNT", SpecialItemsLevelParams(level.Params).Items);
+}
 
-bool LevelStartSpecialScoreUI::CheckActive(const LevelItem& level) const { return HasRule<SpecialScoreLevelParams>(level, ELevelType::SpecialScore); }
+bool LevelStartSpecialScoreUI::CheckActive(const LevelItem& level) const
+{
+    return HasRule<SpecialScoreLevelParams>(level, ELevelType::SpecialScore);
+}
 
 void LevelStartSpecialScoreUI::SetLevel(LevelItem& level)
 {
-    _descriptionText->SetText(Format(LocalizationManager::GetLocalization(ELocalizationItem::LevelStart_SpecialScoreTarget), SpecialScoreLevelParams(level.Params).Score));
+    _descriptionText->SetText(
+        Format(LocalizationManager::GetLocalization(ELocalizationItem::LevelStart_SpecialScoreTarget),
+               SpecialScoreLevelParams(level.Params).Score));
     RunSlider();
 }
 
-bool LevelStartSpecialTimerUI::CheckActive(const LevelItem& level) const { return HasRule<SpecialTimerLevelParams>(level, ELevelType::SpecialTimer); }
+bool LevelStartSpecialTimerUI::CheckActive(const LevelItem& level) const
+{
+    return HasRule<SpecialTimerLevelParams>(level, ELevelType::SpecialTimer);
+}
 
 void LevelStartSpecialTimerUI::SetLevel(LevelItem& level)
 {
@@ -93,4 +112,4 @@ void LevelStartSpecialTimerUI::SetLevel(LevelItem& level)
     _descriptionText->SetText(fmt::format("{:02}:{:02}", time.Minutes(), time.Seconds()));
     RunSlider();
 }
-}
+} // namespace VELKO::Modes

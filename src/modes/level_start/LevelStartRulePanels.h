@@ -57,4 +57,4 @@ public:
     bool CheckActive(const Levels::LevelItem& level) const override;
     void SetLevel(Levels::LevelItem& level) override;
 };
-}
+} // namespace VELKO::Modes

@@ -14,9 +14,15 @@ namespace
 constexpr DateTime NonePending = DateTime::MinValue();
 }
 
-int SpecialModeLivesController::MaxLives() { return RemoteConfigValues::special_levels_live_max(); }
+int SpecialModeLivesController::MaxLives()
+{
+    return RemoteConfigValues::special_levels_live_max();
+}
 
-int SpecialModeLivesController::LivesTimeOut() { return RemoteConfigValues::special_levels_live_timeout(); }
+int SpecialModeLivesController::LivesTimeOut()
+{
+    return RemoteConfigValues::special_levels_live_timeout();
+}
 
 int SpecialModeLivesController::Lives()
 {
@@ -38,7 +44,8 @@ void SpecialModeLivesController::SetLives(int value)
 DateTime SpecialModeLivesController::NextLiveTime()
 {
     if (_nextLiveTime == NonePending)
-        _nextLiveTime = PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::special_lives_time, NonePending, EPrefsScope::Language);
+        _nextLiveTime =
+            PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::special_lives_time, NonePending, EPrefsScope::Language);
     return _nextLiveTime;
 }
 

@@ -52,7 +52,8 @@ private:
 
     auto FindWaiting(const Board::UILetterCell* cell)
     {
-        return std::ranges::find_if(_activateLetters, [cell](const WaitingCell& waiting) { return waiting.cell == cell; });
+        return std::ranges::find_if(_activateLetters,
+                                    [cell](const WaitingCell& waiting) { return waiting.cell == cell; });
     }
     void OnSpecialItemCellOpen(Board::UILetterCell* cell, Action continuation);
     Task RunSequence();

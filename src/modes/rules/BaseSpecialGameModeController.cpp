@@ -93,7 +93,8 @@ void BaseSpecialGameModeController<T>::HidePanel(bool animated)
     _panelSequence.Kill();
     if (animated)
     {
-        _panelSequence = Tweens::AnchorPosY(_rootObject, HiddenY, SlideTime).OnComplete([this] { _rootObject->SetActive(false); });
+        _panelSequence =
+            Tweens::AnchorPosY(_rootObject, HiddenY, SlideTime).OnComplete([this] { _rootObject->SetActive(false); });
         return;
     }
     _rootObject->SetAnchoredPosition({0, HiddenY});

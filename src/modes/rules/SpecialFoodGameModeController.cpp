@@ -137,7 +137,9 @@ void SpecialFoodGameModeController::OnCheckCompleteLevel()
     if (_getBadItemsCount == 0 && _getItemsCount >= _params.Food)
     {
         Level()->DeactivateSpecialCells();
-        Log::Info("SpecialFoodGameModeController -> OnSpecialItemCellOpen -> _getItemsCount = {} _needGetItemsCount = {}", _getItemsCount, _params.Food);
+        Log::Info(
+            "SpecialFoodGameModeController -> OnSpecialItemCellOpen -> _getItemsCount = {} _needGetItemsCount = {}",
+            _getItemsCount, _params.Food);
         Win();
     }
     else if (_getBadItemsCount > 0 || Level()->IsAllCompleted())
@@ -151,14 +153,16 @@ void SpecialFoodGameModeController::OnWordsSolved()
 {
     if (!Level()->IsAllCompleted() || IsCollecting() || _getItemsCount >= _params.Food)
         return;
-    Log::Info("SpecialFoodGameModeController -> OnWordsSolved -> _needGetItemsCount = {} _getItemsCount = {}", _params.Food, _getItemsCount);
+    Log::Info("SpecialFoodGameModeController -> OnWordsSolved -> _needGetItemsCount = {} _getItemsCount = {}",
+              _params.Food, _getItemsCount);
     Lose();
 }
 
 bool SpecialFoodGameModeController::CanUseHint(const std::u16string& word)
 {
     const CellList& cells = Crossword()->GetLetterCells(word);
-    return !cells.empty() && std::ranges::none_of(cells, [](UILetterCell* cell) { return HoldsBadFood(*Crossword(), cell); });
+    return !cells.empty() &&
+           std::ranges::none_of(cells, [](UILetterCell* cell) { return HoldsBadFood(*Crossword(), cell); });
 }
 
 bool SpecialFoodGameModeController::CanUseHint(const std::u16string& word, int letterIndex)
@@ -169,6 +173,7 @@ bool SpecialFoodGameModeController::CanUseHint(const std::u16string& word, int l
 
 std::string SpecialFoodGameModeController::GetFailedDescriptionText() const
 {
-    return Replace(LocalizationManager::GetLocalization(ELocalizationItem::LevelFailed_SpecialFood_Description), "{[ANIMAL]}", _animalText->GetText());
+    return Replace(LocalizationManager::GetLocalization(ELocalizationItem::LevelFailed_SpecialFood_Description),
+                   "{[ANIMAL]}", _animalText->GetText());
 }
 } // namespace VELKO::Modes

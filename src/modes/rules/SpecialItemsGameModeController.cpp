@@ -56,7 +56,8 @@ void SpecialItemsGameModeController::OpenStartCells()
     std::map<std::u16string, int> touches;
     const auto isSpent = [&](const UILetterCell* cell)
     {
-        return !cell || std::ranges::any_of(cell->UsedWords(), [&](const auto& word) { return touches[word] >= HeadStartLettersPerWord; });
+        return !cell || std::ranges::any_of(cell->UsedWords(),
+                                            [&](const auto& word) { return touches[word] >= HeadStartLettersPerWord; });
     };
     const auto canOpen = [&](const auto& end)
     {
@@ -162,7 +163,8 @@ Task SpecialItemsGameModeController::CollectItem(Ref<UILetterCell> cell, Ref<Bas
 Task SpecialItemsGameModeController::OpenLetter(std::u16string word, int letterIndex)
 {
     const auto isDone = std::make_shared<bool>(false);
-    const bool isOpening = Crossword()->OpenLetterCell(word, letterIndex, EInventoryItem::SPECIAL_GAME_ITEM, true, true, [isDone](UILetterCell*) { *isDone = true; });
+    const bool isOpening = Crossword()->OpenLetterCell(word, letterIndex, EInventoryItem::SPECIAL_GAME_ITEM, true, true,
+                                                       [isDone](UILetterCell*) { *isDone = true; });
     co_await WaitUntil([&] { return !isOpening || *isDone; });
 }
 
@@ -182,7 +184,9 @@ void SpecialItemsGameModeController::OnWordsSolved()
 {
     if (!Level()->IsAllCompleted() || IsCollecting() || IsTargetReached())
         return;
-    Log::Info("SpecialItemsGameModeController -> OnWordsSolved -> _needSpecialItemsCount = {} _getSpecialItemsCount = {}", _params.Items, _getSpecialItemsCount);
+    Log::Info(
+        "SpecialItemsGameModeController -> OnWordsSolved -> _needSpecialItemsCount = {} _getSpecialItemsCount = {}",
+        _params.Items, _getSpecialItemsCount);
     Lose();
 }
 
@@ -195,12 +199,15 @@ void SpecialItemsGameModeController::OnCheckCompleteLevel()
     if (IsTargetReached())
     {
         Level()->DeactivateSpecialCells();
-        Log::Info("SpecialItemsGameModeController -> OnSpecialItemCellOpen -> _getSpecialItemsCount = {} _needSpecialItemsCount = {}", _getSpecialItemsCount, _params.Items);
+        Log::Info("SpecialItemsGameModeController -> OnSpecialItemCellOpen -> _getSpecialItemsCount = {} "
+                  "_needSpecialItemsCount = {}",
+                  _getSpecialItemsCount, _params.Items);
         Win();
     }
     else if (Level()->IsAllCompleted() || !_moves.AreLeft())
     {
-        Log::Info("SpecialItemsGameModeController -> OnSpecialItemCellOpen -> _currentMove = {} _maxMoves = {}", _moves.Made(), _moves.Max());
+        Log::Info("SpecialItemsGameModeController -> OnSpecialItemCellOpen -> _currentMove = {} _maxMoves = {}",
+                  _moves.Made(), _moves.Max());
         Lose();
     }
 }

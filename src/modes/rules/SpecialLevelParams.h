@@ -8,7 +8,8 @@ using LevelParams = std::vector<std::string>;
 
 /// The numbers of a special rule, read from a level's "params". Ask CheckParams first: what is missing reads as 0,
 /// as does anything that is no whole number.
-template <std::size_t MinimumCount> struct BaseSpecialLevelParams
+template <std::size_t MinimumCount>
+struct BaseSpecialLevelParams
 {
     static bool CheckParams(const LevelParams& levelParams) { return levelParams.size() >= MinimumCount; }
 };
@@ -49,4 +50,4 @@ struct SpecialTimerLevelParams : BaseSpecialLevelParams<1>
     /// Seconds.
     int Timer;
 };
-}
+} // namespace VELKO::Modes

@@ -52,7 +52,8 @@ void SpecialScoreGameModeController::UpdateItemCount(bool animated)
     {
         _progressSequence = Sequence(this)
                                 .Append(Tweens::Value(_progressValueSlider, progress, CountTime))
-                                .Join(Tweens::Number(this, _shownScore, _getSpecialScore, CountTime, [this](float score) { ShowScore(score); }));
+                                .Join(Tweens::Number(this, _shownScore, _getSpecialScore, CountTime,
+                                                     [this](float score) { ShowScore(score); }));
         return;
     }
     _progressValueSlider->SetValue(progress);
@@ -79,7 +80,8 @@ void SpecialScoreGameModeController::OnWordsSolved()
 {
     if (!Level()->IsAllCompleted() || _getSpecialScore >= _needSpecialScore)
         return;
-    Log::Info("SpecialScoreGameModeController -> OnWordsSolved -> _needSpecialScore = {} _getSpecialScore = {}", _needSpecialScore, _getSpecialScore);
+    Log::Info("SpecialScoreGameModeController -> OnWordsSolved -> _needSpecialScore = {} _getSpecialScore = {}",
+              _needSpecialScore, _getSpecialScore);
     Lose();
 }
 
@@ -88,12 +90,15 @@ void SpecialScoreGameModeController::OnCheckCompleteLevel()
     UpdateItemCount(true);
     if (_getSpecialScore >= _needSpecialScore)
     {
-        Log::Info("SpecialScoreGameModeController -> OnSpecialItemCellOpen -> _getSpecialScore = {} _needSpecialScore = {}", _getSpecialScore, _needSpecialScore);
+        Log::Info(
+            "SpecialScoreGameModeController -> OnSpecialItemCellOpen -> _getSpecialScore = {} _needSpecialScore = {}",
+            _getSpecialScore, _needSpecialScore);
         Win();
     }
     else if (Level()->IsAllCompleted() || !_moves.AreLeft())
     {
-        Log::Info("SpecialScoreGameModeController -> OnSpecialItemCellOpen -> _currentMove = {} _maxMoves = {}", _moves.Made(), _moves.Max());
+        Log::Info("SpecialScoreGameModeController -> OnSpecialItemCellOpen -> _currentMove = {} _maxMoves = {}",
+                  _moves.Made(), _moves.Max());
         Lose();
     }
 }

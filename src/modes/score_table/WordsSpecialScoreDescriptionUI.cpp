@@ -27,7 +27,8 @@ std::vector<std::string> WordsSpecialScoreRowUI::SpreadScore(int score, int boxe
     return pieces;
 }
 
-void WordsSpecialScoreRowUI::Initialize(const std::vector<WordsSpecialScoreCellUI*>& cells, int score, Vec2 cellSize, float spacing)
+void WordsSpecialScoreRowUI::Initialize(const std::vector<WordsSpecialScoreCellUI*>& cells, int score, Vec2 cellSize,
+                                        float spacing)
 {
     const int boxes = Count(cells);
     const std::vector<std::string> pieces = SpreadScore(score, boxes);

@@ -13,8 +13,10 @@ public:
     using UIBaseWordsGrid::OpenLetterCell;
 
     Levels::ELevelType GetTableStyle() const override { return Levels::ELevelType::SpecialScore; }
-    bool SetWordInCells(const std::u16string& word, const std::u16string& state, EInventoryItem hintInventoryItem, CellsCallback callback = {}) override;
-    bool OpenLetterCell(Board::UILetterCell* cell, char16_t letter, EInventoryItem hintInventoryItem, bool appear, bool openEffect, Board::CellCallback callback = {}) override;
+    bool SetWordInCells(const std::u16string& word, const std::u16string& state, EInventoryItem hintInventoryItem,
+                        CellsCallback callback = {}) override;
+    bool OpenLetterCell(Board::UILetterCell* cell, char16_t letter, EInventoryItem hintInventoryItem, bool appear,
+                        bool openEffect, Board::CellCallback callback = {}) override;
     /// Makes sure, now and after each pick, that there is an unfinished row to pick from.
     void ActivateLetterSelect(EInventoryItem item, SelectCallback callback) override;
     void UpdateView() override;

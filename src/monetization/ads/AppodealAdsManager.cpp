@@ -16,9 +16,19 @@ using enum EAdsPlacement;
 using Key = ERemoteConfigKey;
 
 /// The service knows these by their own names.
-constexpr EAdsPlacement Placements[] = {default_, interstitial_default, interstitial_level_end, interstitial_level_start, interstitial_swipe_to_game,
-    rewarded_video_default, rewarded_video_store_coins, rewarded_video_daily_spin, rewarded_x2coins_levelend, rewarded_clothes_select,
-    rewarded_fix_daily7, rewarded_hint_coins, Banner_bot_test};
+constexpr EAdsPlacement Placements[] = {default_,
+                                        interstitial_default,
+                                        interstitial_level_end,
+                                        interstitial_level_start,
+                                        interstitial_swipe_to_game,
+                                        rewarded_video_default,
+                                        rewarded_video_store_coins,
+                                        rewarded_video_daily_spin,
+                                        rewarded_x2coins_levelend,
+                                        rewarded_clothes_select,
+                                        rewarded_fix_daily7,
+                                        rewarded_hint_coins,
+                                        Banner_bot_test};
 
 constexpr std::pair<EAdsPlacement, Key> RemotePlacements[] = {
     {default_, Key::ads_placement_default},
@@ -35,8 +45,11 @@ constexpr std::pair<EAdsPlacement, Key> RemotePlacements[] = {
     {rewarded_hint_coins, Key::ads_placement_rewarded_hint_coins},
     {rewarded_fix_daily7, Key::ads_placement_rewarded_fix_daily7}};
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value)
+{
+    return value ? "True" : "False";
 }
+} // namespace
 
 AppodealAdsManager::AppodealAdsManager(std::string appKey, bool isDebug) : _appKey(std::move(appKey)), _isDebug(isDebug)
 {
@@ -68,13 +81,25 @@ bool AppodealAdsManager::ShowAds(EAdsType type, EAdsPlacement, AdsCallback callb
     return false;
 }
 
-void AppodealAdsManager::onInterstitialLoaded(bool isPrecache) { Note(fmt::format("onInterstitialLoaded: isPrecache = {}", BoolText(isPrecache))); }
+void AppodealAdsManager::onInterstitialLoaded(bool isPrecache)
+{
+    Note(fmt::format("onInterstitialLoaded: isPrecache = {}", BoolText(isPrecache)));
+}
 
-void AppodealAdsManager::onRewardedVideoLoaded(bool precache) { Note(fmt::format("onRewardedVideoLoaded: precache = {}", BoolText(precache))); }
+void AppodealAdsManager::onRewardedVideoLoaded(bool precache)
+{
+    Note(fmt::format("onRewardedVideoLoaded: precache = {}", BoolText(precache)));
+}
 
-void AppodealAdsManager::onRewardedVideoFinished(double amount, const std::string& name) { Note(fmt::format("onRewardedVideoFinished: amount = {}, name = {}", amount, name)); }
+void AppodealAdsManager::onRewardedVideoFinished(double amount, const std::string& name)
+{
+    Note(fmt::format("onRewardedVideoFinished: amount = {}, name = {}", amount, name));
+}
 
-void AppodealAdsManager::onRewardedVideoClosed(bool finished) { Note(fmt::format("onRewardedVideoClosed: finished = {}", BoolText(finished))); }
+void AppodealAdsManager::onRewardedVideoClosed(bool finished)
+{
+    Note(fmt::format("onRewardedVideoClosed: finished = {}", BoolText(finished)));
+}
 
 void AppodealAdsManager::onBannerLoaded(int height, bool isPrecache)
 {
@@ -82,13 +107,28 @@ void AppodealAdsManager::onBannerLoaded(int height, bool isPrecache)
     OnAdLoaded(EAdsType::BANNER);
 }
 
-void AppodealAdsManager::OnAdOpened(EAdsType type) { Queue([this, type] { onAdOpened(type); }); }
-
-void AppodealAdsManager::OnAdClosed(EAdsType type) { Queue([this, type] { onAdClosed(type); }); }
-
-void AppodealAdsManager::OnAdLoaded(EAdsType type) { Queue([this, type] { onAdLoaded(type); }); }
-
-void AppodealAdsManager::Note(std::string_view line) { Log::Info("AppodealAdsManager -> {}", line); }
-
-void AppodealAdsManager::Queue(Action action) { CoroutineExecutor::Perform(std::move(action), 0, this); }
+void AppodealAdsManager::OnAdOpened(EAdsType type)
+{
+    Queue([this, type] { onAdOpened(type); });
 }
+
+void AppodealAdsManager::OnAdClosed(EAdsType type)
+{
+    Queue([this, type] { onAdClosed(type); });
+}
+
+void AppodealAdsManager::OnAdLoaded(EAdsType type)
+{
+    Queue([this, type] { onAdLoaded(type); });
+}
+
+void AppodealAdsManager::Note(std::string_view line)
+{
+    Log::Info("AppodealAdsManager -> {}", line);
+}
+
+void AppodealAdsManager::Queue(Action action)
+{
+    CoroutineExecutor::Perform(std::move(action), 0, this);
+}
+} // namespace VELKO::Ads

@@ -33,7 +33,10 @@ constexpr int StarterKitBelowCoins = 50;
 
 std::unique_ptr<MonetizationController> instance;
 
-const Services::AnalyticsAdditionalData& Usage() { return Services::AnalyticsController::AdditionalData(); }
+const Services::AnalyticsAdditionalData& Usage()
+{
+    return Services::AnalyticsController::AdditionalData();
+}
 
 void Note(const std::string& line)
 {
@@ -41,13 +44,25 @@ void Note(const std::string& line)
         Log::Info("{}", line);
 }
 
-bool ReachedDay(int day) { return Usage().CurrentGameDay() >= day; }
+bool ReachedDay(int day)
+{
+    return Usage().CurrentGameDay() >= day;
+}
 
-bool ReachedSession(int session) { return Usage().SessionNumber() >= session; }
+bool ReachedSession(int session)
+{
+    return Usage().SessionNumber() >= session;
+}
 
-bool WasQuietFor(int seconds) { return seconds != Off && (Clock::Now() - Usage().InterShowLastTime).TotalSeconds() > seconds; }
+bool WasQuietFor(int seconds)
+{
+    return seconds != Off && (Clock::Now() - Usage().InterShowLastTime).TotalSeconds() > seconds;
+}
 
-bool IsPeriodOver(int total, int period) { return period != Off && (period == 0 ? total : total % period) == 0; }
+bool IsPeriodOver(int total, int period)
+{
+    return period != Off && (period == 0 ? total : total % period) == 0;
+}
 
 void ShowIf(bool isDue, EAdsPlacement placement)
 {
@@ -57,41 +72,51 @@ void ShowIf(bool isDue, EAdsPlacement placement)
 
 void OnCloseBook()
 {
-    ShowIf(ReachedDay(RemoteConfigValues::ads_inter_diary_close_min_day()) && ReachedSession(RemoteConfigValues::ads_inter_book_closed_start_session()) &&
-           WasQuietFor(RemoteConfigValues::ads_inter_book_closed_start_delay_inter_s()), EAdsPlacement::interstitial_close_book);
+    ShowIf(ReachedDay(RemoteConfigValues::ads_inter_diary_close_min_day()) &&
+               ReachedSession(RemoteConfigValues::ads_inter_book_closed_start_session()) &&
+               WasQuietFor(RemoteConfigValues::ads_inter_book_closed_start_delay_inter_s()),
+           EAdsPlacement::interstitial_close_book);
 }
 
 void OnWordSolved()
 {
-    ShowIf(WasQuietFor(QuietSecondsForWords) && ReachedSession(1) && IsPeriodOver(Usage().SolvedWords(), RemoteConfigValues::ads_inter_solved_word_count()),
+    ShowIf(WasQuietFor(QuietSecondsForWords) && ReachedSession(1) &&
+               IsPeriodOver(Usage().SolvedWords(), RemoteConfigValues::ads_inter_solved_word_count()),
            EAdsPlacement::interstitial_solved_words);
 }
 
 void OnShuffle()
 {
-    ShowIf(WasQuietFor(QuietSecondsForShuffles) && ReachedDay(RemoteConfigValues::ads_inter_shuffle_start_day()) && ReachedSession(1) &&
-           IsPeriodOver(Usage().ShufflesInSession, RemoteConfigValues::ads_inter_shuffle_count()), EAdsPlacement::interstitial_shuffle);
+    ShowIf(WasQuietFor(QuietSecondsForShuffles) && ReachedDay(RemoteConfigValues::ads_inter_shuffle_start_day()) &&
+               ReachedSession(1) &&
+               IsPeriodOver(Usage().ShufflesInSession, RemoteConfigValues::ads_inter_shuffle_count()),
+           EAdsPlacement::interstitial_shuffle);
 }
 
 void OnHintUsed()
 {
-    ShowIf(WasQuietFor(QuietSecondsForHints) && ReachedSession(2) && IsPeriodOver(Usage().UsedHints(), RemoteConfigValues::ads_inter_use_booster_count()),
+    ShowIf(WasQuietFor(QuietSecondsForHints) && ReachedSession(2) &&
+               IsPeriodOver(Usage().UsedHints(), RemoteConfigValues::ads_inter_use_booster_count()),
            EAdsPlacement::interstitial_booster_use);
 }
 
 void OnReturnFromBackground()
 {
-    ShowIf(ReachedDay(RemoteConfigValues::ads_inter_from_minimize_start_day()) && ReachedSession(2), EAdsPlacement::interstitial_from_min);
+    ShowIf(ReachedDay(RemoteConfigValues::ads_inter_from_minimize_start_day()) && ReachedSession(2),
+           EAdsPlacement::interstitial_from_min);
 }
 
 void OnPopup(std::optional<EScreenId> screen)
 {
     if (screen == EScreenId::ExtraWords)
-        ShowIf(WasQuietFor(RemoteConfigValues::ads_inter_open_extrawords_delay_s()) && ReachedSession(2) && ReachedDay(1), EAdsPlacement::interstitial_open_extra);
+        ShowIf(WasQuietFor(RemoteConfigValues::ads_inter_open_extrawords_delay_s()) && ReachedSession(2) &&
+                   ReachedDay(1),
+               EAdsPlacement::interstitial_open_extra);
     else if (screen == EScreenId::Achievements)
-        ShowIf(WasQuietFor(RemoteConfigValues::ads_inter_open_achievments_delay_s()) && ReachedSession(1), EAdsPlacement::interstitial_open_achiev);
+        ShowIf(WasQuietFor(RemoteConfigValues::ads_inter_open_achievments_delay_s()) && ReachedSession(1),
+               EAdsPlacement::interstitial_open_achiev);
 }
-}
+} // namespace
 
 MonetizationController::MonetizationController()
 {
@@ -105,7 +130,10 @@ void MonetizationController::MakeSingleton()
         instance.reset(new MonetizationController);
 }
 
-Ref<MonetizationController> MonetizationController::Instance() { return instance.get(); }
+Ref<MonetizationController> MonetizationController::Instance()
+{
+    return instance.get();
+}
 
 bool MonetizationController::TryShowSpecialOffer()
 {
@@ -119,7 +147,8 @@ bool MonetizationController::TryShowSpecialOffer()
 
 void MonetizationController::OnLevelStart()
 {
-    const bool hasRested = (Clock::Now() - UISpecialOfferStarterKitScreen::LastTime()).TotalHours() >= StarterKitRestHours;
+    const bool hasRested =
+        (Clock::Now() - UISpecialOfferStarterKitScreen::LastTime()).TotalHours() >= StarterKitRestHours;
     if (!hasRested || ApplicationController::PlayerDataManager()->CoinsCount() >= StarterKitBelowCoins)
         return;
     Note("Offer starter try show. OnLevelStart");
@@ -136,9 +165,7 @@ void MonetizationController::OnGameAction(EGameAction action, const ActionData& 
     case EGameAction::Popup_Enable: return OnPopup(data.As<EScreenId>());
     case EGameAction::Diary_Close: return OnCloseBook();
     case EGameAction::Word_Solve: return OnWordSolved();
-    case EGameAction::Shuffle_Finish:
-        OnShuffle();
-        return OnOfferShuffle();
+    case EGameAction::Shuffle_Finish: OnShuffle(); return OnOfferShuffle();
     case EGameAction::Hint: CoroutineExecutor::Perform(OnHintUsed, HintRuleDelay); return;
     case EGameAction::Ads_Rewarded_Shown: return OnRewardedShown();
     case EGameAction::Ads_Rewarded_Complete: return OnRewardedComplete();
@@ -168,4 +195,4 @@ void MonetizationController::OnRewardedComplete()
     Note("Offer special try show. _secondRewardInShortTime");
     TryShowSpecialOffer();
 }
-}
+} // namespace VELKO::Ads

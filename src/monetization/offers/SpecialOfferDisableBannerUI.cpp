@@ -23,7 +23,7 @@ bool TakeCounter(EPlayerPrefsKey key, int threshold)
     PlayerPrefsManager::SetInt(key, 0, EPrefsScope::Global);
     return true;
 }
-}
+} // namespace
 
 bool SpecialOfferDisableBannerUI::NeedShow(std::string& reason)
 {
@@ -40,7 +40,8 @@ bool SpecialOfferDisableBannerUI::NeedShow(std::string& reason)
         _interstitialCompleted = 0;
         reason = "frc_offer_disable_banner_show_after_first_inter";
     }
-    else if (RemoteConfigValues::offer_disable_banner_delay_time_for_show() > 0 && _interShowTime && *_interShowTime <= Clock::Now())
+    else if (RemoteConfigValues::offer_disable_banner_delay_time_for_show() > 0 && _interShowTime &&
+             *_interShowTime <= Clock::Now())
     {
         _interShowTime.reset();
         reason = "frc_offer_disable_banner_delay_time_for_show";
@@ -64,4 +65,4 @@ void SpecialOfferDisableBannerUI::OnGameEventHandler(EGameAction action, const A
         PlayerPrefsManager::IncInt(InterstitialsKey, 1, EPrefsScope::Global);
     }
 }
-}
+} // namespace VELKO::Shop

@@ -15,7 +15,10 @@ using Modes::SpecialModeLivesController;
 
 REGISTER_COMPONENT(SpecialOfferRestoreLifeUI);
 
-int SpecialOfferRestoreLifeUI::LivePrice() { return std::max(0, RemoteConfigValues::special_levels_live_coin_price()); }
+int SpecialOfferRestoreLifeUI::LivePrice()
+{
+    return std::max(0, RemoteConfigValues::special_levels_live_coin_price());
+}
 
 void SpecialOfferRestoreLifeUI::Show(Action callback)
 {
@@ -79,8 +82,9 @@ void SpecialOfferRestoreLifeUI::OnGetLivesButtonClick()
         return;
     ButtonFeedback::Light(_screenId, EButtonId::Buy);
     const int price = LivePrice();
-    if (price == 0 || ApplicationController::PlayerDataManager()->ChangeCoinsCount(-price, true, true, ERewardsReason::GAME_LEVEL_SPECIAL_FAILURE))
+    if (price == 0 || ApplicationController::PlayerDataManager()->ChangeCoinsCount(
+                          -price, true, true, ERewardsReason::GAME_LEVEL_SPECIAL_FAILURE))
         SpecialModeLivesController::RestoreAllLives();
     Hide(true, false);
 }
-}
+} // namespace VELKO::Shop

@@ -21,12 +21,13 @@ void SpecialOfferPopup::BindScreen(Fields& fields)
     fields.Optional("discountText", _discountText);
     fields.Optional("oldPriceText", _oldPriceText);
     fields.Optional("disableAdsBanner", _disableAdsBanner);
-    fields.ForEach("Count", [this](Fields& count)
-    {
-        EInventoryItem kind{};
-        count.Required("kind", kind);
-        count.Required("text", _countItems[kind]);
-    });
+    fields.ForEach("Count",
+                   [this](Fields& count)
+                   {
+                       EInventoryItem kind{};
+                       count.Required("kind", kind);
+                       count.Required("text", _countItems[kind]);
+                   });
 }
 
 void SpecialOfferPopup::OnBeforeShow()
@@ -114,4 +115,4 @@ void SpecialOfferPopup::SetOldPrice(const ShopItem& shopItem)
     _oldPriceText->SetText(shopItem.OldPrice());
     _oldPriceText->Owner()->SetActive(!_oldPriceText->GetText().empty());
 }
-}
+} // namespace VELKO::Shop

@@ -13,7 +13,8 @@ REGISTER_COMPONENT(UISpecialOffer1Screen);
 DateTime UISpecialOffer1Screen::LastTime()
 {
     if (_lastTime == DateTime::MinValue())
-        _lastTime = PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::special_offer_1_last_time, {}, EPrefsScope::Global);
+        _lastTime =
+            PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::special_offer_1_last_time, {}, EPrefsScope::Global);
     return _lastTime;
 }
 
@@ -28,9 +29,11 @@ DateTime UISpecialOffer1Screen::ActiveTime()
     if (_activeTime != DateTime::MinValue())
         return _activeTime;
     if (PlayerPrefsManager::HasKey(EPlayerPrefsKey::special_offer_1_active_time, EPrefsScope::Global))
-        _activeTime = PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::special_offer_1_active_time, {}, EPrefsScope::Global);
+        _activeTime =
+            PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::special_offer_1_active_time, {}, EPrefsScope::Global);
     else
-        SetActiveTime(Clock::Now() - TimeSpan::FromHours(RemoteConfigValues::special_offer_1_interval()) - TimeSpan::FromHours(RemoteConfigValues::special_offer_1_delay_interval()));
+        SetActiveTime(Clock::Now() - TimeSpan::FromHours(RemoteConfigValues::special_offer_1_interval()) -
+                      TimeSpan::FromHours(RemoteConfigValues::special_offer_1_delay_interval()));
     return _activeTime;
 }
 
@@ -40,9 +43,15 @@ void UISpecialOffer1Screen::SetActiveTime(DateTime time)
     PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::special_offer_1_active_time, time, EPrefsScope::Global);
 }
 
-DateTime UISpecialOffer1Screen::PauseTime() { return ActiveTime().AddHours(RemoteConfigValues::special_offer_1_interval()); }
+DateTime UISpecialOffer1Screen::PauseTime()
+{
+    return ActiveTime().AddHours(RemoteConfigValues::special_offer_1_interval());
+}
 
-bool UISpecialOffer1Screen::IsActive() { return ActiveTime() <= Clock::Now() && Clock::Now() <= PauseTime(); }
+bool UISpecialOffer1Screen::IsActive()
+{
+    return ActiveTime() <= Clock::Now() && Clock::Now() <= PauseTime();
+}
 
 void UISpecialOffer1Screen::Activate()
 {
@@ -56,7 +65,8 @@ bool UISpecialOffer1Screen::CheckShow()
 {
     constexpr int DaysAway = 3;
     constexpr int LevelStarts = 2;
-    const DateTime lastSession = PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::last_session_time, Clock::UtcNow(), EPrefsScope::Global);
+    const DateTime lastSession =
+        PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::last_session_time, Clock::UtcNow(), EPrefsScope::Global);
     const bool wasAway = (Clock::Today() - Clock::ToLocal(lastSession).Date()).Days() >= DaysAway;
     if (wasAway)
     {
@@ -76,7 +86,10 @@ bool UISpecialOffer1Screen::ShowIfDue()
     return true;
 }
 
-void UISpecialOffer1Screen::Show(bool, bool) { Show(ShopDataConfigs::ItemIdOf(RemoteConfigValues::special_offer_1_id(), EInAppPurchaseItem::special_offer_1)); }
+void UISpecialOffer1Screen::Show(bool, bool)
+{
+    Show(ShopDataConfigs::ItemIdOf(RemoteConfigValues::special_offer_1_id(), EInAppPurchaseItem::special_offer_1));
+}
 
 void UISpecialOffer1Screen::Show(EInAppPurchaseItem itemId)
 {
@@ -99,4 +112,4 @@ void UISpecialOffer1Screen::OnBeforeShow()
     Activate();
     UIBaseSpecialOfferScreen::OnBeforeShow();
 }
-}
+} // namespace VELKO::Shop

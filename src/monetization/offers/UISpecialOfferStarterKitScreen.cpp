@@ -18,8 +18,11 @@ namespace
 {
 constexpr auto LastTimeKey = EPlayerPrefsKey::special_offer_starter_kit_last_time;
 
-TimeSpan Interval() { return TimeSpan::FromHours(RemoteConfigValues::special_offer_starter_kit_interval()); }
+TimeSpan Interval()
+{
+    return TimeSpan::FromHours(RemoteConfigValues::special_offer_starter_kit_interval());
 }
+} // namespace
 
 DateTime UISpecialOfferStarterKitScreen::LastTime()
 {
@@ -38,9 +41,15 @@ void UISpecialOfferStarterKitScreen::SetLastTime(DateTime time)
     PlayerPrefsManager::SetDateTime(LastTimeKey, time, EPrefsScope::Global);
 }
 
-DateTime UISpecialOfferStarterKitScreen::AlarmTime() { return LastTime().AddHours(RemoteConfigValues::special_offer_starter_kit_time()); }
+DateTime UISpecialOfferStarterKitScreen::AlarmTime()
+{
+    return LastTime().AddHours(RemoteConfigValues::special_offer_starter_kit_time());
+}
 
-bool UISpecialOfferStarterKitScreen::CanShow() { return !GameStateController::Instance()->InIapPopups && LastTime() + Interval() < Clock::Now(); }
+bool UISpecialOfferStarterKitScreen::CanShow()
+{
+    return !GameStateController::Instance()->InIapPopups && LastTime() + Interval() < Clock::Now();
+}
 
 bool UISpecialOfferStarterKitScreen::NeedShow()
 {
@@ -56,7 +65,9 @@ void UISpecialOfferStarterKitScreen::Activate()
 
 void UISpecialOfferStarterKitScreen::Show(bool animated, bool force)
 {
-    Show(ShopDataConfigs::ItemIdOf(RemoteConfigValues::special_offer_starter_kit_id(), EInAppPurchaseItem::special_offer_starter_kit), animated, force);
+    Show(ShopDataConfigs::ItemIdOf(RemoteConfigValues::special_offer_starter_kit_id(),
+                                   EInAppPurchaseItem::special_offer_starter_kit),
+         animated, force);
 }
 
 void UISpecialOfferStarterKitScreen::Show(EInAppPurchaseItem itemId, bool animated, bool force)
@@ -92,4 +103,4 @@ void UISpecialOfferStarterKitScreen::OnGameEventHandler(EGameAction action, cons
     if (action == EGameAction::ClearData)
         _lastTime = DateTime::MinValue();
 }
-}
+} // namespace VELKO::Shop

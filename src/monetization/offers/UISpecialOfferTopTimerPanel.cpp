@@ -31,9 +31,10 @@ constexpr int QuietSeconds = 60;
 bool IsPlayerIdle()
 {
     const auto level = Words::SelectorLettersController::Instance();
-    return !GameStateController::Instance()->IsLetterSelect && level && level->IsGame() && !level->HaveSelectedLetters() && !level->IsPaused();
+    return !GameStateController::Instance()->IsLetterSelect && level && level->IsGame() &&
+           !level->HaveSelectedLetters() && !level->IsPaused();
 }
-}
+} // namespace
 
 void UISpecialOfferTopTimerPanel::Bind(Fields& fields)
 {
@@ -69,11 +70,12 @@ void UISpecialOfferTopTimerPanel::ShowPanel(bool animated)
 
 void UISpecialOfferTopTimerPanel::HidePanel(bool animated)
 {
-    MoveTo(animated, false, [this]
-    {
-        _timerText->StopTimer();
-        _rootObject->SetActive(false);
-    });
+    MoveTo(animated, false,
+           [this]
+           {
+               _timerText->StopTimer();
+               _rootObject->SetActive(false);
+           });
 }
 
 void UISpecialOfferTopTimerPanel::OnButtonClick()
@@ -105,13 +107,26 @@ void UISpecialOfferTopTimerPanel::MoveTo(bool animated, bool showPosition, Actio
     Invoke(std::move(callback));
 }
 
-void UISpecialOffer1TopTimerPanel::Start() { _purchaseItem = ShopDataConfigs::ItemIdOf(RemoteConfigValues::special_offer_1_id(), EInAppPurchaseItem::special_offer_1); }
+void UISpecialOffer1TopTimerPanel::Start()
+{
+    _purchaseItem =
+        ShopDataConfigs::ItemIdOf(RemoteConfigValues::special_offer_1_id(), EInAppPurchaseItem::special_offer_1);
+}
 
-bool UISpecialOffer1TopTimerPanel::IsActive() const { return _canShow && UISpecialOffer1Screen::IsActive(); }
+bool UISpecialOffer1TopTimerPanel::IsActive() const
+{
+    return _canShow && UISpecialOffer1Screen::IsActive();
+}
 
-DateTime UISpecialOffer1TopTimerPanel::GetAlarmTime() const { return UISpecialOffer1Screen::PauseTime(); }
+DateTime UISpecialOffer1TopTimerPanel::GetAlarmTime() const
+{
+    return UISpecialOffer1Screen::PauseTime();
+}
 
-void UISpecialOffer1TopTimerPanel::ShowOffer() { UISpecialOffer1Screen::Instance()->Show(_purchaseItem); }
+void UISpecialOffer1TopTimerPanel::ShowOffer()
+{
+    UISpecialOffer1Screen::Instance()->Show(_purchaseItem);
+}
 
 void UISpecialOffer1TopTimerPanel::OnGameEventHandler(EGameAction action, const ActionData&)
 {
@@ -131,16 +146,26 @@ void UISpecialOffer1TopTimerPanel::CheckActive()
 
 void UISpecialOfferStarterKitTopTimerPanel::Start()
 {
-    _purchaseItem = ShopDataConfigs::ItemIdOf(RemoteConfigValues::special_offer_starter_kit_id(), EInAppPurchaseItem::special_offer_starter_kit);
+    _purchaseItem = ShopDataConfigs::ItemIdOf(RemoteConfigValues::special_offer_starter_kit_id(),
+                                              EInAppPurchaseItem::special_offer_starter_kit);
     if (const auto easyMode = UITopBarTempBoosterEasyMode::Instance(); easyMode && _canShow)
         easyMode->onChangeScreenState.Add(this, &UISpecialOfferStarterKitTopTimerPanel::OnChangeEasyProgressState);
 }
 
-bool UISpecialOfferStarterKitTopTimerPanel::IsActive() const { return _canShow && StarterKit::IsActive(); }
+bool UISpecialOfferStarterKitTopTimerPanel::IsActive() const
+{
+    return _canShow && StarterKit::IsActive();
+}
 
-DateTime UISpecialOfferStarterKitTopTimerPanel::GetAlarmTime() const { return StarterKit::AlarmTime(); }
+DateTime UISpecialOfferStarterKitTopTimerPanel::GetAlarmTime() const
+{
+    return StarterKit::AlarmTime();
+}
 
-void UISpecialOfferStarterKitTopTimerPanel::ShowOffer() { StarterKit::Instance()->Show(true, false); }
+void UISpecialOfferStarterKitTopTimerPanel::ShowOffer()
+{
+    StarterKit::Instance()->Show(true, false);
+}
 
 void UISpecialOfferStarterKitTopTimerPanel::OnGameEventHandler(EGameAction action, const ActionData&)
 {
@@ -187,7 +212,8 @@ void UISpecialOfferStarterKitTopTimerPanel::OnGameAction()
 
 Task UISpecialOfferStarterKitTopTimerPanel::DelayedCheck()
 {
-    for (double seconds = QuietSeconds; seconds > 0; seconds = std::trunc((_delayShowDateTime - Clock::Now()).TotalSeconds()))
+    for (double seconds = QuietSeconds; seconds > 0;
+         seconds = std::trunc((_delayShowDateTime - Clock::Now()).TotalSeconds()))
         co_await WaitForSeconds(seconds);
 
     if (!StarterKit::IsActive() && StarterKit::NeedShow())
@@ -208,4 +234,4 @@ void UISpecialOfferStarterKitTopTimerPanel::OnChangeEasyProgressState(EScreenSta
     else if (screenState == EScreenState::OPEN || screenState == EScreenState::OPENING)
         HidePanel(screenState == EScreenState::OPENING);
 }
-}
+} // namespace VELKO::Shop

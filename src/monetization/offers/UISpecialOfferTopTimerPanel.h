@@ -87,4 +87,4 @@ private:
     TaskHandle _delayedCheck;
     DateTime _delayShowDateTime;
 };
-}
+} // namespace VELKO::Shop

@@ -14,22 +14,35 @@ namespace VELKO::Shop
 {
 using namespace App;
 
-bool CoinsForVideo::IsReady() { return Ads::AdsManager::IsReadyRewardedAd(Placement); }
+bool CoinsForVideo::IsReady()
+{
+    return Ads::AdsManager::IsReadyRewardedAd(Placement);
+}
 
-std::string CoinsForVideo::RewardText() { return fmt::format("+{}", RemoteConfigValues::coins_for_shop_ads()); }
+std::string CoinsForVideo::RewardText()
+{
+    return fmt::format("+{}", RemoteConfigValues::coins_for_shop_ads());
+}
 
-void CoinsForVideo::StartCooldown() { PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::ads_rewarded_show_time_shop_hint, Clock::Now(), EPrefsScope::Global); }
+void CoinsForVideo::StartCooldown()
+{
+    PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::ads_rewarded_show_time_shop_hint, Clock::Now(),
+                                    EPrefsScope::Global);
+}
 
 std::optional<DateTime> CoinsForVideo::CooldownEnd()
 {
     const int seconds = RemoteConfigValues::ads_rewarded_timer_shop_hint();
-    const DateTime end = PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::ads_rewarded_show_time_shop_hint, {}, EPrefsScope::Global).AddSeconds(seconds);
+    const DateTime end =
+        PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::ads_rewarded_show_time_shop_hint, {}, EPrefsScope::Global)
+            .AddSeconds(seconds);
     return seconds > 0 && end > Clock::Now() ? std::optional(end) : std::nullopt;
 }
 
 void CoinsForVideo::Pay()
 {
-    ApplicationController::PlayerDataManager()->ChangeCoinsCount(RemoteConfigValues::coins_for_shop_ads(), true, true, ERewardsReason::APP_SHOP_ADS);
+    ApplicationController::PlayerDataManager()->ChangeCoinsCount(RemoteConfigValues::coins_for_shop_ads(), true, true,
+                                                                 ERewardsReason::APP_SHOP_ADS);
     if (const auto effects = Board::EffectsManager::Instance())
         effects->Play(Board::EEffect::COINS_3);
     SoundManager::PlaySound(ESound::wheel_manycoins);
@@ -40,4 +53,4 @@ void CoinsForVideo::ShowError()
     if (const auto messages = Screens::UIMessagesScreen::Instance())
         messages->ShowMessage(GameStrings::GetLocalizedMessageText(EMessageType::AdsError));
 }
-}
+} // namespace VELKO::Shop

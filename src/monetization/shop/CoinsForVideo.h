@@ -20,4 +20,4 @@ struct CoinsForVideo
     static void Pay();
     static void ShowError();
 };
-}
+} // namespace VELKO::Shop

@@ -19,7 +19,7 @@ int FirstCount(const ShopItem& item, std::optional<EInventoryItem> kind = std::n
             return reward.EntityCount();
     return 0;
 }
-}
+} // namespace
 
 void ProfitBadge::Bind(Fields& fields)
 {
@@ -59,7 +59,10 @@ void ShopButtonUI::Bind(Fields& fields)
     fields.Optional("priceText", _priceValueText);
 }
 
-void ShopButtonUI::OnCreate() { _button->onClick.Add(this, &ShopButtonUI::OnButtonClick); }
+void ShopButtonUI::OnCreate()
+{
+    _button->onClick.Add(this, &ShopButtonUI::OnButtonClick);
+}
 
 void ShopButtonWithCountUI::SetShopInfo(const ShopItem* shopItem)
 {
@@ -130,4 +133,4 @@ void ShopButtonWithItemsUI::Bind(Fields& fields)
     const auto views = Owner()->GetComponentsInChildren<ShopButtonInventoryItemUI>(true);
     _inventoryItems.assign(views.begin(), views.end());
 }
-}
+} // namespace VELKO::Shop

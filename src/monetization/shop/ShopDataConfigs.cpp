@@ -4,7 +4,10 @@
 
 namespace VELKO::Shop
 {
-void ShopDataConfigs::SetShopInfo(std::string_view storeInfo) { JsonExtensions::TryPopulateObject(storeInfo, *this); }
+void ShopDataConfigs::SetShopInfo(std::string_view storeInfo)
+{
+    JsonExtensions::TryPopulateObject(storeInfo, *this);
+}
 
 ShopItem* ShopDataConfigs::GetStoreItemByItemId(EInAppPurchaseItem itemId) const
 {
@@ -18,12 +21,17 @@ ShopItem* ShopDataConfigs::GetStoreItemById(std::string_view productId) const
 
 ShopItem* ShopDataConfigs::GetStoreItemByStoreProductId(std::string_view storeProductId) const
 {
-    return Find([storeProductId](const ShopItem& item) { return EqualsIgnoreCase(item.StoreProductId(), storeProductId); });
+    return Find([storeProductId](const ShopItem& item)
+                { return EqualsIgnoreCase(item.StoreProductId(), storeProductId); });
 }
 
 ShopItem* ShopDataConfigs::GetStoreItemByIds(std::string_view itemId, std::string_view storeProductId) const
 {
-    return Find([=](const ShopItem& item) { return EqualsIgnoreCase(item.ProductId(), itemId) || EqualsIgnoreCase(item.StoreProductId(), storeProductId); });
+    return Find(
+        [=](const ShopItem& item) {
+            return EqualsIgnoreCase(item.ProductId(), itemId) ||
+                   EqualsIgnoreCase(item.StoreProductId(), storeProductId);
+        });
 }
 
 EInAppPurchaseItem ShopDataConfigs::ItemIdOf(std::string_view productId, EInAppPurchaseItem fallback)
@@ -44,11 +52,12 @@ void ShopDataConfigs::Describe(JsonMembers& json)
             value.Fail("an item with product_ids");
         Apply(name, model);
     };
-    json.Value().Member("items", [&readItem](JsonValue items)
-    {
-        items.BeginObject();
-        items.ForEachMember(readItem);
-    });
+    json.Value().Member("items",
+                        [&readItem](JsonValue items)
+                        {
+                            items.BeginObject();
+                            items.ForEachMember(readItem);
+                        });
 }
 
 ShopItem* ShopDataConfigs::Find(const std::function<bool(const ShopItem&)>& matches) const
@@ -60,10 +69,12 @@ ShopItem* ShopDataConfigs::Find(const std::function<bool(const ShopItem&)>& matc
 void ShopDataConfigs::Apply(const std::string& name, const ShopItemModel& model)
 {
     const auto number = ParseInt(name);
-    const auto id = number ? std::optional(static_cast<EInAppPurchaseItem>(*number)) : ParseEnum<EInAppPurchaseItem>(name);
-    ShopItem* item = Find([&](const ShopItem& own) { return EqualsIgnoreCase(own.ProductId(), name) || own.ItemId() == id; });
+    const auto id =
+        number ? std::optional(static_cast<EInAppPurchaseItem>(*number)) : ParseEnum<EInAppPurchaseItem>(name);
+    ShopItem* item =
+        Find([&](const ShopItem& own) { return EqualsIgnoreCase(own.ProductId(), name) || own.ItemId() == id; });
     if (!item)
         item = _shopItems.emplace_back(std::make_shared<ShopItem>()).get();
     item->SetShopItemInfo(name, id.value_or(item->ItemId()), model, true);
 }
-}
+} // namespace VELKO::Shop

@@ -6,7 +6,7 @@ namespace
 {
 /// The store whose product ids count on this system.
 constexpr ERuntimePlatform RunningPlatform = ERuntimePlatform::Android;
-}
+} // namespace
 
 void BaseShopItemModel::StoreIds::Describe(JsonMembers& json)
 {
@@ -38,7 +38,8 @@ const std::string& BaseShopItem::StoreProductId() const
 
 const std::string& BaseShopItem::Price() const
 {
-    return _storeProductData && !_storeProductData->StorePriceLabel.empty() ? _storeProductData->StorePriceLabel : _price;
+    return _storeProductData && !_storeProductData->StorePriceLabel.empty() ? _storeProductData->StorePriceLabel
+                                                                            : _price;
 }
 
 float BaseShopItem::GetPriceNumber() const
@@ -78,19 +79,22 @@ std::string BaseShopItem::OldPrice() const
     return oldPrice > 0 ? fmt::format("{}{:.2f}{}", prefix, oldPrice, postfix) : "";
 }
 
-void BaseShopItem::SetShopItemInfo(std::string productId, EInAppPurchaseItem itemId, const BaseShopItemModel& model, bool withProductIds)
+void BaseShopItem::SetShopItemInfo(std::string productId, EInAppPurchaseItem itemId, const BaseShopItemModel& model,
+                                   bool withProductIds)
 {
     _productId = std::move(productId);
     _itemId = itemId;
     if (withProductIds && model.ProductIds)
-        _productIds = {{ERuntimePlatform::Android, model.ProductIds->Android}, {ERuntimePlatform::IPhone, model.ProductIds->iOS}};
+        _productIds = {{ERuntimePlatform::Android, model.ProductIds->Android},
+                       {ERuntimePlatform::IPhone, model.ProductIds->iOS}};
     _price = model.Price;
     _discount = model.Discount;
     _profitText = model.ProfitText;
     _productType = model.Consumable ? EProductType::Consumable : EProductType::NonConsumable;
 }
 
-void ShopItem::SetShopItemInfo(std::string productId, EInAppPurchaseItem itemId, const ShopItemModel& model, bool withProductIds)
+void ShopItem::SetShopItemInfo(std::string productId, EInAppPurchaseItem itemId, const ShopItemModel& model,
+                               bool withProductIds)
 {
     BaseShopItem::SetShopItemInfo(std::move(productId), itemId, model, withProductIds);
     if (!model.RewardCounts)
@@ -99,4 +103,4 @@ void ShopItem::SetShopItemInfo(std::string productId, EInAppPurchaseItem itemId,
     for (const auto& [kind, count] : *model.RewardCounts)
         _rewards.emplace_back(kind, count);
 }
-}
+} // namespace VELKO::Shop

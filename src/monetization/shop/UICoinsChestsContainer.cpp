@@ -26,9 +26,15 @@ void UICoinsChestItem::Initialize(const std::string& id, const CoinsItemModel& c
     _chestController->Initialize(EChestState::CLOSE, _rewardItem, false);
 }
 
-void UICoinsChestItem::SetStateAnimator(bool state) { _chestController->SetChestState(state ? EChestState::IDLE : EChestState::CLOSE); }
+void UICoinsChestItem::SetStateAnimator(bool state)
+{
+    _chestController->SetChestState(state ? EChestState::IDLE : EChestState::CLOSE);
+}
 
-void UICoinsChestItem::OpenChest(Action onOpen, Action onFinish) { _chestController->Open(std::move(onOpen), std::move(onFinish)); }
+void UICoinsChestItem::OpenChest(Action onOpen, Action onFinish)
+{
+    _chestController->Open(std::move(onOpen), std::move(onFinish));
+}
 
 void UICoinsChestItem::Bind(Fields& fields)
 {
@@ -46,8 +52,10 @@ void UICoinsChestItem::OnCreate()
 OrderedMap<std::string, std::string> UICoinsChestItem::GetInfoData(EChestStyle style) const
 {
     constexpr int SecondsPerHour = 3600;
-    static const std::map<EChestStyle, EInventoryItem> Contents = {{EChestStyle::ROCKET, EInventoryItem::WORD_SELECT},
-        {EChestStyle::MAGICAL, EInventoryItem::LETTERS_OF_WORDS}, {EChestStyle::WINNER, EInventoryItem::LETTER_NEXT_DISCOUNT}};
+    static const std::map<EChestStyle, EInventoryItem> Contents = {
+        {EChestStyle::ROCKET, EInventoryItem::WORD_SELECT},
+        {EChestStyle::MAGICAL, EInventoryItem::LETTERS_OF_WORDS},
+        {EChestStyle::WINNER, EInventoryItem::LETTER_NEXT_DISCOUNT}};
     if (!Contents.contains(style))
         return {};
 
@@ -59,7 +67,8 @@ OrderedMap<std::string, std::string> UICoinsChestItem::GetInfoData(EChestStyle s
     }
     if (style != EChestStyle::WINNER)
         return {{"COUNT", std::to_string(*count)}};
-    return {{"COUNT", std::to_string(*count / SecondsPerHour)}, {"DISCOUNT", fmt::format("{}", RemoteConfigValues::hint_letter_next_discount())}};
+    return {{"COUNT", std::to_string(*count / SecondsPerHour)},
+            {"DISCOUNT", fmt::format("{}", RemoteConfigValues::hint_letter_next_discount())}};
 }
 
 void UICoinsChestItem::OnInfoButtonClick()
@@ -71,18 +80,22 @@ void UICoinsChestItem::OnInfoButtonClick()
     NarrativeController::ShowChestInfo(Item().Style, data);
 }
 
-std::string UICoinsChestsContainer::RemoteTable() const { return RemoteConfigValues::shop_chests_items(); }
+std::string UICoinsChestsContainer::RemoteTable() const
+{
+    return RemoteConfigValues::shop_chests_items();
+}
 
 void UICoinsChestsContainer::Deliver(UICoinsItem& view)
 {
     _opening = true;
     const auto popup = UIChestOpenScreen::Instance()->Load();
     popup->Show(dynamic_cast<UICoinsChestItem&>(view).Reward(), ERewardsReason::APP_SHOP_ITEM, true, false);
-    popup->OnChestOpen([chest = view.Item()]
-    {
-        Services::AnalyticsController::TrackChestOpening(EScreenId::Shop, chest.Id, EAnalyticsFlags::AppMetrica);
-        CheckTutorial(chest.RewardCounts);
-    });
+    popup->OnChestOpen(
+        [chest = view.Item()]
+        {
+            Services::AnalyticsController::TrackChestOpening(EScreenId::Shop, chest.Id, EAnalyticsFlags::AppMetrica);
+            CheckTutorial(chest.RewardCounts);
+        });
     popup->OnOpenFinish(Guarded(this, [this] { _opening = false; }));
     popup->OnHide(nullptr);
 }
@@ -100,8 +113,9 @@ void UICoinsChestsContainer::CheckTutorial(const RewardMap& rewards)
     {
         if (kind == EInventoryItem::WORD_SELECT && TutorialData::TakeTutorialStep(ETutorialStep::Hint_WordSelect))
             return NarrativeController::ShowHintWordSelect();
-        if (kind == EInventoryItem::LETTERS_OF_WORDS && TutorialData::TakeTutorialStep(ETutorialStep::Hint_LettersOfWords))
+        if (kind == EInventoryItem::LETTERS_OF_WORDS &&
+            TutorialData::TakeTutorialStep(ETutorialStep::Hint_LettersOfWords))
             return NarrativeController::ShowHintLettersOfWords();
     }
 }
-}
+} // namespace VELKO::Shop

@@ -44,4 +44,4 @@ private:
 
     bool _opening = false;
 };
-}
+} // namespace VELKO::Shop

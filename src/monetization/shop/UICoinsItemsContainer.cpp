@@ -42,7 +42,10 @@ void UICoinsItem::Bind(Fields& fields)
     fields.Required("titleText", _titleText);
 }
 
-void UICoinsItem::OnCreate() { _button->onClick.Add(this, &UICoinsItem::OnButtonClick); }
+void UICoinsItem::OnCreate()
+{
+    _button->onClick.Add(this, &UICoinsItem::OnButtonClick);
+}
 
 void UICoinsItem::OnButtonClick()
 {
@@ -117,4 +120,4 @@ void UICoinsItemsContainer::OnItemClick(UICoinsItem* view)
     CheckAvailable();
     Services::AnalyticsController::TrackShopCoinsPurchase(item.Id, item.Price);
 }
-}
+} // namespace VELKO::Shop

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/vocabulary/EChestStyle.h"
 #include "foundation/json/JsonExtensions.h"
-#include "rewards/granting/RewardModel.h"
+#include "foundation/vocabulary/EChestStyle.h"
 #include "monetization/shop/UIShopItemsContainer.h"
+#include "rewards/granting/RewardModel.h"
 
 namespace VELKO::Shop
 {
@@ -81,4 +81,4 @@ private:
     std::vector<Ref<UICoinsItem>> _items;
     std::optional<CoinsItemsModel> _model;
 };
-}
+} // namespace VELKO::Shop

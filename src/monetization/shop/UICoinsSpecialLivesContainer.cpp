@@ -23,12 +23,18 @@ void UICoinsSpecialLivesItem::Bind(Fields& fields)
     fields.Required("animator", _animator);
 }
 
-bool UICoinsSpecialLivesContainer::IsAvailable() const { return Modes::SpecialGameModeController::HasActiveAnySpecialMode(); }
+bool UICoinsSpecialLivesContainer::IsAvailable() const
+{
+    return Modes::SpecialGameModeController::HasActiveAnySpecialMode();
+}
 
-std::string UICoinsSpecialLivesContainer::RemoteTable() const { return App::RemoteConfigValues::shop_lives_items(); }
+std::string UICoinsSpecialLivesContainer::RemoteTable() const
+{
+    return App::RemoteConfigValues::shop_lives_items();
+}
 
 void UICoinsSpecialLivesContainer::Deliver(UICoinsItem& view)
 {
     Rewards::RewardsController::AddRewards(view.Item().RewardCounts, true, ERewardsReason::APP_SHOP_ITEM);
 }
-}
+} // namespace VELKO::Shop

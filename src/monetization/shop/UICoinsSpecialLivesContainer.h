@@ -26,4 +26,4 @@ protected:
     std::string RemoteTable() const override;
     void Deliver(UICoinsItem& view) override;
 };
-}
+} // namespace VELKO::Shop

@@ -17,7 +17,9 @@ REGISTER_COMPONENT(UIRewardedAdsOfferScreen);
 
 bool UIRewardedAdsOfferScreen::CanShow()
 {
-    return ApplicationController::PlayerDataManager()->CoinsCount() < RemoteConfigValues::rewarded_offer_after_shop_less_coins() && CoinsForVideo::IsReady();
+    return ApplicationController::PlayerDataManager()->CoinsCount() <
+               RemoteConfigValues::rewarded_offer_after_shop_less_coins() &&
+           CoinsForVideo::IsReady();
 }
 
 void UIRewardedAdsOfferScreen::Start()
@@ -53,7 +55,8 @@ void UIRewardedAdsOfferScreen::OnOkButtonClick()
     if (ScreenState() != Screens::EScreenState::OPEN)
         return;
     ButtonFeedback::Light();
-    if (!Ads::AdsManager::ShowRewardedVideo(CoinsForVideo::Placement, Guarded(this, [this](EAdsShownResult result) { OnAdResult(result); }), false))
+    if (!Ads::AdsManager::ShowRewardedVideo(
+            CoinsForVideo::Placement, Guarded(this, [this](EAdsShownResult result) { OnAdResult(result); }), false))
         OnAdResult(EAdsShownResult::Failed);
     CoinsForVideo::StartCooldown();
 }
@@ -74,4 +77,4 @@ void UIRewardedAdsOfferScreen::OnAdResult(EAdsShownResult result)
         Hide(true, false);
     }
 }
-}
+} // namespace VELKO::Shop

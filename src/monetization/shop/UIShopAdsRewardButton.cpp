@@ -85,7 +85,8 @@ void UIShopAdsRewardButton::OnWaitButtonClick()
 {
     ButtonFeedback::Light();
     if (const auto messages = Screens::UIMessagesScreen::Instance())
-        messages->ShowMessage(Format(LocalizationManager::GetLocalization(ELocalizationItem::Message_AdsRewarded_Timer), _timerText->GetTimeString()));
+        messages->ShowMessage(Format(LocalizationManager::GetLocalization(ELocalizationItem::Message_AdsRewarded_Timer),
+                                     _timerText->GetTimeString()));
 }
 
 void UIShopAdsRewardButton::OnShowRewardedAdClick()
@@ -103,7 +104,8 @@ void UIShopAdsRewardButton::OnShowRewardedAdClick()
             OnAdResult(EAdsShownResult::Failed);
     };
     CoroutineExecutor::Perform(giveUp, Patience, this);
-    AdsManager::ShowRewardedVideo(CoinsForVideo::Placement, Guarded(this, [this](EAdsShownResult result) { OnAdResult(result); }), true);
+    AdsManager::ShowRewardedVideo(CoinsForVideo::Placement,
+                                  Guarded(this, [this](EAdsShownResult result) { OnAdResult(result); }), true);
 }
 
 void UIShopAdsRewardButton::OnAdResult(EAdsShownResult result)
@@ -120,4 +122,4 @@ void UIShopAdsRewardButton::OnAdResult(EAdsShownResult result)
         CoinsForVideo::Pay();
     CheckWatchAdsButton();
 }
-}
+} // namespace VELKO::Shop

@@ -40,4 +40,4 @@ private:
     bool _waitReward = false;
     bool _waitAdsTimer = false;
 };
-}
+} // namespace VELKO::Shop

@@ -53,4 +53,4 @@ void UIShopItemsContainer::SetStateAnimator(bool state)
     for (const auto& animator : _animators)
         animator->SetEnabled(state);
 }
-}
+} // namespace VELKO::Shop

@@ -46,4 +46,4 @@ private:
     std::vector<Ref<Animator>> _animators;
     bool _isPageActive = false;
 };
-}
+} // namespace VELKO::Shop

@@ -15,7 +15,10 @@ using enum App::ELocalizationItem;
 REGISTER_COMPONENT(UIDaily7Item);
 REGISTER_COMPONENT(Daily7LastItemUI);
 
-void UIDaily7Item::SetReward(const std::shared_ptr<RewardModel>& row) { _chestController->Initialize(EChestState::CLOSE, row, true); }
+void UIDaily7Item::SetReward(const std::shared_ptr<RewardModel>& row)
+{
+    _chestController->Initialize(EChestState::CLOSE, row, true);
+}
 
 void UIDaily7Item::SetDayText(int id, bool active, bool canOpen)
 {
@@ -27,11 +30,13 @@ void UIDaily7Item::OpenChest(const std::shared_ptr<RewardModel>& row, Action cal
 {
     const auto popup = UIChestOpenScreen::Instance()->Load();
     popup->Show(row, ERewardsReason::APP_DAILY7_CHEST, true, false);
-    popup->OnChestOpen(Guarded(this, [this, row]
-    {
-        _chestController->Initialize(EChestState::OPEN, row, true);
-        Services::AnalyticsController::TrackChestOpening(EScreenId::Daily7, row->UID(), EAnalyticsFlags::AppMetrica);
-    }));
+    popup->OnChestOpen(Guarded(this,
+                               [this, row]
+                               {
+                                   _chestController->Initialize(EChestState::OPEN, row, true);
+                                   Services::AnalyticsController::TrackChestOpening(EScreenId::Daily7, row->UID(),
+                                                                                    EAnalyticsFlags::AppMetrica);
+                               }));
     popup->OnOpenFinish(Guarded(this, std::move(callback)));
 }
 
@@ -41,10 +46,11 @@ void UIDaily7Item::SetState(bool open, bool animated, Action callback)
     _sequence.Kill();
     if (animated)
     {
-        _sequence = Sequence(this).Append(Tweens::Scale(_mainRectTransform, {0, 1}, HalfFlipTime))
-            .AppendCallback([this, open] { ApplyState(open); })
-            .Append(Tweens::Scale(_mainRectTransform, 1, HalfFlipTime))
-            .AppendCallback(std::move(callback));
+        _sequence = Sequence(this)
+                        .Append(Tweens::Scale(_mainRectTransform, {0, 1}, HalfFlipTime))
+                        .AppendCallback([this, open] { ApplyState(open); })
+                        .Append(Tweens::Scale(_mainRectTransform, 1, HalfFlipTime))
+                        .AppendCallback(std::move(callback));
         return;
     }
     ApplyState(open);
@@ -82,7 +88,8 @@ void UIDaily7Item::ApplyState(bool open)
 void Daily7LastItemUI::SetDayText(int id, bool active, bool canOpen)
 {
     const auto current = canOpen ? Daily7_LastDayToday : Daily7_LastDayTomorrow;
-    SetCaption(Format(LocalizationManager::GetLocalization(active ? current : Daily7_LastDayDescription), id + 1), true);
+    SetCaption(Format(LocalizationManager::GetLocalization(active ? current : Daily7_LastDayDescription), id + 1),
+               true);
 }
 
 void Daily7LastItemUI::SetState(bool open, bool animated, Action callback)
@@ -92,4 +99,4 @@ void Daily7LastItemUI::SetState(bool open, bool animated, Action callback)
     else
         UIDaily7Item::SetState(open, false, std::move(callback));
 }
-}
+} // namespace VELKO::Rewards

@@ -43,4 +43,4 @@ public:
     void SetDayText(int id, bool active, bool canOpen) override;
     void SetState(bool open, bool animated, Action callback = nullptr) override;
 };
-}
+} // namespace VELKO::Rewards

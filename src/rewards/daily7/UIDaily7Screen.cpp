@@ -23,14 +23,26 @@ namespace
 {
 constexpr AnimatorId CanOpenParameter = "can_open";
 
-int OpenedChests() { return std::max(PlayerPrefsManager::GetInt(EPlayerPrefsKey::daily7_open_chests, 0, EPrefsScope::Global), 0); }
-
-void SetOpenedChests(int count) { PlayerPrefsManager::SetInt(EPlayerPrefsKey::daily7_open_chests, count, EPrefsScope::Global); }
+int OpenedChests()
+{
+    return std::max(PlayerPrefsManager::GetInt(EPlayerPrefsKey::daily7_open_chests, 0, EPrefsScope::Global), 0);
 }
 
-bool UIDaily7Screen::IsEnable() { return PlayerPrefsManager::GetBool(EPlayerPrefsKey::daily7_active, false, EPrefsScope::Global); }
+void SetOpenedChests(int count)
+{
+    PlayerPrefsManager::SetInt(EPlayerPrefsKey::daily7_open_chests, count, EPrefsScope::Global);
+}
+} // namespace
 
-void UIDaily7Screen::SetIsEnable(bool enable) { PlayerPrefsManager::SetBool(EPlayerPrefsKey::daily7_active, enable, EPrefsScope::Global); }
+bool UIDaily7Screen::IsEnable()
+{
+    return PlayerPrefsManager::GetBool(EPlayerPrefsKey::daily7_active, false, EPrefsScope::Global);
+}
+
+void UIDaily7Screen::SetIsEnable(bool enable)
+{
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::daily7_active, enable, EPrefsScope::Global);
+}
 
 DateTime UIDaily7Screen::NextOpenTime()
 {
@@ -39,7 +51,10 @@ DateTime UIDaily7Screen::NextOpenTime()
     return PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::daily7_next_open_time, {}, EPrefsScope::Global);
 }
 
-void UIDaily7Screen::SetNextOpenTime(DateTime time) { PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::daily7_next_open_time, time, EPrefsScope::Global); }
+void UIDaily7Screen::SetNextOpenTime(DateTime time)
+{
+    PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::daily7_next_open_time, time, EPrefsScope::Global);
+}
 
 void UIDaily7Screen::Initialize(bool force)
 {
@@ -73,11 +88,12 @@ void UIDaily7Screen::Start()
 {
     IResourcesPopupScreen::Start();
     for (Animator* animator : {_openButtonAnimator.Get(), _windowAnimator.Get(), _chestsAnimator.Get()})
-        animator->onEvent.Add(this, [animator](const std::string& param)
-        {
-            if (param == "finish")
-                animator->SetEnabled(false);
-        });
+        animator->onEvent.Add(this,
+                              [animator](const std::string& param)
+                              {
+                                  if (param == "finish")
+                                      animator->SetEnabled(false);
+                              });
     _backButton->onClick.Add(this, &UIDaily7Screen::OnBackButtonClick);
     _closeButton->onClick.Add(this, &UIDaily7Screen::OnCloseClick);
     _tomorrowButton->onClick.Add(this, &UIDaily7Screen::OnTomorrowButtonClick);
@@ -141,7 +157,8 @@ void UIDaily7Screen::OnGameAction(EGameAction action, const ActionData&)
 
 std::shared_ptr<RewardModel> UIDaily7Screen::RewardOf(int day)
 {
-    const auto row = HasIndex(Rewards(), day) ? BalanceConfigs::Instance()->GetReward(Rewards()[day], false, true) : nullptr;
+    const auto row =
+        HasIndex(Rewards(), day) ? BalanceConfigs::Instance()->GetReward(Rewards()[day], false, true) : nullptr;
     if (!row)
         Log::Error("UIDaily7Screen -> Rewards -> there is no reward for day '{}'", day + 1);
     return row;
@@ -155,11 +172,12 @@ void UIDaily7Screen::SetButtonsStates()
     _openButtonAnimator->SetEnabled(canOpen);
     _openButtonAnimator->SetBool(CanOpenParameter, canOpen);
     if (!canOpen && IsEnable() && NextOpenTime() > Clock::Now())
-        _timerText->StartTimer(NextOpenTime(), false, [this]
-        {
-            SetButtonsStates();
-            SetChests(false);
-        });
+        _timerText->StartTimer(NextOpenTime(), false,
+                               [this]
+                               {
+                                   SetButtonsStates();
+                                   SetChests(false);
+                               });
 }
 
 void UIDaily7Screen::SetChests(bool animated)
@@ -216,7 +234,8 @@ void UIDaily7Screen::OnOpenButtonClick()
     }
     SetNextOpenTime();
     SetOpenedChests(day + 1);
-    _rewardItems[day]->OpenChest(row, [this, day] { _rewardItems[day]->SetState(true, true, [this, day] { OnChestFlipped(day); }); });
+    _rewardItems[day]->OpenChest(row, [this, day]
+                                 { _rewardItems[day]->SetState(true, true, [this, day] { OnChestFlipped(day); }); });
 }
 
 void UIDaily7Screen::OnChestFlipped(int day)
@@ -230,4 +249,4 @@ void UIDaily7Screen::OnChestFlipped(int day)
     else
         SetChests(true);
 }
-}
+} // namespace VELKO::Rewards

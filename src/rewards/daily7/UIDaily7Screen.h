@@ -74,4 +74,4 @@ private:
     bool _openingChest = false;
     std::vector<std::string> _rewards;
 };
-}
+} // namespace VELKO::Rewards

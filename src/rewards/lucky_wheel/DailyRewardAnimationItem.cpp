@@ -12,7 +12,8 @@ REGISTER_COMPONENT(DailyRewardCoinsAnimationItem);
 REGISTER_COMPONENT(DailyRewardChestAnimationItem);
 REGISTER_COMPONENT(DailyRewardAnimationHandler);
 
-void DailyRewardAnimationItem::Play(const LuckyWheelItemModel&, Action invokeCallback, Action nextCallback, Action finishCallback)
+void DailyRewardAnimationItem::Play(const LuckyWheelItemModel&, Action invokeCallback, Action nextCallback,
+                                    Action finishCallback)
 {
     _invokeCallback = std::move(invokeCallback);
     _nextCallback = std::move(nextCallback);
@@ -51,7 +52,8 @@ void DailyRewardAnimationItem::SetShown(bool shown)
         _gameObject->SetActive(shown);
 }
 
-void DailyRewardCoinsAnimationItem::Play(const LuckyWheelItemModel& item, Action invokeCallback, Action nextCallback, Action finishCallback)
+void DailyRewardCoinsAnimationItem::Play(const LuckyWheelItemModel& item, Action invokeCallback, Action nextCallback,
+                                         Action finishCallback)
 {
     DailyRewardAnimationItem::Play(item, std::move(invokeCallback), std::move(nextCallback), std::move(finishCallback));
     _animator->SetInteger(_valueKey, item.Count());
@@ -65,7 +67,8 @@ void DailyRewardCoinsAnimationItem::Bind(Fields& fields)
     fields.Optional("valueKey", _valueKey);
 }
 
-void DailyRewardChestAnimationItem::Play(const LuckyWheelItemModel& item, Action invokeCallback, Action nextCallback, Action finishCallback)
+void DailyRewardChestAnimationItem::Play(const LuckyWheelItemModel& item, Action invokeCallback, Action nextCallback,
+                                         Action finishCallback)
 {
     const auto row = BalanceConfigs::Instance()->GetReward(item.Reward(), false, true);
     const Action onHidden = [=, this]
@@ -108,4 +111,4 @@ void DailyRewardAnimationHandler::OnCreate()
     if (auto* animator = GetComponent<Animator>())
         animator->onEvent.Add(this, &DailyRewardAnimationHandler::AnimationHandle);
 }
-}
+} // namespace VELKO::Rewards

@@ -12,7 +12,8 @@ class LuckyWheelItemModel;
 class DailyRewardAnimationItem : public Component
 {
 public:
-    virtual void Play(const LuckyWheelItemModel& item, Action invokeCallback, Action nextCallback, Action finishCallback);
+    virtual void Play(const LuckyWheelItemModel& item, Action invokeCallback, Action nextCallback,
+                      Action finishCallback);
     void AnimationHandle(const std::string& param);
 
     void Bind(Fields& fields) override;
@@ -37,7 +38,8 @@ private:
 class DailyRewardCoinsAnimationItem : public DailyRewardAnimationItem
 {
 public:
-    void Play(const LuckyWheelItemModel& item, Action invokeCallback, Action nextCallback, Action finishCallback) override;
+    void Play(const LuckyWheelItemModel& item, Action invokeCallback, Action nextCallback,
+              Action finishCallback) override;
     void Bind(Fields& fields) override;
 
 private:
@@ -49,7 +51,8 @@ private:
 class DailyRewardChestAnimationItem : public DailyRewardAnimationItem
 {
 public:
-    void Play(const LuckyWheelItemModel& item, Action invokeCallback, Action nextCallback, Action finishCallback) override;
+    void Play(const LuckyWheelItemModel& item, Action invokeCallback, Action nextCallback,
+              Action finishCallback) override;
     void Bind(Fields& fields) override;
     void OnEnable() override;
 
@@ -64,4 +67,4 @@ public:
     void AnimationHandle(const std::string& param);
     void OnCreate() override;
 };
-}
+} // namespace VELKO::Rewards

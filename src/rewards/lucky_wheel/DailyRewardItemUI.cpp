@@ -37,11 +37,15 @@ void ClipPlayer::OnAnimatorEvent(const std::string& param)
     }
 }
 
-void DailyRewardItemUI::Bind(Fields& fields) { fields.Required("id", _id); }
+void DailyRewardItemUI::Bind(Fields& fields)
+{
+    fields.Required("id", _id);
+}
 
 void DailyRewardGoldItemUI::PlayChangeValue(int value, Action callback)
 {
-    _clips.Play("Upgrade", [this, value] { SetCoinsValue(value); }, std::move(callback));
+    _clips.Play(
+        "Upgrade", [this, value] { SetCoinsValue(value); }, std::move(callback));
 }
 
 void DailyRewardGoldItemUI::Bind(Fields& fields)
@@ -57,9 +61,15 @@ void DailyRewardLetterItemUI::SetLetter(char16_t letter)
     _letterImage->SetSprite(App::SpriteDataConfigs::Instance()->GetLetterSprite(letter, false));
 }
 
-void DailyRewardLetterItemUI::Bind(Fields& fields) { fields.Required("letterImage", _letterImage); }
+void DailyRewardLetterItemUI::Bind(Fields& fields)
+{
+    fields.Required("letterImage", _letterImage);
+}
 
-void DailyRewardAnimItemUI::Play(Action invokeCallback, Action finishCallback) { _clips.Play("Play", std::move(invokeCallback), std::move(finishCallback)); }
+void DailyRewardAnimItemUI::Play(Action invokeCallback, Action finishCallback)
+{
+    _clips.Play("Play", std::move(invokeCallback), std::move(finishCallback));
+}
 
 void DailyRewardDynamicItemUI::SetType(EDailyRewardItemType type)
 {
@@ -82,4 +92,4 @@ void DailyRewardDynamicItemUI::Bind(Fields& fields)
     fields.Required("dynamicRoot", _dynamicRoot);
     fields.Optional("localizationPrefix", _localizationPrefix);
 }
-}
+} // namespace VELKO::Rewards

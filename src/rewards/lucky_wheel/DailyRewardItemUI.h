@@ -92,7 +92,11 @@ public:
     void SetType(EDailyRewardItemType type) override;
     /// Replaces the picture; an empty template leaves none.
     void SetTemplate(Prefab<DailyRewardRuntimeItemUI> picture);
-    template <class T> T* GetTemplateItem() const { return dynamic_cast<T*>(_template.Get()); }
+    template <class T>
+    T* GetTemplateItem() const
+    {
+        return dynamic_cast<T*>(_template.Get());
+    }
 
     void Bind(Fields& fields) override;
 
@@ -102,4 +106,4 @@ private:
     std::string _localizationPrefix = "DailyRewardItem";
     Ref<DailyRewardRuntimeItemUI> _template;
 };
-}
+} // namespace VELKO::Rewards

@@ -22,13 +22,14 @@ char16_t NextLetterToOpen()
     const std::u16string letters = level ? level->GetNonCompletedLetters() : u"";
     return letters.empty() ? u'A' : letters.front();
 }
-}
+} // namespace
 
 void DailyRewardWheelUI::Initialize(const LuckyWheelItemsModel& table, const PrizeTypes& disabled)
 {
     DealPrizeTypes(table, disabled);
     std::vector<LuckyWheelItemPtr> coinItems = table.Items;
-    std::erase_if(coinItems, [&disabled](const auto& item) { return item->Type != Prize::Gold || Contains(disabled, Prize::Gold); });
+    std::erase_if(coinItems, [&disabled](const auto& item)
+                  { return item->Type != Prize::Gold || Contains(disabled, Prize::Gold); });
 
     std::size_t coinSlots = 0;
     for (auto& [view, item] : _slots)
@@ -58,7 +59,8 @@ bool DailyRewardWheelUI::DoWheel(const AnimationCurve& curve, bool forward, int 
     const float target = static_cast<float>(PlaceOf(*drawn)) * step + Random::Range(-step / 3, step / 3);
     const float finishAngle = target + static_cast<float>(forward ? turns : -turns) * FullTurn;
     const Action report = [slot = *drawn, finish = std::move(finish)] { finish(*slot.view, slot.item); };
-    _rotation = CoroutineExecutor::LocalExecute(Rotate(curve, finishAngle, _time * static_cast<float>(turns), report), this);
+    _rotation =
+        CoroutineExecutor::LocalExecute(Rotate(curve, finishAngle, _time * static_cast<float>(turns), report), this);
     return true;
 }
 
@@ -83,12 +85,13 @@ void DailyRewardWheelUI::Bind(Fields& fields)
 {
     fields.Required("rotor", _rectTransform);
     fields.Required("time", _time);
-    fields.ForEach("Prize", [this](Fields& prize)
-    {
-        Prize type{};
-        prize.Required("type", type);
-        prize.Required("template", _templates[type]);
-    });
+    fields.ForEach("Prize",
+                   [this](Fields& prize)
+                   {
+                       Prize type{};
+                       prize.Required("type", type);
+                       prize.Required("template", _templates[type]);
+                   });
     for (DailyRewardItemUI* view : Owner()->GetComponentsInChildren<DailyRewardItemUI>(true))
         _slots.push_back({view, nullptr});
 }
@@ -135,7 +138,8 @@ const DailyRewardWheelUI::Slot* DailyRewardWheelUI::Walk(std::int64_t roll, cons
 int DailyRewardWheelUI::PlaceOf(const Slot& slot) const
 {
     const auto order = [](const Slot& own) { return std::pair(own.view->Id(), &own); };
-    return static_cast<int>(std::ranges::count_if(_slots, [&](const Slot& other) { return order(other) < order(slot); }));
+    return static_cast<int>(
+        std::ranges::count_if(_slots, [&](const Slot& other) { return order(other) < order(slot); }));
 }
 
 Task DailyRewardWheelUI::Rotate(AnimationCurve curve, float finishAngle, float duration, Action finish)
@@ -157,4 +161,4 @@ Task DailyRewardWheelUI::Rotate(AnimationCurve curve, float finishAngle, float d
     _rotation = {};
     finish();
 }
-}
+} // namespace VELKO::Rewards

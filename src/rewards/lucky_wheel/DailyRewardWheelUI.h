@@ -42,4 +42,4 @@ private:
     float _time = 1;
     TaskHandle _rotation;
 };
-}
+} // namespace VELKO::Rewards

@@ -10,7 +10,10 @@ void LuckyWheelItemModel::Describe(JsonMembers& json)
     json("rewards", Rewards);
 }
 
-std::string LuckyWheelItemModel::Reward() const { return _currentCountId < Rewards.size() ? Rewards[_currentCountId] : ""; }
+std::string LuckyWheelItemModel::Reward() const
+{
+    return _currentCountId < Rewards.size() ? Rewards[_currentCountId] : "";
+}
 
 void LuckyWheelItemsModel::Describe(JsonMembers& json)
 {
@@ -23,4 +26,4 @@ LuckyWheelItemPtr LuckyWheelItemsModel::Find(EDailyRewardItemType type) const
     const auto found = std::ranges::find(Items, type, &LuckyWheelItemModel::Type);
     return found != Items.end() ? *found : nullptr;
 }
-}
+} // namespace VELKO::Rewards

@@ -42,4 +42,4 @@ struct LuckyWheelItemsModel
     /// The kind of ad that buys a spin.
     EAdsType EnergyAdsType = EAdsType::REWARDED_VIDEO;
 };
-}
+} // namespace VELKO::Rewards

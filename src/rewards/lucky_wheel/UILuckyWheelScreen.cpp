@@ -62,7 +62,10 @@ bool IsOrdinary(const LevelItem* level)
     return level && level->IsInOrdinaryLocation();
 }
 
-int HeldSpins() { return InventoryController::Instance()->GetCount(EInventoryItem::DAILY_SPIN); }
+int HeldSpins()
+{
+    return InventoryController::Instance()->GetCount(EInventoryItem::DAILY_SPIN);
+}
 
 bool RemoveOne(PrizeTypes& types, Prize type)
 {
@@ -73,8 +76,11 @@ bool RemoveOne(PrizeTypes& types, Prize type)
     return true;
 }
 
-void Grant(EInventoryItem kind, int count) { RewardsController::AddReward(kind, count, true, ERewardsReason::GAME_LUCKY_WHEEL); }
+void Grant(EInventoryItem kind, int count)
+{
+    RewardsController::AddReward(kind, count, true, ERewardsReason::GAME_LUCKY_WHEEL);
 }
+} // namespace
 
 bool UILuckyWheelScreen::CanShowNeeded(const LevelItem* level)
 {
@@ -90,26 +96,36 @@ void UILuckyWheelScreen::WarmAfterWin(const LevelItem* level)
 
 bool UILuckyWheelScreen::CheckNarrative(const LevelItem* level)
 {
-    if (!IsOrdinary(level) || level->IsCompleted() || !IsRewardForLevel(level) || TutorialData::IsDoneTutorialStep(ETutorialStep::FirstDailyReward))
+    if (!IsOrdinary(level) || level->IsCompleted() || !IsRewardForLevel(level) ||
+        TutorialData::IsDoneTutorialStep(ETutorialStep::FirstDailyReward))
         return false;
-    Story::NarrativeController::ShowLuckyWheelInfo([](auto) { TutorialData::FinishTutorialStep(ETutorialStep::FirstDailyReward); });
+    Story::NarrativeController::ShowLuckyWheelInfo(
+        [](auto) { TutorialData::FinishTutorialStep(ETutorialStep::FirstDailyReward); });
     return true;
 }
 
 bool UILuckyWheelScreen::CanRewardForLevel(const LevelItem* level)
 {
-    return IsOrdinary(level) && LevelItemExtensions::CompareTo(level, RemoteConfigValues::start_daily_reward_level()) >= 0;
+    return IsOrdinary(level) &&
+           LevelItemExtensions::CompareTo(level, RemoteConfigValues::start_daily_reward_level()) >= 0;
 }
 
-bool UILuckyWheelScreen::IsRewardForLevel(const LevelItem* level) { return level && level->Equals(RemoteConfigValues::start_daily_reward_level()); }
+bool UILuckyWheelScreen::IsRewardForLevel(const LevelItem* level)
+{
+    return level && level->Equals(RemoteConfigValues::start_daily_reward_level());
+}
 
-bool UILuckyWheelScreen::CheckLevelReward(const LevelItem* level) { return CanRewardForLevel(level) && !level->IsCompleted() && !IsRewardForLevel(level); }
+bool UILuckyWheelScreen::CheckLevelReward(const LevelItem* level)
+{
+    return CanRewardForLevel(level) && !level->IsCompleted() && !IsRewardForLevel(level);
+}
 
 bool UILuckyWheelScreen::CheckLevelReward(bool save)
 {
     constexpr auto Key = EPlayerPrefsKey::get_reward_for_level;
     const LevelItem* level = CurrentLevel();
-    if (!CheckLevelReward(level) || _currentCompletedLevel == 0 || _currentCompletedLevel < RemoteConfigValues::levels_for_daily_reward() ||
+    if (!CheckLevelReward(level) || _currentCompletedLevel == 0 ||
+        _currentCompletedLevel < RemoteConfigValues::levels_for_daily_reward() ||
         PlayerPrefsManager::GetBool(Key, level->LevelIndexString(), false, EPrefsScope::Language))
         return false;
     if (save)
@@ -127,13 +143,25 @@ bool UILuckyWheelScreen::CheckDailyTime()
     return (Clock::UtcNow() - LastSpinTime()).TotalHours() >= HoursBetweenDailyShows;
 }
 
-DateTime UILuckyWheelScreen::LastSpinTime() { return PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::daily_spin_last_time, {}, EPrefsScope::Global); }
+DateTime UILuckyWheelScreen::LastSpinTime()
+{
+    return PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::daily_spin_last_time, {}, EPrefsScope::Global);
+}
 
-void UILuckyWheelScreen::SetLastSpinTime(DateTime time) { PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::daily_spin_last_time, time, EPrefsScope::Global); }
+void UILuckyWheelScreen::SetLastSpinTime(DateTime time)
+{
+    PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::daily_spin_last_time, time, EPrefsScope::Global);
+}
 
-Prize UILuckyWheelScreen::ForceDailyItem() { return DevTools::DebugProperties::ForceDailyItem.Value(); }
+Prize UILuckyWheelScreen::ForceDailyItem()
+{
+    return DevTools::DebugProperties::ForceDailyItem.Value();
+}
 
-void UILuckyWheelScreen::SetForceDailyItem(Prize type) { DevTools::DebugProperties::ForceDailyItem.SetValue(type); }
+void UILuckyWheelScreen::SetForceDailyItem(Prize type)
+{
+    DevTools::DebugProperties::ForceDailyItem.SetValue(type);
+}
 
 void UILuckyWheelScreen::Rotate()
 {
@@ -168,12 +196,13 @@ void UILuckyWheelScreen::BindScreen(Fields& fields)
     fields.Required("adsButton", _playRewardButton);
     fields.Required("timerPanel", _timerPanel);
     fields.Required("descriptionText", _dailyRewardDescriptionText);
-    fields.ForEach("Prize", [this](Fields& prize)
-    {
-        Prize type{};
-        prize.Required("type", type);
-        prize.Required("animation", _animationItems[type]);
-    });
+    fields.ForEach("Prize",
+                   [this](Fields& prize)
+                   {
+                       Prize type{};
+                       prize.Required("type", type);
+                       prize.Required("animation", _animationItems[type]);
+                   });
 }
 
 void UILuckyWheelScreen::OnBeforeShow()
@@ -241,7 +270,8 @@ void UILuckyWheelScreen::LoadPrizeTable()
 {
     if (_luckyWheelItems && Clock::Today() <= _luckyWheelItemsTimeParse.Date())
         return;
-    const auto parse = [](const std::string& text) { return JsonExtensions::SafeDeserializeObject(text, std::optional<LuckyWheelItemsModel>(), true); };
+    const auto parse = [](const std::string& text)
+    { return JsonExtensions::SafeDeserializeObject(text, std::optional<LuckyWheelItemsModel>(), true); };
     auto* player = ApplicationController::PlayerDataManager();
     const int richAbove = RemoteConfigValues::lucky_wheel_condition_rich();
 
@@ -271,7 +301,8 @@ void UILuckyWheelScreen::ChoosePrizes()
     _disabledRewards.clear();
     if (_luckyWheelItems->HasItem(Prize::SpecialLive) && _luckyWheelItems->HasItem(Prize::Chest))
     {
-        const bool needsLives = Modes::SpecialGameModeController::HasActiveAnySpecialMode() && SpecialModeLivesController::Lives() < SpecialModeLivesController::MaxLives();
+        const bool needsLives = Modes::SpecialGameModeController::HasActiveAnySpecialMode() &&
+                                SpecialModeLivesController::Lives() < SpecialModeLivesController::MaxLives();
         _disabledRewards.push_back(needsLives ? Prize::Chest : Prize::SpecialLive);
     }
 
@@ -282,7 +313,8 @@ void UILuckyWheelScreen::ChoosePrizes()
 
     const bool inEvent = CurrentLevel() && !IsOrdinary(CurrentLevel());
     const auto level = Words::SelectorLettersController::Instance();
-    const bool helperWasJustWon = CasperHintManager::LastCasperRewardTime.AddMinutes(MinutesBetweenHelperPrizes) > Clock::Now();
+    const bool helperWasJustWon =
+        CasperHintManager::LastCasperRewardTime.AddMinutes(MinutesBetweenHelperPrizes) > Clock::Now();
     if (inEvent || !level || level->GetNonCompletedWordsStatus().size() <= 1)
         RemoveOne(_acceptedRewards, Prize::Word);
     if (inEvent || !level || level->GetNonCompletedLetters().size() <= 1)
@@ -301,7 +333,8 @@ void UILuckyWheelScreen::SetSpins(int value, bool animated, bool updateInventory
     _spins = value;
     _maxSpins = std::max(_maxSpins, value);
 
-    const float fill = Lerp(_energyMinMaxValues.x, _energyMinMaxValues.y, InverseLerp(0, static_cast<float>(_maxSpins), static_cast<float>(value)));
+    const float fill = Lerp(_energyMinMaxValues.x, _energyMinMaxValues.y,
+                            InverseLerp(0, static_cast<float>(_maxSpins), static_cast<float>(value)));
     if (animated)
         _energyTween = Tweens::Value(_energyBar, fill, EnergyBarTime);
     else
@@ -324,7 +357,8 @@ void UILuckyWheelScreen::CheckSpinTime()
     _timerPanel->SetActive(!offersButton);
 
     const int levels = RemoteConfigValues::levels_for_daily_reward();
-    _dailyRewardDescriptionText->SetParameter("COUNT", levels > _currentCompletedLevel ? levels - _currentCompletedLevel : levels);
+    _dailyRewardDescriptionText->SetParameter("COUNT", levels > _currentCompletedLevel ? levels - _currentCompletedLevel
+                                                                                       : levels);
 }
 
 bool UILuckyWheelScreen::IsAdReady()
@@ -361,7 +395,8 @@ void UILuckyWheelScreen::OnPlayAdsClick()
 
 void UILuckyWheelScreen::OnAdResult(EAdsType type, EAdsShownResult result)
 {
-    AnalyticsController::TrackDailyRewardAdsComplete(type, result, EAnalyticsFlags::AppMetrica | EAnalyticsFlags::Facebook);
+    AnalyticsController::TrackDailyRewardAdsComplete(type, result,
+                                                     EAnalyticsFlags::AppMetrica | EAnalyticsFlags::Facebook);
     if (result == EAdsShownResult::Shown)
     {
         SetSpins(_spins + 1, true, true);
@@ -374,7 +409,8 @@ bool UILuckyWheelScreen::Spin(bool forward, int turns)
 {
     _forward = forward;
     const AnimationCurve& curve = _rotationCurves.at(Random::Range(0, Count(_rotationCurves)));
-    _rotating = _wheel->DoWheel(curve, forward, turns, std::bind_front(&UILuckyWheelScreen::OnDropItem, this), std::bind_front(&UILuckyWheelScreen::OnFinishRotate, this));
+    _rotating = _wheel->DoWheel(curve, forward, turns, std::bind_front(&UILuckyWheelScreen::OnDropItem, this),
+                                std::bind_front(&UILuckyWheelScreen::OnFinishRotate, this));
     if (!_rotating)
         return false;
     _rotateButtonAnimator->SetEnabled(false);
@@ -388,7 +424,8 @@ bool UILuckyWheelScreen::OnDropItem(DailyRewardItemUI& slot, LuckyWheelItemModel
     const bool wins = Contains(_acceptedRewards, ForceDailyItem()) ? type == ForceDailyItem() : MayWin(type, item);
     // Coins are credited at the draw; the counter follows when the wheel has stopped.
     if (wins && type == Prize::Gold)
-        ApplicationController::PlayerDataManager()->ChangeCoinsCount(std::max(item.Count(), 0), false, false, ERewardsReason::GAME_LUCKY_WHEEL_COINS);
+        ApplicationController::PlayerDataManager()->ChangeCoinsCount(std::max(item.Count(), 0), false, false,
+                                                                     ERewardsReason::GAME_LUCKY_WHEEL_COINS);
     Log::Info("DailyRewardUI -> OnDropItem -> type = {} result = {}", type, wins ? "True" : "False");
     return wins;
 }
@@ -396,7 +433,8 @@ bool UILuckyWheelScreen::OnDropItem(DailyRewardItemUI& slot, LuckyWheelItemModel
 bool UILuckyWheelScreen::MayWin(Prize type, const LuckyWheelItemModel& item)
 {
     if (type == Prize::Letter || type == Prize::Word)
-        return Contains(_acceptedRewards, Prize::Word) && RemoveOne(_acceptedRewards, Prize::Letter) && RemoveOne(_acceptedRewards, Prize::Word);
+        return Contains(_acceptedRewards, Prize::Word) && RemoveOne(_acceptedRewards, Prize::Letter) &&
+               RemoveOne(_acceptedRewards, Prize::Word);
     if (type != Prize::CasperHint)
         return Contains(_acceptedRewards, type);
     const LevelItem* level = ApplicationController::SimpleLevelsManager()->CurrentLevel();
@@ -414,17 +452,23 @@ void UILuckyWheelScreen::OnFinishRotate(DailyRewardItemUI& slot, const LuckyWhee
     case Prize::Gold: return WinCoins(slot, item);
     case Prize::Energy:
         SoundManager::PlaySound(ESound::wheel_flask);
-        return PlayPrizeAnimation(*item, [this, spins = Clamp(count, 0, MostSpinsWon)] { SetSpins(_spins + spins, true, true); }, goOn);
+        return PlayPrizeAnimation(
+            *item, [this, spins = Clamp(count, 0, MostSpinsWon)] { SetSpins(_spins + spins, true, true); }, goOn);
     case Prize::Respin:
         SoundManager::PlaySound(ESound::wheel_respin);
-        return PlayPrizeAnimation(*item, [this] { Respin(); }, nullptr);
+        return PlayPrizeAnimation(
+            *item, [this] { Respin(); }, nullptr);
     case Prize::Letter:
     case Prize::Word:
-        _hideActions.push_back([hint = slot.Type() == Prize::Letter ? EInventoryItem::LETTER_NEXT_ALL_CELLS : EInventoryItem::WORD_RANDOM] { InventoryItemsExecutor::Execute(hint, false); });
+        _hideActions.push_back(
+            [hint = slot.Type() == Prize::Letter ? EInventoryItem::LETTER_NEXT_ALL_CELLS : EInventoryItem::WORD_RANDOM]
+            { InventoryItemsExecutor::Execute(hint, false); });
         return Hide(true, false);
     case Prize::Chest: return WinChest(*item);
     case Prize::CasperHint: return WinHelper(slot, count);
-    case Prize::SpecialLive: return PlayPrizeAnimation(*item, [count] { Grant(EInventoryItem::SPECIAL_LIFE, count); }, goOn);
+    case Prize::SpecialLive:
+        return PlayPrizeAnimation(
+            *item, [count] { Grant(EInventoryItem::SPECIAL_LIFE, count); }, goOn);
     default: return goOn();
     }
 }
@@ -432,7 +476,9 @@ void UILuckyWheelScreen::OnFinishRotate(DailyRewardItemUI& slot, const LuckyWhee
 void UILuckyWheelScreen::WinCoins(DailyRewardItemUI& slot, const LuckyWheelItemPtr& item)
 {
     const int count = item->Count();
-    SoundManager::PlaySound(count == 0 ? ESound::wheel_0coin : count == 1 ? ESound::wheel_1coin : ESound::wheel_manycoins);
+    SoundManager::PlaySound(count == 0   ? ESound::wheel_0coin
+                            : count == 1 ? ESound::wheel_1coin
+                                         : ESound::wheel_manycoins);
     dynamic_cast<DailyRewardGoldItemUI&>(slot).PlayReward();
 
     const auto handOver = [this, item]
@@ -492,4 +538,4 @@ void UILuckyWheelScreen::CheckSpinsAfterRotate()
     if (!CanSpin())
         CheckSpinTime();
 }
-}
+} // namespace VELKO::Rewards

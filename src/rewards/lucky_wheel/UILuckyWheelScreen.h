@@ -120,4 +120,4 @@ private:
     PrizeTypes _disabledRewards;
     std::vector<Action> _hideActions;
 };
-}
+} // namespace VELKO::Rewards

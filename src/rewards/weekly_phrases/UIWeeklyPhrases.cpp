@@ -28,12 +28,13 @@ std::shared_ptr<RewardModel> PhraseReward()
         Log::Error("UIWeeklyPhrases -> there is no reward '{}'", phrase->RewardId);
     return row;
 }
-}
+} // namespace
 
 void UIWeeklyPhraseLetterCell::Initialize(char16_t letter)
 {
     const bool isMissing = letter == WeeklyPhrasesController::MissingLetter;
-    const Sprite sprite = isMissing || letter == u' ' ? Sprite() : App::SpriteDataConfigs::Instance()->GetLetterSprite(letter, true);
+    const Sprite sprite =
+        isMissing || letter == u' ' ? Sprite() : App::SpriteDataConfigs::Instance()->GetLetterSprite(letter, true);
     if (!isMissing && !sprite)
         return Initialize();
     _canvasGroup->SetAlpha(1);
@@ -60,7 +61,10 @@ void UIWeeklyPhraseWordRow::Initialize(std::u16string_view line, PoolManager<UIW
     }
 }
 
-void UIWeeklyPhraseWordRow::Bind(Fields& fields) { fields.Required("layout", _horizontalLayoutGroup); }
+void UIWeeklyPhraseWordRow::Bind(Fields& fields)
+{
+    fields.Required("layout", _horizontalLayoutGroup);
+}
 
 void UIWeeklyPhrases::Initialize()
 {
@@ -132,11 +136,13 @@ void UIWeeklyPhrases::OpenChest(const std::shared_ptr<RewardModel>& row, Action 
 {
     const auto popup = UIChestOpenScreen::Instance()->Load();
     popup->Show(row, ERewardsReason::GAME_WEEKLY_PHRASE_COMPLETE, true, false);
-    popup->OnChestOpen(Guarded(this, [this, row]
-    {
-        _chestController->Initialize(EChestState::OPEN, row, true);
-        Services::AnalyticsController::TrackChestOpening(EScreenId::WeeklyPhrases, row->UID(), EAnalyticsFlags::AppMetrica);
-    }));
+    popup->OnChestOpen(Guarded(this,
+                               [this, row]
+                               {
+                                   _chestController->Initialize(EChestState::OPEN, row, true);
+                                   Services::AnalyticsController::TrackChestOpening(
+                                       EScreenId::WeeklyPhrases, row->UID(), EAnalyticsFlags::AppMetrica);
+                               }));
     popup->OnOpenFinish(Guarded(this, std::move(callback)));
 }
 
@@ -163,10 +169,12 @@ void UIWeeklyPhrases::SetTimerTexts()
     const bool isTaken = WeeklyPhrasesController::WeeklyPhrasesCompletedRewarded();
     _finishText->SetActive(!isTaken);
     _nextText->SetActive(isTaken);
-    CanvasGroupAdvancedMethods::SetState(_timerCanvasGroup, !WeeklyPhrasesController::Instance()->CanGetReward(), false);
+    CanvasGroupAdvancedMethods::SetState(_timerCanvasGroup, !WeeklyPhrasesController::Instance()->CanGetReward(),
+                                         false);
     if (isTaken && !WeeklyPhrasesController::IsTimeIsUp())
-        _timerText->StartTimer(WeeklyPhrasesController::WeeklyPhrasesFinishTime(), false, [this] { CheckState(false); });
+        _timerText->StartTimer(WeeklyPhrasesController::WeeklyPhrasesFinishTime(), false,
+                               [this] { CheckState(false); });
     else
         _timerText->StopTimer();
 }
-}
+} // namespace VELKO::Rewards

@@ -69,4 +69,4 @@ private:
     PoolManager<UIWeeklyPhraseWordRow> _rowsPool;
     PoolManager<UIWeeklyPhraseLetterCell> _cellsPool;
 };
-}
+} // namespace VELKO::Rewards

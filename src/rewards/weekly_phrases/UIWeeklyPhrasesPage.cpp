@@ -60,7 +60,10 @@ void UIWeeklyPhrasesPage::Bind(Fields& fields)
     _extraWordScreen = Owner()->GetComponentInParent<Screens::UIExtraWordsScreen>();
 }
 
-void UIWeeklyPhrasesPage::Start() { _extraWordScreen->OnGetRewardClick.Add(this, &UIWeeklyPhrasesPage::OnGetRewardClick); }
+void UIWeeklyPhrasesPage::Start()
+{
+    _extraWordScreen->OnGetRewardClick.Add(this, &UIWeeklyPhrasesPage::OnGetRewardClick);
+}
 
 void UIWeeklyPhrasesPage::MoveTimer(bool show, bool animated)
 {
@@ -91,4 +94,4 @@ void UIWeeklyPhrasesPage::OnGetRewardClick()
     if (IsActive() && IsOpen())
         _uiWeeklyPhrases->OnRewardButtonClick();
 }
-}
+} // namespace VELKO::Rewards

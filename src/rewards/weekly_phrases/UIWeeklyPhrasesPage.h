@@ -42,4 +42,4 @@ private:
     Ref<UIWeeklyPhrases> _uiWeeklyPhrases;
     bool _timerActive = false;
 };
-}
+} // namespace VELKO::Rewards

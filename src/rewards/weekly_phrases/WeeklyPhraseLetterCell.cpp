@@ -18,6 +18,7 @@ void WeeklyPhraseLetterCell::Describe(JsonMembers& json)
 
 bool WeeklyPhraseLetterCell::InLevel(const Levels::LevelItem* level, std::optional<ELanguage> language) const
 {
-    return level && Language == language.value_or(App::LocalizationManager::CurrentLanguage()) && level->LevelIndexString() == LevelId;
+    return level && Language == language.value_or(App::LocalizationManager::CurrentLanguage()) &&
+           level->LevelIndexString() == LevelId;
 }
-}
+} // namespace VELKO::Rewards

@@ -27,4 +27,4 @@ struct WeeklyPhraseLetterCell
     /// The cell yields no letter in this level any more.
     bool Skipped = false;
 };
-}
+} // namespace VELKO::Rewards

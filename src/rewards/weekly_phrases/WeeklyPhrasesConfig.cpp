@@ -22,7 +22,7 @@ PhrasesByLanguage SortPhrases()
         std::ranges::stable_sort(list, {}, &WeeklyPhraseItem::Index);
     return phrases;
 }
-}
+} // namespace
 
 const std::vector<WeeklyPhrasesConfig::Phrase>& WeeklyPhrasesConfig::GetPhrases(ELanguage language)
 {
@@ -37,4 +37,4 @@ WeeklyPhrasesConfig::Phrase WeeklyPhrasesConfig::GetPhraseItem(ELanguage languag
             return phrase;
     return nullptr;
 }
-}
+} // namespace VELKO::Rewards

@@ -15,4 +15,4 @@ public:
     /// Null when there is none.
     static Phrase GetPhraseItem(ELanguage language, std::string_view id, bool byUid);
 };
-}
+} // namespace VELKO::Rewards

@@ -24,9 +24,17 @@ namespace
 using Key = EPlayerPrefsKey;
 constexpr EPrefsScope Global = EPrefsScope::Global;
 
-template <class T> void Load(Key key, T& value) { JsonExtensions::TryDeserializeObject(PlayerPrefsManager::GetString(key, "", Global), value); }
+template <class T>
+void Load(Key key, T& value)
+{
+    JsonExtensions::TryDeserializeObject(PlayerPrefsManager::GetString(key, "", Global), value);
+}
 
-template <class T> void Store(Key key, const T& value) { PlayerPrefsManager::SetString(key, JsonExtensions::SafeSerializeObject(value), Global); }
+template <class T>
+void Store(Key key, const T& value)
+{
+    PlayerPrefsManager::SetString(key, JsonExtensions::SafeSerializeObject(value), Global);
+}
 
 /// Takes one occurrence of a letter out of a stock.
 bool Take(std::vector<char16_t>& stock, char16_t letter)
@@ -48,24 +56,44 @@ std::vector<int> RandomOrder(int count)
     std::ranges::stable_sort(order, {}, [&keys](int index) { return keys[index]; });
     return order;
 }
+} // namespace
+
+DateTime WeeklyPhrasesController::WeeklyPhrasesStartTime()
+{
+    return PlayerPrefsManager::GetDateTime(Key::weekly_phrases_start_time, {}, Global);
 }
 
-DateTime WeeklyPhrasesController::WeeklyPhrasesStartTime() { return PlayerPrefsManager::GetDateTime(Key::weekly_phrases_start_time, {}, Global); }
+void WeeklyPhrasesController::SetWeeklyPhrasesStartTime(DateTime time)
+{
+    PlayerPrefsManager::SetDateTime(Key::weekly_phrases_start_time, time, Global);
+}
 
-void WeeklyPhrasesController::SetWeeklyPhrasesStartTime(DateTime time) { PlayerPrefsManager::SetDateTime(Key::weekly_phrases_start_time, time, Global); }
+DateTime WeeklyPhrasesController::WeeklyPhrasesFinishTime()
+{
+    return PlayerPrefsManager::GetDateTime(Key::weekly_phrases_finish_time, {}, Global);
+}
 
-DateTime WeeklyPhrasesController::WeeklyPhrasesFinishTime() { return PlayerPrefsManager::GetDateTime(Key::weekly_phrases_finish_time, {}, Global); }
+void WeeklyPhrasesController::SetWeeklyPhrasesFinishTime(DateTime time)
+{
+    PlayerPrefsManager::SetDateTime(Key::weekly_phrases_finish_time, time, Global);
+}
 
-void WeeklyPhrasesController::SetWeeklyPhrasesFinishTime(DateTime time) { PlayerPrefsManager::SetDateTime(Key::weekly_phrases_finish_time, time, Global); }
+bool WeeklyPhrasesController::WeeklyPhrasesCompletedRewarded()
+{
+    return PlayerPrefsManager::GetBool(Key::weekly_phrases_completed_rewarded, false, Global);
+}
 
-bool WeeklyPhrasesController::WeeklyPhrasesCompletedRewarded() { return PlayerPrefsManager::GetBool(Key::weekly_phrases_completed_rewarded, false, Global); }
-
-void WeeklyPhrasesController::SetWeeklyPhrasesCompletedRewarded(bool rewarded) { PlayerPrefsManager::SetBool(Key::weekly_phrases_completed_rewarded, rewarded, Global); }
+void WeeklyPhrasesController::SetWeeklyPhrasesCompletedRewarded(bool rewarded)
+{
+    PlayerPrefsManager::SetBool(Key::weekly_phrases_completed_rewarded, rewarded, Global);
+}
 
 const WeeklyPhrasesController::Phrase& WeeklyPhrasesController::WeeklyPhraseItem()
 {
     if (!_phrase && PlayerPrefsManager::HasKey(Key::weekly_phrases_current_phrase, Global))
-        _phrase = WeeklyPhrasesConfig::GetPhraseItem(LocalizationManager::CurrentLanguage(), PlayerPrefsManager::GetString(Key::weekly_phrases_current_phrase, "", Global), true);
+        _phrase = WeeklyPhrasesConfig::GetPhraseItem(
+            LocalizationManager::CurrentLanguage(),
+            PlayerPrefsManager::GetString(Key::weekly_phrases_current_phrase, "", Global), true);
     return _phrase;
 }
 
@@ -116,7 +144,10 @@ std::u16string WeeklyPhrasesController::GetNonCompletedLetters(Language language
     return missing;
 }
 
-int WeeklyPhrasesController::GetCountNonCompletedLetters(Language language) { return HasPhraseOf(language) ? Count(GetNonCompletedLetters(language)) : -1; }
+int WeeklyPhrasesController::GetCountNonCompletedLetters(Language language)
+{
+    return HasPhraseOf(language) ? Count(GetNonCompletedLetters(language)) : -1;
+}
 
 std::vector<std::u16string> WeeklyPhrasesController::GetCurrentPhraseLines(Language language)
 {
@@ -156,7 +187,8 @@ bool WeeklyPhrasesController::CheckComplete(bool sendEvents)
     return isComplete;
 }
 
-bool WeeklyPhrasesController::CheckCurrentLetterCell(const LevelItem* level, ELanguage language, const SelectorLettersController* controller)
+bool WeeklyPhrasesController::CheckCurrentLetterCell(const LevelItem* level, ELanguage language,
+                                                     const SelectorLettersController* controller)
 {
     if (!IsActive())
         return false;
@@ -172,9 +204,11 @@ bool WeeklyPhrasesController::CheckCurrentLetterCell(const LevelItem* level, ELa
         const std::u16string& word = words[wordIndex];
         const auto state = states.find(word);
         for (const int position : RandomOrder(Count(word)))
-            if (Contains(missing, word[position]) && (state == states.end() || state->second.at(position) != word[position]))
+            if (Contains(missing, word[position]) &&
+                (state == states.end() || state->second.at(position) != word[position]))
             {
-                SetWeeklyPhraseLetterCell(std::make_shared<Rewards::WeeklyPhraseLetterCell>(level->LevelIndexString(), language, word, position));
+                SetWeeklyPhraseLetterCell(std::make_shared<Rewards::WeeklyPhraseLetterCell>(level->LevelIndexString(),
+                                                                                            language, word, position));
                 return true;
             }
     }
@@ -189,7 +223,8 @@ bool WeeklyPhrasesController::CheckActivateLetterCell(const LevelItem* level)
         return true;
 
     const auto controller = SelectorLettersController::Instance();
-    const Board::UILetterCell* marked = controller ? controller->GetLetterCell(_letterCell->Word, _letterCell->LetterId) : nullptr;
+    const Board::UILetterCell* marked =
+        controller ? controller->GetLetterCell(_letterCell->Word, _letterCell->LetterId) : nullptr;
     if (!marked)
         return false;
     for (const auto& word : marked->UsedWords())
@@ -262,7 +297,10 @@ void WeeklyPhrasesController::ClearData()
     Destroy(Owner());
 }
 
-bool WeeklyPhrasesController::HasPhraseOf(Language language) { return IsActive() && _phrase->Language == language.value_or(LocalizationManager::CurrentLanguage()); }
+bool WeeklyPhrasesController::HasPhraseOf(Language language)
+{
+    return IsActive() && _phrase->Language == language.value_or(LocalizationManager::CurrentLanguage());
+}
 
 void WeeklyPhrasesController::SetNextWeeklyPhrase(ELanguage language)
 {
@@ -270,7 +308,8 @@ void WeeklyPhrasesController::SetNextWeeklyPhrase(ELanguage language)
     SetWeeklyPhraseItem(next ? next : GetNextPhrase(language, "", -1));
 }
 
-WeeklyPhrasesController::Phrase WeeklyPhrasesController::GetNextPhrase(ELanguage language, std::string_view currentUid, int currentId) const
+WeeklyPhrasesController::Phrase WeeklyPhrasesController::GetNextPhrase(ELanguage language, std::string_view currentUid,
+                                                                       int currentId) const
 {
     for (const Phrase& phrase : WeeklyPhrasesConfig::GetPhrases(language))
         if (phrase->Index() >= currentId && phrase->UID != currentUid && !_completedPhrases.contains(phrase->UID))
@@ -351,7 +390,10 @@ void WeeklyPhrasesController::SaveWeeklyPhraseLetterCell() const
         PlayerPrefsManager::DeleteKey(Key::weekly_phrases_letter_cell, Global);
 }
 
-void WeeklyPhrasesController::SaveWeeklyPhrasesCurrentLetters() const { Store(Key::weekly_phrases_current_letters, _currentLetters); }
+void WeeklyPhrasesController::SaveWeeklyPhrasesCurrentLetters() const
+{
+    Store(Key::weekly_phrases_current_letters, _currentLetters);
+}
 
 void WeeklyPhrasesController::ClearWeeklyPhrasesCurrentLetters()
 {
@@ -359,11 +401,14 @@ void WeeklyPhrasesController::ClearWeeklyPhrasesCurrentLetters()
     PlayerPrefsManager::DeleteKey(Key::weekly_phrases_current_letters, Global);
 }
 
-void WeeklyPhrasesController::SaveWeeklyPhrasesCompletedPhrases() const { Store(Key::weekly_phrases_completed_phrases, _completedPhrases); }
+void WeeklyPhrasesController::SaveWeeklyPhrasesCompletedPhrases() const
+{
+    Store(Key::weekly_phrases_completed_phrases, _completedPhrases);
+}
 
 void WeeklyPhrasesController::ClearWeeklyPhrasesCompletedPhrases()
 {
     _completedPhrases.clear();
     PlayerPrefsManager::DeleteKey(Key::weekly_phrases_completed_phrases, Global);
 }
-}
+} // namespace VELKO::Rewards

@@ -58,7 +58,8 @@ public:
     /// The marked cell, or null.
     const Cell& WeeklyPhraseLetterCell() const { return _letterCell; }
     /// Keeps the level's marked cell or chooses one; true when there is one.
-    bool CheckCurrentLetterCell(const Levels::LevelItem* level, ELanguage language, const Words::SelectorLettersController* controller);
+    bool CheckCurrentLetterCell(const Levels::LevelItem* level, ELanguage language,
+                                const Words::SelectorLettersController* controller);
     /// Whether the marked cell stays in play, which it does not beside a cell item.
     bool CheckActivateLetterCell(const Levels::LevelItem* level);
     bool IsLetterCell(const std::u16string& word, int letterId) const;
@@ -104,4 +105,4 @@ private:
     /// By uid: whether the phrase's chest was taken.
     OrderedMap<std::string, bool> _completedPhrases;
 };
-}
+} // namespace VELKO::Rewards

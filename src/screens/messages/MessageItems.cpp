@@ -184,7 +184,8 @@ void MessageAchievementsItemController::MoveToTopBanner()
     _chestItem->SetActive(true);
     const Vec2 button = Canvas::ScreenPosition(topBar->AchievementsButton()->AchievementsTargetTransform());
     Sequence(this)
-        .Append(Tweens::Jump(_chestItem, Canvas::ScreenToWorld(Owner(), button), jumpHeight * Owner()->LossyScale().y, 1, MoveTime))
+        .Append(Tweens::Jump(_chestItem, Canvas::ScreenToWorld(Owner(), button), jumpHeight * Owner()->LossyScale().y,
+                             1, MoveTime))
         .Insert(shrinkStart, Tweens::Scale(_chestItem, 0, shrinkTime))
         .AppendCallback([this] { _chestItem->SetActive(false); });
 }

@@ -7,11 +7,15 @@ namespace VELKO::Screens
 {
 std::optional<StreakMessagesModel> StreakMessagesModel::FromRemoteConfig()
 {
-    auto table = JsonExtensions::SafeDeserializeObject<StreakMessagesModel>(App::RemoteConfigValues::words_streak_messages());
+    auto table =
+        JsonExtensions::SafeDeserializeObject<StreakMessagesModel>(App::RemoteConfigValues::words_streak_messages());
     return table.Items.empty() ? std::nullopt : std::optional(std::move(table));
 }
 
-void StreakMessagesModel::Describe(JsonMembers& json) { json("items", Items); }
+void StreakMessagesModel::Describe(JsonMembers& json)
+{
+    json("items", Items);
+}
 
 bool StreakMessagesModel::TryGetValue(int key, EMessageItem& item) const
 {

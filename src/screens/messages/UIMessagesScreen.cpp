@@ -35,7 +35,8 @@ bool UIMessagesScreen::ShowStreakEmotionMessage(int streak, Action callback)
     if (!_streakMessages)
         CheckStreakMessages();
     EMessageItem item = EMessageItem::NONE;
-    return _streakMessages && _streakMessages->TryGetValue(streak, item) && CheckAndShowEmotionMessage(item, std::move(callback));
+    return _streakMessages && _streakMessages->TryGetValue(streak, item) &&
+           CheckAndShowEmotionMessage(item, std::move(callback));
 }
 
 void UIMessagesScreen::SetPlayItem(EMessageItem item)
@@ -53,12 +54,13 @@ void UIMessagesScreen::CheckStreakMessages()
 void UIMessagesScreen::BindScreen(Fields& fields)
 {
     fields.Required("messagePopup", _messagePopup);
-    fields.ForEach("Message", [this](Fields& entry)
-    {
-        EMessageItem id = EMessageItem::NONE;
-        entry.Required("id", id);
-        entry.Required("item", _messages[id]);
-    });
+    fields.ForEach("Message",
+                   [this](Fields& entry)
+                   {
+                       EMessageItem id = EMessageItem::NONE;
+                       entry.Required("id", id);
+                       entry.Required("item", _messages[id]);
+                   });
 }
 
 void UIMessagesScreen::OnCreate()

@@ -1,6 +1,5 @@
 #include "screens/tutorial/UITutorInfoPanel.h"
 
-
 namespace VELKO::Screens
 {
 REGISTER_COMPONENT(UITutorInfoPanel);

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-
 namespace VELKO::Screens
 {
 /// The line of text on the tutorial overlay.

@@ -12,9 +12,10 @@ namespace
 {
 constexpr float FadeTime = 0.8f;
 constexpr float FingerDelay = 1;
-}
+} // namespace
 
-void UITutorScreen::Show(GameObject* target, const std::string& text, const InitCallback& initCallback, Action finishCallback)
+void UITutorScreen::Show(GameObject* target, const std::string& text, const InitCallback& initCallback,
+                         Action finishCallback)
 {
     if (ScreenState() != EScreenState::CLOSE)
         return;
@@ -30,7 +31,8 @@ void UITutorScreen::Show(GameObject* target, const std::string& text, const Init
 
 GameObject* UITutorScreen::CreateTargetItem(GameObject* target)
 {
-    _createdItem = target->Source() ? Instantiate(target->Source(), _rootTargetItems) : GameObject::Create(target->Name(), _rootTargetItems);
+    _createdItem = target->Source() ? Instantiate(target->Source(), _rootTargetItems)
+                                    : GameObject::Create(target->Name(), _rootTargetItems);
     _createdItem->SetAnchors(Vec2(0.5f), Vec2(0.5f));
     _createdItem->SetPivot(target->Pivot());
     _createdItem->SetSize(target->Size());
@@ -68,7 +70,9 @@ void UITutorScreen::ShowScreen()
     _fadeImage->SetAlpha(0);
     if (_infoPanel->HasText())
         _infoPanel->Show(true);
-    _screenSequence = Sequence(this).Append(Tweens::Fade(_fadeImage, _fadeValue, FadeTime)).OnComplete([this] { SetScreenState(EScreenState::OPEN); });
+    _screenSequence = Sequence(this)
+                          .Append(Tweens::Fade(_fadeImage, _fadeValue, FadeTime))
+                          .OnComplete([this] { SetScreenState(EScreenState::OPEN); });
 }
 
 void UITutorScreen::HideScreen()
@@ -77,7 +81,8 @@ void UITutorScreen::HideScreen()
     _screenSequence.Kill();
     if (_infoPanel->HasText())
         _infoPanel->Hide(true);
-    _screenSequence = Sequence(this).Append(Tweens::Fade(_fadeImage, 0, FadeTime)).OnComplete([this] { OnAfterHide(); });
+    _screenSequence =
+        Sequence(this).Append(Tweens::Fade(_fadeImage, 0, FadeTime)).OnComplete([this] { OnAfterHide(); });
 }
 
 void UITutorScreen::OnBeforeShow()

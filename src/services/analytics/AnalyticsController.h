@@ -17,7 +17,7 @@ namespace VELKO::Levels
 {
 class LevelItem;
 class LocationItem;
-}
+} // namespace VELKO::Levels
 
 namespace VELKO::Services
 {
@@ -29,7 +29,10 @@ namespace VELKO::Services
 /// The name of a member of any enumeration. It keeps the features' own headers out of this one, which all include.
 struct MemberName
 {
-    template <NamedEnum E> MemberName(E value) : text(EnumName(value)) {}
+    template <NamedEnum E>
+    MemberName(E value) : text(EnumName(value))
+    {
+    }
     std::string text;
 };
 
@@ -88,11 +91,14 @@ public:
     static void TrackPlayFabActivateAnswer(MemberName answer, Flags flags = Basic);
 
     // Levels
-    static void TrackLevelStart(Level levelItem, bool hardMode, bool skippedStartScreen, Flags flags = Wide | Flags::Appodeal);
+    static void TrackLevelStart(Level levelItem, bool hardMode, bool skippedStartScreen,
+                                Flags flags = Wide | Flags::Appodeal);
     static void TrackLevelComplete(Level levelItem, int seconds, bool hardMode, Flags flags = Wide);
     static void TrackChangeGameMode(EGameMode mode, EGameMode prevMode, Flags flags = Wide);
-    static void TrackWordComplete(std::u16string_view word, int levelTime, int wordsLeft, int triesCount, Flags flags = Basic);
-    static void TrackWordTry(std::u16string_view word, int levelTime, int wordsLeft, int triesCount, bool isTrashOrSplash, bool isDuplicate, Flags flags = Basic);
+    static void TrackWordComplete(std::u16string_view word, int levelTime, int wordsLeft, int triesCount,
+                                  Flags flags = Basic);
+    static void TrackWordTry(std::u16string_view word, int levelTime, int wordsLeft, int triesCount,
+                             bool isTrashOrSplash, bool isDuplicate, Flags flags = Basic);
     static void TrackUsedZoomingForLevel(bool used, Flags flags = Basic);
     static void TrackCompleteExtraWords(int count, Flags flags = Wide);
     static void TrackUsedHint(EInventoryItem inventoryItem, Flags flags = Basic);
@@ -131,10 +137,13 @@ public:
     static void TrackDailyRewardAdsShown(EAdsType adsType, Flags flags = Basic);
     static void TrackDailyRewardAdsComplete(EAdsType adsType, EAdsShownResult result, Flags flags = Social);
     static void TrackDailyTaskComplete(MemberName item, int count, const std::string& rewardUID, Flags flags = Social);
-    static void TrackDailyTaskClaim(MemberName item, const std::string& rewardUID, int sessionComplete, Flags flags = Basic);
+    static void TrackDailyTaskClaim(MemberName item, const std::string& rewardUID, int sessionComplete,
+                                    Flags flags = Basic);
     static void TrackDailyTaskCompleteAll(Flags flags = Basic);
-    static void TrackAchievementComplete(MemberName item, int count, const std::string& rewardUID, int level, Flags flags = Social);
-    static void TrackAchievementClaim(MemberName item, const std::string& rewardUID, int sessionComplete, int level, Flags flags = Social);
+    static void TrackAchievementComplete(MemberName item, int count, const std::string& rewardUID, int level,
+                                         Flags flags = Social);
+    static void TrackAchievementClaim(MemberName item, const std::string& rewardUID, int sessionComplete, int level,
+                                      Flags flags = Social);
     static void TrackAchievementCompleteFull(MemberName item, Flags flags = All);
 
     // The story and the collections

@@ -7,7 +7,7 @@ namespace VELKO::Levels
 {
 class LevelItem;
 class LocationItem;
-}
+} // namespace VELKO::Levels
 
 namespace VELKO::Services
 {

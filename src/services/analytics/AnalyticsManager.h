@@ -17,7 +17,8 @@ public:
     void InitializeSocial();
 
     void TrackEvent(EAnalyticsEvent eventId, EAnalyticsFlags flags);
-    void TrackEvent(EAnalyticsEvent eventId, const std::optional<AnalyticsParameters>& parameters, EAnalyticsFlags flags);
+    void TrackEvent(EAnalyticsEvent eventId, const std::optional<AnalyticsParameters>& parameters,
+                    EAnalyticsFlags flags);
     void TrackPayment(const AnalyticsPayment& payment, EAnalyticsFlags flags);
 
     /// False in developer mode, unless sending is forced.

@@ -5,7 +5,9 @@
 
 namespace VELKO::Services
 {
-class YandexAppMetricaAnalyticsManagerCore : public IAnalyticsManagerCoreBase, public IAnalyticsManagerEvent, public IAnalyticsManagerPurchase
+class YandexAppMetricaAnalyticsManagerCore : public IAnalyticsManagerCoreBase,
+                                             public IAnalyticsManagerEvent,
+                                             public IAnalyticsManagerPurchase
 {
 public:
     /// The template's object starts the service; without it the core still hands on every event.
@@ -47,7 +49,9 @@ private:
     void CheckCustomEvents(const std::string& eventName);
 };
 
-class FirebaseAnalyticsManagerCore : public WaitingAnalyticsCore, public IAnalyticsManagerEvent, public IAnalyticsManagerPurchase
+class FirebaseAnalyticsManagerCore : public WaitingAnalyticsCore,
+                                     public IAnalyticsManagerEvent,
+                                     public IAnalyticsManagerPurchase
 {
 public:
     FirebaseAnalyticsManagerCore();
@@ -62,7 +66,9 @@ private:
 };
 
 /// Accepts everything and sends nothing.
-class AppodealAnalyticsManagerCore : public IAnalyticsManagerCoreBase, public IAnalyticsManagerEvent, public IAnalyticsManagerPurchase
+class AppodealAnalyticsManagerCore : public IAnalyticsManagerCoreBase,
+                                     public IAnalyticsManagerEvent,
+                                     public IAnalyticsManagerPurchase
 {
 public:
     AppodealAnalyticsManagerCore() : IAnalyticsManagerCoreBase(EAnalyticsFlags::Appodeal) {}
@@ -72,7 +78,9 @@ public:
 };
 
 /// For an engine's own analytics service; no configuration builds it.
-class EngineAnalyticsManagerCore : public IAnalyticsManagerCoreBase, public IAnalyticsManagerEvent, public IAnalyticsManagerPurchase
+class EngineAnalyticsManagerCore : public IAnalyticsManagerCoreBase,
+                                   public IAnalyticsManagerEvent,
+                                   public IAnalyticsManagerPurchase
 {
 public:
     EngineAnalyticsManagerCore() : IAnalyticsManagerCoreBase(EAnalyticsFlags::EngineAnalytics) {}

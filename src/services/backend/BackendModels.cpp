@@ -1,6 +1,5 @@
 #include "services/backend/BackendModels.h"
 
-
 namespace VELKO::Services
 {
 namespace
@@ -11,57 +10,57 @@ void ReadUtc(JsonMembers& json, std::string_view name, std::optional<DateTime>& 
     json(name, text);
     time = Clock::ParseIsoAsUtc(text);
 }
-}
+} // namespace
 
 void PlayerProfileModel::Describe(JsonMembers& json)
 {
-json("PlayerId", PlayerId);
-json("DisplayName", DisplayName);
-json("AvatarUrl", AvatarUrl);
+    json("PlayerId", PlayerId);
+    json("DisplayName", DisplayName);
+    json("AvatarUrl", AvatarUrl);
 }
 
 void LeaderboardEntry::Describe(JsonMembers& json)
 {
-json("PlayFabId", PlayFabId);
-json("Position", Position);
-json("StatValue", StatValue);
-json("Profile", Profile);
+    json("PlayFabId", PlayFabId);
+    json("Position", Position);
+    json("StatValue", StatValue);
+    json("Profile", Profile);
 }
 
 void LeaderboardResult::Describe(JsonMembers& json)
 {
-json("Leaderboard", Entries);
-ReadUtc(json, "NextReset", NextReset);
-json("Version", Version);
+    json("Leaderboard", Entries);
+    ReadUtc(json, "NextReset", NextReset);
+    json("Version", Version);
 }
 
 void PlayerStats::Describe(JsonMembers& json)
 {
-json("Position", Position);
-json("StatValue", StatValue);
-json("Version", Version);
+    json("Position", Position);
+    json("StatValue", StatValue);
+    json("Version", Version);
 }
 
 void LeaderboardStatsData::Describe(JsonMembers& json)
 {
-json("PlayFabId", PlayFabId);
-json("PlayerProfile", PlayerProfile);
-ReadUtc(json, "ResetTime", ResetTime);
-json("Stats", Stats);
+    json("PlayFabId", PlayFabId);
+    json("PlayerProfile", PlayerProfile);
+    ReadUtc(json, "ResetTime", ResetTime);
+    json("Stats", Stats);
 }
 
 void StatisticValue::Describe(JsonMembers& json)
 {
-json("StatisticName", StatisticName);
-json("Value", Value);
-json("Version", Version);
+    json("StatisticName", StatisticName);
+    json("Value", Value);
+    json("Version", Version);
 }
 
 void ItemInstance::Describe(JsonMembers& json)
 {
-json("ItemInstanceId", ItemInstanceId);
-json("ItemId", ItemId);
-json("RemainingUses", RemainingUses);
+    json("ItemInstanceId", ItemInstanceId);
+    json("ItemId", ItemId);
+    json("RemainingUses", RemainingUses);
 }
 
 } // namespace VELKO::Services

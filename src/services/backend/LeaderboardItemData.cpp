@@ -9,9 +9,16 @@ namespace
 constexpr std::size_t IdLettersInName = 3;
 }
 
-LeaderboardItemData LeaderboardItemData::FromEntry(const LeaderboardEntry& entry, int version, std::optional<DateTime> resetTime)
+LeaderboardItemData LeaderboardItemData::FromEntry(const LeaderboardEntry& entry, int version,
+                                                   std::optional<DateTime> resetTime)
 {
-    return {.PlayFabId = entry.PlayFabId, .ResetTime = resetTime, .UserName = GetUserName(entry.PlayFabId, entry.Profile.DisplayName), .AvatarUrl = GetAvatarUrl(entry.Profile.AvatarUrl), .Position = entry.Position, .Score = entry.StatValue, .Version = version};
+    return {.PlayFabId = entry.PlayFabId,
+            .ResetTime = resetTime,
+            .UserName = GetUserName(entry.PlayFabId, entry.Profile.DisplayName),
+            .AvatarUrl = GetAvatarUrl(entry.Profile.AvatarUrl),
+            .Position = entry.Position,
+            .Score = entry.StatValue,
+            .Version = version};
 }
 
 LeaderboardItemData LeaderboardItemData::FromStats(const LeaderboardStatsData& data, const PlayerStats& stats)
@@ -28,5 +35,8 @@ LeaderboardItemData LeaderboardItemData::WithResult(int position, int score) con
     return row;
 }
 
-std::string LeaderboardItemData::GetUserName(const std::string& playFabId, const std::string& displayName) { return displayName.empty() ? "Player_" + playFabId.substr(0, IdLettersInName) : displayName; }
+std::string LeaderboardItemData::GetUserName(const std::string& playFabId, const std::string& displayName)
+{
+    return displayName.empty() ? "Player_" + playFabId.substr(0, IdLettersInName) : displayName;
+}
 } // namespace VELKO::Services

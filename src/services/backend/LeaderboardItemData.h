@@ -11,7 +11,8 @@ struct PlayerStats;
 /// One row of a leaderboard.
 struct LeaderboardItemData
 {
-    static LeaderboardItemData FromEntry(const LeaderboardEntry& entry, int version = 0, std::optional<DateTime> resetTime = {});
+    static LeaderboardItemData FromEntry(const LeaderboardEntry& entry, int version = 0,
+                                         std::optional<DateTime> resetTime = {});
     static LeaderboardItemData FromStats(const LeaderboardStatsData& data, const PlayerStats& stats);
     LeaderboardItemData WithResult(int position, int score) const;
 

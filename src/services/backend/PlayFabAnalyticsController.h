@@ -11,7 +11,9 @@ class PlayFabAnalyticsController
 public:
     using Body = OrderedMap<std::string, std::string>;
 
-    static void WriteTitleEventRequest(const std::string& eventName, const Body& data = {}, SuccessCallback callback = {});
-    static void WriteClientPlayerEventRequest(const std::string& eventName, const Body& data = {}, SuccessCallback callback = {});
+    static void WriteTitleEventRequest(const std::string& eventName, const Body& data = {},
+                                       SuccessCallback callback = {});
+    static void WriteClientPlayerEventRequest(const std::string& eventName, const Body& data = {},
+                                              SuccessCallback callback = {});
 };
 } // namespace VELKO::Services

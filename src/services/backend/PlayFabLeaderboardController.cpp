@@ -16,7 +16,8 @@ struct LeaderboardParameters
 {
     void Describe(JsonMembers& json)
     {
-        std::map<std::string, bool> view = {{"ShowDisplayName", ProfileView.showDisplayName}, {"ShowAvatarUrl", ProfileView.showAvatarUrl}};
+        std::map<std::string, bool> view = {{"ShowDisplayName", ProfileView.showDisplayName},
+                                            {"ShowAvatarUrl", ProfileView.showAvatarUrl}};
         json("statisticName", statisticName);
         json("maxResultsCount", maxResultsCount);
         json("version", version);
@@ -41,16 +42,22 @@ struct PlayerParameters
     std::optional<int> countVersions;
 };
 
-BackendReply Reply(const char* method) { return {"PlayFabLeaderboardController", method}; }
+BackendReply Reply(const char* method)
+{
+    return {"PlayFabLeaderboardController", method};
+}
 
 BackendService::Callback ToLeaderboard(const char* method, Callback callback)
 {
-    return Reply(method).ToResult<LeaderboardResult>([callback = std::move(callback)](const auto& result) { Invoke(callback, result.value_or(LeaderboardResult())); });
+    return Reply(method).ToResult<LeaderboardResult>([callback = std::move(callback)](const auto& result)
+                                                     { Invoke(callback, result.value_or(LeaderboardResult())); });
 }
 
-template <class Parameters> void Execute(const char* function, const Parameters& parameters, BackendService::Callback completed)
+template <class Parameters>
+void Execute(const char* function, const Parameters& parameters, BackendService::Callback completed)
 {
-    Platform::Backend().ExecuteCloudFunction(function, JsonExtensions::SafeSerializeObject(parameters), true, std::move(completed));
+    Platform::Backend().ExecuteCloudFunction(function, JsonExtensions::SafeSerializeObject(parameters), true,
+                                             std::move(completed));
 }
 
 void Read(const char* method, LeaderboardRequest request, Callback callback)
@@ -60,16 +67,19 @@ void Read(const char* method, LeaderboardRequest request, Callback callback)
     request.profileConstraints = ProfileView;
     Platform::Backend().GetLeaderboard(request, ToLeaderboard(method, std::move(callback)));
 }
-}
+} // namespace
 
-void PlayFabLeaderboardController::GetCustomLeaderboard(const std::string& statisticName, int count, Version version, Callback callback)
+void PlayFabLeaderboardController::GetCustomLeaderboard(const std::string& statisticName, int count, Version version,
+                                                        Callback callback)
 {
     if (!PlayFabController::IsAvailable())
         return Invoke(callback, LeaderboardResult());
-    Execute("getLeaderboard", LeaderboardParameters{statisticName, count, version}, ToLeaderboard(__func__, std::move(callback)));
+    Execute("getLeaderboard", LeaderboardParameters{statisticName, count, version},
+            ToLeaderboard(__func__, std::move(callback)));
 }
 
-void PlayFabLeaderboardController::GetLeaderboard(const std::string& statisticName, int count, Version version, Callback callback)
+void PlayFabLeaderboardController::GetLeaderboard(const std::string& statisticName, int count, Version version,
+                                                  Callback callback)
 {
     try
     {
@@ -82,28 +92,44 @@ void PlayFabLeaderboardController::GetLeaderboard(const std::string& statisticNa
     }
 }
 
-void PlayFabLeaderboardController::GetLeaderboardAroundPlayer(const std::string& statisticName, int count, Version version, Callback callback)
+void PlayFabLeaderboardController::GetLeaderboardAroundPlayer(const std::string& statisticName, int count,
+                                                              Version version, Callback callback)
 {
-    Read(__func__, {.statisticName = statisticName, .maxResultsCount = count, .version = version, .aroundPlayer = true}, std::move(callback));
+    Read(__func__, {.statisticName = statisticName, .maxResultsCount = count, .version = version, .aroundPlayer = true},
+         std::move(callback));
 }
 
-void PlayFabLeaderboardController::GetFriendLeaderboard(const std::string& statisticName, int count, Version version, bool includeFacebook, Callback callback)
+void PlayFabLeaderboardController::GetFriendLeaderboard(const std::string& statisticName, int count, Version version,
+                                                        bool includeFacebook, Callback callback)
 {
-    const LeaderboardRequest request = {.statisticName = statisticName, .maxResultsCount = count, .version = version, .friendsOnly = true, .includeSocialFriends = includeFacebook};
+    const LeaderboardRequest request = {.statisticName = statisticName,
+                                        .maxResultsCount = count,
+                                        .version = version,
+                                        .friendsOnly = true,
+                                        .includeSocialFriends = includeFacebook};
     Read(__func__, request, std::move(callback));
 }
 
-void PlayFabLeaderboardController::GetFriendLeaderboardAroundPlayer(const std::string& statisticName, int count, Version version, bool includeFacebook, Callback callback)
+void PlayFabLeaderboardController::GetFriendLeaderboardAroundPlayer(const std::string& statisticName, int count,
+                                                                    Version version, bool includeFacebook,
+                                                                    Callback callback)
 {
-    const LeaderboardRequest request = {.statisticName = statisticName, .maxResultsCount = count, .version = version, .aroundPlayer = true, .friendsOnly = true, .includeSocialFriends = includeFacebook};
+    const LeaderboardRequest request = {.statisticName = statisticName,
+                                        .maxResultsCount = count,
+                                        .version = version,
+                                        .aroundPlayer = true,
+                                        .friendsOnly = true,
+                                        .includeSocialFriends = includeFacebook};
     Read(__func__, request, std::move(callback));
 }
 
-void PlayFabLeaderboardController::GetPlayerLeaderboard(const std::string& statisticName, ResultCallback<LeaderboardStatsData> callback)
+void PlayFabLeaderboardController::GetPlayerLeaderboard(const std::string& statisticName,
+                                                        ResultCallback<LeaderboardStatsData> callback)
 {
     if (!PlayFabController::IsAvailable())
         return Invoke(callback, std::nullopt);
-    Execute("getPlayerLeaderboard", PlayerParameters{statisticName, OwnPeriods}, Reply(__func__).ToResult(std::move(callback)));
+    Execute("getPlayerLeaderboard", PlayerParameters{statisticName, OwnPeriods},
+            Reply(__func__).ToResult(std::move(callback)));
 }
 
 void PlayFabLeaderboardController::GetPlayerStatistics(ResultCallback<std::vector<StatisticValue>> callback)
@@ -113,9 +139,14 @@ void PlayFabLeaderboardController::GetPlayerStatistics(ResultCallback<std::vecto
     Platform::Backend().GetStatistics(Reply(__func__).ToResult(std::move(callback)));
 }
 
-void PlayFabLeaderboardController::UpdatePlayerStatistics(const std::string& statisticName, int value, SuccessCallback callback) { UpdatePlayerStatistics(statisticName, std::vector{value}, std::move(callback)); }
+void PlayFabLeaderboardController::UpdatePlayerStatistics(const std::string& statisticName, int value,
+                                                          SuccessCallback callback)
+{
+    UpdatePlayerStatistics(statisticName, std::vector{value}, std::move(callback));
+}
 
-void PlayFabLeaderboardController::UpdatePlayerStatistics(const std::string& statisticName, const std::vector<int>& values, SuccessCallback callback)
+void PlayFabLeaderboardController::UpdatePlayerStatistics(const std::string& statisticName,
+                                                          const std::vector<int>& values, SuccessCallback callback)
 {
     std::vector<StatisticUpdate> stats;
     for (const int value : values)
@@ -123,7 +154,8 @@ void PlayFabLeaderboardController::UpdatePlayerStatistics(const std::string& sta
     UpdatePlayerStatistics(stats, std::move(callback));
 }
 
-void PlayFabLeaderboardController::UpdatePlayerStatistics(const std::vector<StatisticUpdate>& stats, SuccessCallback callback)
+void PlayFabLeaderboardController::UpdatePlayerStatistics(const std::vector<StatisticUpdate>& stats,
+                                                          SuccessCallback callback)
 {
     if (!PlayFabController::IsAvailable())
         return Invoke(callback, false);

@@ -18,15 +18,19 @@ public:
     /// Through the cloud function "getLeaderboard".
     static void GetCustomLeaderboard(const std::string& statisticName, int count, Version version, Callback callback);
     static void GetLeaderboard(const std::string& statisticName, int count, Version version, Callback callback);
-    static void GetLeaderboardAroundPlayer(const std::string& statisticName, int count, Version version, Callback callback);
-    static void GetFriendLeaderboard(const std::string& statisticName, int count, Version version, bool includeFacebook, Callback callback);
-    static void GetFriendLeaderboardAroundPlayer(const std::string& statisticName, int count, Version version, bool includeFacebook, Callback callback);
+    static void GetLeaderboardAroundPlayer(const std::string& statisticName, int count, Version version,
+                                           Callback callback);
+    static void GetFriendLeaderboard(const std::string& statisticName, int count, Version version, bool includeFacebook,
+                                     Callback callback);
+    static void GetFriendLeaderboardAroundPlayer(const std::string& statisticName, int count, Version version,
+                                                 bool includeFacebook, Callback callback);
 
     /// The player's results in the current and the previous period.
     static void GetPlayerLeaderboard(const std::string& statisticName, ResultCallback<LeaderboardStatsData> callback);
     static void GetPlayerStatistics(ResultCallback<std::vector<StatisticValue>> callback);
     static void UpdatePlayerStatistics(const std::string& statisticName, int value, SuccessCallback callback);
-    static void UpdatePlayerStatistics(const std::string& statisticName, const std::vector<int>& values, SuccessCallback callback);
+    static void UpdatePlayerStatistics(const std::string& statisticName, const std::vector<int>& values,
+                                       SuccessCallback callback);
     static void UpdatePlayerStatistics(const std::vector<StatisticUpdate>& stats, SuccessCallback callback);
     static void ClearPlayerStatistic(const std::string& statisticName, SuccessCallback callback);
 };

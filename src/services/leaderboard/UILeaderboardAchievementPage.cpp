@@ -59,7 +59,10 @@ void UILeaderboardAchievementPage::ShowTimer(bool animated)
         HideTimer(animated);
 }
 
-void UILeaderboardAchievementPage::HideTimer(bool animated) { MoveTimer(_timerHidePosition, animated && _timerText); }
+void UILeaderboardAchievementPage::HideTimer(bool animated)
+{
+    MoveTimer(_timerHidePosition, animated && _timerText);
+}
 
 void UILeaderboardAchievementPage::MoveTimer(Vec2 position, bool animated)
 {

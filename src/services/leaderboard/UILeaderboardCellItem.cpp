@@ -17,7 +17,10 @@ namespace
 constexpr int LastNumberedPlace = 9999;
 }
 
-std::string PositionItem::GetPositionText(int position) { return position >= LastNumberedPlace ? "10k+" : std::to_string(position + 1); }
+std::string PositionItem::GetPositionText(int position)
+{
+    return position >= LastNumberedPlace ? "10k+" : std::to_string(position + 1);
+}
 
 bool PositionItem::SetPosition(int position)
 {
@@ -45,11 +48,18 @@ void UILeaderboardCellItem::Bind(Fields& fields)
     fields.Records("Position", _positionItems);
 }
 
-void UILeaderboardCellItem::SetContext(LeaderboardScrollContext* context) { _context = context; }
+void UILeaderboardCellItem::SetContext(LeaderboardScrollContext* context)
+{
+    _context = context;
+}
 
-void UILeaderboardCellItem::UpdateContent(const LeaderboardItemData& row) { SetData(row.PlayFabId, row.Position, row.UserName, row.AvatarUrl, row.Score); }
+void UILeaderboardCellItem::UpdateContent(const LeaderboardItemData& row)
+{
+    SetData(row.PlayFabId, row.Position, row.UserName, row.AvatarUrl, row.Score);
+}
 
-void UILeaderboardCellItem::SetData(const std::string& id, int position, const std::string& userName, const std::string& avatarUrl, int score)
+void UILeaderboardCellItem::SetData(const std::string& id, int position, const std::string& userName,
+                                    const std::string& avatarUrl, int score)
 {
     if (id != _itemId)
         BreakData(false);
@@ -125,7 +135,8 @@ void UILeaderboardCellItem::UpdateChest(int position, int score)
 {
     if (!_chestController)
         return;
-    const auto reward = BalanceConfigs::Instance()->GetReward(PlayFabController::GetLeaderboardReward(position, score), false, true);
+    const auto reward =
+        BalanceConfigs::Instance()->GetReward(PlayFabController::GetLeaderboardReward(position, score), false, true);
     _chestController->Owner()->SetActive(reward != nullptr);
     if (reward)
         _chestController->Initialize(EChestState::CLOSE, reward, true);

@@ -37,7 +37,8 @@ class UILeaderboardCellItem : public Component
 public:
     void SetContext(LeaderboardScrollContext* context);
     void UpdateContent(const LeaderboardItemData& row);
-    void SetData(const std::string& id, int position, const std::string& userName, const std::string& avatarUrl, int score);
+    void SetData(const std::string& id, int position, const std::string& userName, const std::string& avatarUrl,
+                 int score);
     /// Hiding releases the content.
     void SetVisible(bool visible);
 

@@ -15,17 +15,27 @@ void UILeaderboardCurrentPlayerPanel::Bind(Fields& fields)
 
 void UILeaderboardCurrentPlayerPanel::Initialize(UILeaderboardScrollView* scrollView)
 {
-    scrollView->onChangeMainCellItemRectTransform.Add(this, &UILeaderboardCurrentPlayerPanel::OnChangeMainCellItemRectTransform);
+    scrollView->onChangeMainCellItemRectTransform.Add(
+        this, &UILeaderboardCurrentPlayerPanel::OnChangeMainCellItemRectTransform);
     scrollView->onPositionChanged.Add(this, &UILeaderboardCurrentPlayerPanel::OnPositionChanged);
     _limit = std::max(0.f, scrollView->ViewportSize() / 2 - Owner()->Size().y * _limitFactor);
     Owner()->SetAnchoredPosition({0, -_limit});
 }
 
-void UILeaderboardCurrentPlayerPanel::UpdateContent(const LeaderboardItemData& row) { _cellItem->UpdateContent(row); }
+void UILeaderboardCurrentPlayerPanel::UpdateContent(const LeaderboardItemData& row)
+{
+    _cellItem->UpdateContent(row);
+}
 
-void UILeaderboardCurrentPlayerPanel::SetVisible(bool visible) { _cellItem->SetVisible(visible); }
+void UILeaderboardCurrentPlayerPanel::SetVisible(bool visible)
+{
+    _cellItem->SetVisible(visible);
+}
 
-void UILeaderboardCurrentPlayerPanel::OnPositionChanged(float /*position*/) { SyncPositions(); }
+void UILeaderboardCurrentPlayerPanel::OnPositionChanged(float /*position*/)
+{
+    SyncPositions();
+}
 
 void UILeaderboardCurrentPlayerPanel::OnChangeMainCellItemRectTransform(GameObject* cell)
 {

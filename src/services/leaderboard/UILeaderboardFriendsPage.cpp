@@ -24,8 +24,11 @@ constexpr float BlockFadeSeconds = 0.5f;
 constexpr float SuccessDelaySeconds = 1;
 constexpr float SuccessFadeSeconds = 1.5f;
 
-bool IsLoginRewardPaid() { return PlayerPrefsManager::GetBool(EPlayerPrefsKey::fb_login_once, false, EPrefsScope::Global); }
+bool IsLoginRewardPaid()
+{
+    return PlayerPrefsManager::GetBool(EPlayerPrefsKey::fb_login_once, false, EPrefsScope::Global);
 }
+} // namespace
 
 void UILeaderboardFriendsPage::Bind(Fields& fields)
 {
@@ -38,7 +41,10 @@ void UILeaderboardFriendsPage::Bind(Fields& fields)
     fields.Required("rewardText", _rewardText);
 }
 
-void UILeaderboardFriendsPage::OnCreate() { _loginButton->onClick.Add(this, &UILeaderboardFriendsPage::OnLoginButton); }
+void UILeaderboardFriendsPage::OnCreate()
+{
+    _loginButton->onClick.Add(this, &UILeaderboardFriendsPage::OnLoginButton);
+}
 
 void UILeaderboardFriendsPage::ReloadLeaderboard()
 {

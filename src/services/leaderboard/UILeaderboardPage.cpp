@@ -15,7 +15,10 @@ namespace
 {
 using Requests = PlayFabLeaderboardController;
 
-bool IsOfFriends(ELeaderboardType type) { return type == ELeaderboardType::FRIENDS || type == ELeaderboardType::FRIENDS_PREVIOUS; }
+bool IsOfFriends(ELeaderboardType type)
+{
+    return type == ELeaderboardType::FRIENDS || type == ELeaderboardType::FRIENDS_PREVIOUS;
+}
 
 /// Reads the top of a leaderboard, or the rows around the player. A previous period that the player has no row in
 /// gives nothing.
@@ -40,7 +43,7 @@ void Read(ELeaderboardType type, bool aroundPlayer, int count, const Requests::C
     else
         Requests::GetCustomLeaderboard(statistic, count, version, callback);
 }
-}
+} // namespace
 
 void UILeaderboardPage::Bind(Fields& fields)
 {

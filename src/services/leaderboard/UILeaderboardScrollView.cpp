@@ -65,5 +65,8 @@ void UILeaderboardScrollView::ShowRow(GameObject* cell, int row)
     item->UpdateContent(_rows->at(row));
 }
 
-void UILeaderboardScrollView::HideCell(GameObject* cell) { cell->GetComponent<UILeaderboardCellItem>()->SetVisible(false); }
+void UILeaderboardScrollView::HideCell(GameObject* cell)
+{
+    cell->GetComponent<UILeaderboardCellItem>()->SetVisible(false);
+}
 } // namespace VELKO::Services

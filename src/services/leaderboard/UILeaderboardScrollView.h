@@ -15,7 +15,10 @@ public:
     GameObject* MainCellItemRectTransform() const { return _mainCell; }
     void SetMainCellItemRectTransform(GameObject* cell);
     /// Replaces the listener.
-    void OnChangeMainCellItemRectTransform(std::function<void(GameObject*)> callback) { _onChange = std::move(callback); }
+    void OnChangeMainCellItemRectTransform(std::function<void(GameObject*)> callback)
+    {
+        _onChange = std::move(callback);
+    }
 
     std::string MainPlayFabId;
 

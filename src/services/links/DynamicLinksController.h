@@ -6,7 +6,8 @@
 
 namespace VELKO::Services
 {
-VELKO_ENUM(EFirebaseDynamicLinksType, std::uint8_t, NONE, BONUS, OPEN_LOCATION, MAIL_SUPPORT, SET_CAMPAIGN, SET_BALANCE, CLEAR_DATA, DEV, LEVEL_COMPLETE);
+VELKO_ENUM(EFirebaseDynamicLinksType, std::uint8_t, NONE, BONUS, OPEN_LOCATION, MAIL_SUPPORT, SET_CAMPAIGN, SET_BALANCE,
+           CLEAR_DATA, DEV, LEVEL_COMPLETE);
 
 /// Does what a deep link's "type" and "value" ask for.
 class DynamicLinksController : public AutoSingleton<DynamicLinksController>

@@ -10,7 +10,10 @@ namespace VELKO::Services
 {
 namespace
 {
-std::string_view WithoutFragment(std::string_view link) { return link.substr(0, link.find('#')); }
+std::string_view WithoutFragment(std::string_view link)
+{
+    return link.substr(0, link.find('#'));
+}
 
 /// What two equal links share: all but the user information, the fragment and the case of scheme and host.
 std::string Identity(std::string_view link)
@@ -27,7 +30,7 @@ std::string Identity(std::string_view link)
     const std::string_view host = authority.substr(authority.rfind('@') + 1);
     return ToLower(scheme).append(ToLower(host)).append(rest.substr(authority.size()));
 }
-}
+} // namespace
 
 void FirebaseDynamicLinksController::Initialize()
 {
@@ -73,7 +76,10 @@ void FirebaseDynamicLinksController::OnReceiveDynamicLink(const std::string& lin
         OnReceiveQueryString(address);
 }
 
-void FirebaseDynamicLinksController::OnReceiveQueryString(std::string_view queryString) { onReceiveDynamicLink(ParseQueryString(queryString)); }
+void FirebaseDynamicLinksController::OnReceiveQueryString(std::string_view queryString)
+{
+    onReceiveDynamicLink(ParseQueryString(queryString));
+}
 
 void FirebaseDynamicLinksController::OnReceiveLink(const std::string& linkText)
 {
@@ -82,7 +88,10 @@ void FirebaseDynamicLinksController::OnReceiveLink(const std::string& linkText)
         OnReceiveDynamicLink(linkText);
 }
 
-void FirebaseDynamicLinksController::OnReceiveCustomLink(const std::string& link) { Log::Info("FirebaseDynamicLinksController -> OnReceiveCustomLink -> uri = {}", link); }
+void FirebaseDynamicLinksController::OnReceiveCustomLink(const std::string& link)
+{
+    Log::Info("FirebaseDynamicLinksController -> OnReceiveCustomLink -> uri = {}", link);
+}
 
 NameValueCollection FirebaseDynamicLinksController::ParseQueryString(std::string_view text)
 {

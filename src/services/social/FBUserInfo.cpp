@@ -1,6 +1,5 @@
 #include "services/social/FBUserInfo.h"
 
-
 namespace VELKO::Services
 {
 void FBUserPictureData::Describe(JsonMembers& json)

@@ -22,7 +22,7 @@ std::optional<FBUserInfo> ReadProfile(const SocialAnswer& answer)
         return profile;
     return std::nullopt;
 }
-}
+} // namespace
 
 const std::vector<std::string> FacebookController::Permissions = {"public_profile", "email", "user_friends"};
 
@@ -45,26 +45,41 @@ void FacebookController::Initialize(Action callback)
     Platform::Social().Initialize(completed, gameShown);
 }
 
-bool FacebookController::IsInit() { return Platform::Social().IsInitialized(); }
+bool FacebookController::IsInit()
+{
+    return Platform::Social().IsInitialized();
+}
 
-bool FacebookController::IsLogin() { return IsInit() && Platform::Social().IsLoggedIn(); }
+bool FacebookController::IsLogin()
+{
+    return IsInit() && Platform::Social().IsLoggedIn();
+}
 
-std::optional<SocialToken> FacebookController::AccessToken() { return IsInit() ? Platform::Social().CurrentToken() : std::nullopt; }
+std::optional<SocialToken> FacebookController::AccessToken()
+{
+    return IsInit() ? Platform::Social().CurrentToken() : std::nullopt;
+}
 
-bool FacebookController::WaitLogin() { return _waitLogin && (Clock::Now() - _lastWaitLogin).TotalSeconds() < WaitLoginSeconds; }
+bool FacebookController::WaitLogin()
+{
+    return _waitLogin && (Clock::Now() - _lastWaitLogin).TotalSeconds() < WaitLoginSeconds;
+}
 
 void FacebookController::LogIn(std::function<void(bool)> callback)
 {
-    Platform::Social().LogIn(Permissions, [callback = std::move(callback)](const SocialAnswer& answer)
-    {
-        _waitLogin = false;
-        // The token is a secret: only whether one came is logged.
-        Log::Info("FacebookController -> Login -> result = error: '{}' cancelled: {} has token: {}", answer.error, answer.cancelled, answer.token.has_value());
-        const bool succeeded = answer.error.empty() && !answer.cancelled && answer.token;
-        Invoke(callback, succeeded);
-        if (succeeded)
-            onLogin();
-    });
+    Platform::Social().LogIn(Permissions,
+                             [callback = std::move(callback)](const SocialAnswer& answer)
+                             {
+                                 _waitLogin = false;
+                                 // The token is a secret: only whether one came is logged.
+                                 Log::Info(
+                                     "FacebookController -> Login -> result = error: '{}' cancelled: {} has token: {}",
+                                     answer.error, answer.cancelled, answer.token.has_value());
+                                 const bool succeeded = answer.error.empty() && !answer.cancelled && answer.token;
+                                 Invoke(callback, succeeded);
+                                 if (succeeded)
+                                     onLogin();
+                             });
     _waitLogin = true;
     _lastWaitLogin = Clock::Now();
 }
@@ -78,7 +93,8 @@ void FacebookController::LogOut()
 bool FacebookController::HasPermissions(const std::vector<std::string>& permissions)
 {
     const auto token = AccessToken();
-    const auto isGranted = [&token](const std::string& permission) { return token->permissions && std::ranges::count(*token->permissions, permission) > 0; };
+    const auto isGranted = [&token](const std::string& permission)
+    { return token->permissions && std::ranges::count(*token->permissions, permission) > 0; };
     return token && std::ranges::all_of(permissions, isGranted);
 }
 
@@ -87,10 +103,11 @@ void FacebookController::GetUserInfo(const std::string& userId, UserInfoCallback
     if (!IsLogin())
         return Invoke(callback, nullptr);
 
-    Platform::Social().GetGraph(userId + ProfileQuery, [callback = std::move(callback)](const SocialAnswer& answer)
-    {
-        const auto profile = ReadProfile(answer);
-        Invoke(callback, profile ? &*profile : nullptr);
-    });
+    Platform::Social().GetGraph(userId + ProfileQuery,
+                                [callback = std::move(callback)](const SocialAnswer& answer)
+                                {
+                                    const auto profile = ReadProfile(answer);
+                                    Invoke(callback, profile ? &*profile : nullptr);
+                                });
 }
 } // namespace VELKO::Services

@@ -26,7 +26,8 @@ struct GraphUser
 bool HasRequiredPermissions()
 {
     const auto token = Platform::Social().CurrentToken();
-    const auto isGranted = [&token](const std::string& permission) { return token->permissions && std::ranges::count(*token->permissions, permission) > 0; };
+    const auto isGranted = [&token](const std::string& permission)
+    { return token->permissions && std::ranges::count(*token->permissions, permission) > 0; };
     return token && std::ranges::all_of(REQUIRED_READ_PERMISSIONS, isGranted);
 }
 
@@ -35,7 +36,7 @@ std::string TrimQuotes(std::string text)
     text.erase(text.find_last_not_of('"') + 1);
     return text.erase(0, text.find_first_not_of('"'));
 }
-}
+} // namespace
 
 void FBWrapper::Initialize()
 {
@@ -48,7 +49,10 @@ void FBWrapper::Initialize()
         Platform::Social().Initialize(OnInitCompleted);
 }
 
-bool FBWrapper::IsInitialized() { return _isInit && Platform::Social().IsInitialized(); }
+bool FBWrapper::IsInitialized()
+{
+    return _isInit && Platform::Social().IsInitialized();
+}
 
 void FBWrapper::OnInitCompleted()
 {
@@ -72,21 +76,27 @@ void FacebookSocialManagerCore::FinishInit()
     onInitCompletedDelegates("");
 }
 
-bool FacebookSocialManagerCore::IsLoggedIn() const { return IsInit() && Platform::Social().IsLoggedIn() && _isLoggedIn; }
+bool FacebookSocialManagerCore::IsLoggedIn() const
+{
+    return IsInit() && Platform::Social().IsLoggedIn() && _isLoggedIn;
+}
 
 void FacebookSocialManagerCore::Login()
 {
     Reset();
     if (HasRequiredPermissions())
         return OnLoginAnswer({});
-    Platform::Social().LogIn(REQUIRED_READ_PERMISSIONS, Guarded(this, [this](const SocialAnswer& answer) { OnLoginAnswer(answer); }));
+    Platform::Social().LogIn(REQUIRED_READ_PERMISSIONS,
+                             Guarded(this, [this](const SocialAnswer& answer) { OnLoginAnswer(answer); }));
 }
 
 void FacebookSocialManagerCore::OnLoginAnswer(const SocialAnswer& answer)
 {
     if (Platform::Social().IsLoggedIn())
     {
-        Platform::Social().GetGraph("/me?fields=first_name,last_name,gender", Guarded(this, [this](const SocialAnswer& user) { OnFBGetCurrentUserCallback(user); }));
+        Platform::Social().GetGraph(
+            "/me?fields=first_name,last_name,gender",
+            Guarded(this, [this](const SocialAnswer& user) { OnFBGetCurrentUserCallback(user); }));
         return;
     }
     const std::string error = answer.error.empty() ? "Unknown_error" : answer.error;
@@ -127,11 +137,23 @@ void FacebookSocialManagerCore::Logout(bool complete)
         Platform::Social().LogOut();
 }
 
-std::string FacebookSocialManagerCore::AccessToken() const { return Platform::Social().CurrentToken().value_or(SocialToken()).text; }
+std::string FacebookSocialManagerCore::AccessToken() const
+{
+    return Platform::Social().CurrentToken().value_or(SocialToken()).text;
+}
 
-std::string FacebookSocialManagerCore::UserId() const { return Platform::Social().CurrentToken().value_or(SocialToken()).userId; }
+std::string FacebookSocialManagerCore::UserId() const
+{
+    return Platform::Social().CurrentToken().value_or(SocialToken()).userId;
+}
 
-void FacebookSocialManagerCore::ShowInviteBox() { Platform::Social().SendAppRequest("Invite!"); }
+void FacebookSocialManagerCore::ShowInviteBox()
+{
+    Platform::Social().SendAppRequest("Invite!");
+}
 
-void FacebookSocialManagerCore::SendGift(const std::string& objectID) { Platform::Social().SendAppRequest("Gifts!", objectID); }
+void FacebookSocialManagerCore::SendGift(const std::string& objectID)
+{
+    Platform::Social().SendAppRequest("Gifts!", objectID);
+}
 } // namespace VELKO::Services

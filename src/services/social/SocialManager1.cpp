@@ -12,8 +12,11 @@ constexpr const char* SetupAdvice = "Please use define symbols to setup supporte
 
 std::unique_ptr<SocialManager1> instance;
 
-void SetConnectedTo(ESocialTarget target, bool isConnected) { PlayerPrefsManager::SetBool(EPlayerPrefsKey::SocialConnectedTo, EnumName(target), isConnected, EPrefsScope::Global); }
+void SetConnectedTo(ESocialTarget target, bool isConnected)
+{
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::SocialConnectedTo, EnumName(target), isConnected, EPrefsScope::Global);
 }
+} // namespace
 
 SocialManager1& SocialManager1::Instance()
 {
@@ -30,13 +33,18 @@ void SocialManager1::Logout(bool complete)
     instance.reset();
 }
 
-bool SocialManager1::IsConnectedTo(ESocialTarget target) { return PlayerPrefsManager::GetInt(EPlayerPrefsKey::SocialConnectedTo, EnumName(target), 0, EPrefsScope::Global) == 1; }
+bool SocialManager1::IsConnectedTo(ESocialTarget target)
+{
+    return PlayerPrefsManager::GetInt(EPlayerPrefsKey::SocialConnectedTo, EnumName(target), 0, EPrefsScope::Global) ==
+           1;
+}
 
 void SocialManager1::Init(const Cores& cores)
 {
     _allSocialManagers.insert(_allSocialManagers.end(), cores.begin(), cores.end());
     if (_allSocialManagers.empty())
-        return onInitCompletedDelegates(fmt::format("Neither platform is supported. {}", SetupAdvice), ESocialTarget::NA);
+        return onInitCompletedDelegates(fmt::format("Neither platform is supported. {}", SetupAdvice),
+                                        ESocialTarget::NA);
 
     _fbManager = _allSocialManagers.front();
     RemoveAllEventListners();
@@ -69,9 +77,15 @@ void SocialManager1::Reset(ESocialTarget target)
         core->Reset();
 }
 
-bool SocialManager1::IsLoggedIn(ESocialTarget target) const { return target != ESocialTarget::Facebook || CoreOf(target).IsLoggedIn(); }
+bool SocialManager1::IsLoggedIn(ESocialTarget target) const
+{
+    return target != ESocialTarget::Facebook || CoreOf(target).IsLoggedIn();
+}
 
-std::string SocialManager1::CurrentSocialUserName() const { return CurrentSocialUserFirstName() + " " + CurrentSocialUserSecondName(); }
+std::string SocialManager1::CurrentSocialUserName() const
+{
+    return CurrentSocialUserFirstName() + " " + CurrentSocialUserSecondName();
+}
 
 int SocialManager1::CurrentSocialUserAge() const
 {

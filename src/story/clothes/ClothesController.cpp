@@ -54,7 +54,8 @@ void ClothesController::CheckCurrentLevel()
 
 void ClothesController::CheckFirstActivate(const Levels::LevelItem* level)
 {
-    if (level && !IsEnable() && !_params.ClothesJoin() && Levels::LevelItemExtensions::CompareTo(level, ClothesParams::MinLevel()) >= 0)
+    if (level && !IsEnable() && !_params.ClothesJoin() &&
+        Levels::LevelItemExtensions::CompareTo(level, ClothesParams::MinLevel()) >= 0)
         Activate();
 }
 

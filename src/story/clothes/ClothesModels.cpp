@@ -20,7 +20,8 @@ void ClothesModel::Describe(JsonMembers& json)
 
 ClothesSaveModel ClothesSaveModel::Load()
 {
-    return JsonExtensions::SafeDeserializeObject<ClothesSaveModel>(PlayerPrefsManager::GetString(EPlayerPrefsKey::clothes, "", EPrefsScope::Global));
+    return JsonExtensions::SafeDeserializeObject<ClothesSaveModel>(
+        PlayerPrefsManager::GetString(EPlayerPrefsKey::clothes, "", EPrefsScope::Global));
 }
 
 void ClothesSaveModel::Save() const

@@ -57,7 +57,10 @@ struct ClothesLetterCellModel
     /// In the current language.
     bool InLevel(const Levels::LevelItem* level) const;
     bool InLevel(const Levels::LevelItem* level, ELanguage levelLanguage) const;
-    bool IsCell(const std::u16string& cellWord, int cellLetterId) const { return word == cellWord && letterId == cellLetterId; }
+    bool IsCell(const std::u16string& cellWord, int cellLetterId) const
+    {
+        return word == cellWord && letterId == cellLetterId;
+    }
     void Describe(JsonMembers& json);
 };
 } // namespace VELKO::Story

@@ -132,9 +132,11 @@ void DiaryBookUI::AssembleBook()
     _allPages.clear();
     for (const auto& page : _firstPages)
         AddPage(page);
-    addLocations([](const LocationItem& place) { return place.LocationType() == ELocationType::Simple && place.WithUpgrades(); });
+    addLocations([](const LocationItem& place)
+                 { return place.LocationType() == ELocationType::Simple && place.WithUpgrades(); });
     AddPage(_waitUpdatePage);
-    addLocations([](const LocationItem& place) { return place.LocationType() == ELocationType::Simple && !place.WithUpgrades(); });
+    addLocations([](const LocationItem& place)
+                 { return place.LocationType() == ELocationType::Simple && !place.WithUpgrades(); });
     for (const auto& page : _clothesPages)
         AddPage(page);
     addLocations([](const LocationItem& place) { return IsSpecialLocation(place.LocationType()); });
@@ -175,9 +177,11 @@ void DiaryBookUI::OpenPageByType(EDiaryPageType type, bool animated, bool withFa
             return OpenPage(page, animated, withFakePages);
 }
 
-void DiaryBookUI::OpenLocationPage(int locationIndex, bool focusCurrentLevel, bool complete, bool animated, bool withFakePages)
+void DiaryBookUI::OpenLocationPage(int locationIndex, bool focusCurrentLevel, bool complete, bool animated,
+                                   bool withFakePages)
 {
-    auto* page = FindOrFirst(_locationPages, [=](const auto& candidate) { return candidate->LocationId() == locationIndex; });
+    auto* page =
+        FindOrFirst(_locationPages, [=](const auto& candidate) { return candidate->LocationId() == locationIndex; });
     if (!page)
         return;
     if (focusCurrentLevel)

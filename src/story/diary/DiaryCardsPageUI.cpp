@@ -48,7 +48,8 @@ void DiaryCardsPageUI::CheckFirstOpen(bool enableRaycaster)
         return;
     SetRaycaster(false);
     TutorialData::FinishTutorialStep(ETutorialStep::FirstOpenDiaryLocationPage);
-    Tweens::Number(this, 0, 1, RevealTime, [this](float position) { _cardsScrollRect->SetVerticalNormalizedPosition(position); })
+    Tweens::Number(this, 0, 1, RevealTime,
+                   [this](float position) { _cardsScrollRect->SetVerticalNormalizedPosition(position); })
         .OnComplete([this] { SetRaycaster(true); });
 }
 } // namespace VELKO::Story

@@ -71,7 +71,8 @@ bool DiaryLocationPreviewPanelUI::SetLocation(const LocationItem* location)
         return false;
     _previewImage->SetSprite(picture);
     _nameText->SetText(TitleOf(location));
-    _descriptionText->SetText(LocalizationManager::GetLocalization(location->DescriptionLocalizationKey(), ELocalizationGroup::Locations));
+    _descriptionText->SetText(
+        LocalizationManager::GetLocalization(location->DescriptionLocalizationKey(), ELocalizationGroup::Locations));
     ShowCharacter(_characterImage, location);
     const int before = CountLevelsBefore(location);
     _levelsText->SetParameter("FROM", before + 1);

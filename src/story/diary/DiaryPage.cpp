@@ -146,7 +146,8 @@ void DiaryFlipPage::Draw(Painter& painter)
             for (std::size_t i = 0; i < quad.size(); ++i)
             {
                 const float steepness = std::sin(shape.At(corners[i].x, corners[i].y).slope);
-                quad[i].uv = side.uv.position + side.uv.size * Vec2(corners[i]) / Vec2(Deformer::Columns, Deformer::Rows);
+                quad[i].uv =
+                    side.uv.position + side.uv.size * Vec2(corners[i]) / Vec2(Deformer::Columns, Deformer::Rows);
                 quad[i].color = Shaded((isFaceUp ? _shadowFront : _shadowBack) + SlopeShade * steepness * steepness);
             }
             painter.DrawMesh(side.texture.get(), quad, QuadIndices, sheetArea);

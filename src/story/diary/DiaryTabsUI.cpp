@@ -26,7 +26,8 @@ void DiaryTabsUI::Bind(Fields& fields)
 void DiaryTabsUI::OnCreate()
 {
     Connect(_closeButton, EButtonId::Close, [] { DiaryUI::Instance()->Close(); });
-    Connect(_homeButton, EButtonId::Location, [] { DiaryUI::Instance()->OpenCurrentLocationPage(true, false, true, false); });
+    Connect(_homeButton, EButtonId::Location,
+            [] { DiaryUI::Instance()->OpenCurrentLocationPage(true, false, true, false); });
     Connect(_tasksButton, EButtonId::Tasks, [this] { _diaryBookUi->OpenClothesPage(true, false); });
     Connect(_comicsButton, EButtonId::Comics, [] { DiaryUI::Instance()->OpenComicsPage(true, false); });
     Connect(_stickerButton, EButtonId::Stickers, [] { DiaryUI::Instance()->OpenPageByType(EDiaryPageType::STICKER); });

@@ -41,14 +41,10 @@ bool IsEventOpen(ELocationType type)
 {
     switch (type)
     {
-    case ELocationType::Special_Clinic:
-        return SpecialClinicModeController::CanLoadLevel();
-    case ELocationType::Special_Zoo:
-        return SpecialZooModeController::CanLoadLevel();
-    case ELocationType::Special_Paris:
-        return SpecialParisModeController::CanLoadLevel(true, false);
-    default:
-        return true;
+    case ELocationType::Special_Clinic: return SpecialClinicModeController::CanLoadLevel();
+    case ELocationType::Special_Zoo: return SpecialZooModeController::CanLoadLevel();
+    case ELocationType::Special_Paris: return SpecialParisModeController::CanLoadLevel(true, false);
+    default: return true;
     }
 }
 
@@ -97,7 +93,8 @@ void DiaryUI::Show(bool animated, bool force)
     Renderer::PreloadTemplates({"Diary/Diary", "Diary/LocationPage", "Diary/ComicsPage"});
     WarmCurrentLocationPage();
     AnalyticsController::TrackBookOpened();
-    FadeScreenController::Instance()->FadeIn(FadeTime, true, Guarded(this, [this, animated] { IResourcesScreen::Show(animated, false); }));
+    FadeScreenController::Instance()->FadeIn(
+        FadeTime, true, Guarded(this, [this, animated] { IResourcesScreen::Show(animated, false); }));
 }
 
 void DiaryUI::Show(const LocationItem* location, bool isComplete, bool animated, bool force)
@@ -175,7 +172,8 @@ void DiaryUI::OnBookAnimatorEventsHandler(const std::string& text)
 Action DiaryUI::ChooseOpeningPage()
 {
     if (_locationItem)
-        return [this, request = *_locationItem] { OpenLocationPage(request.location, !request.isComplete, request.isComplete, true, true); };
+        return [this, request = *_locationItem]
+        { OpenLocationPage(request.location, !request.isComplete, request.isComplete, true, true); };
     if (GameStateController::Instance()->InLocation)
         return [this] { OpenComicsPage(true, true); };
     if (PlayerPrefsManager::GetBool(EPlayerPrefsKey::clothes_new, false, EPrefsScope::Global))
@@ -195,7 +193,8 @@ void DiaryUI::OpenCurrentLocationPage(bool justSimple, bool focusCurrentLevel, b
     OpenLocationPage(level ? level->LevelLocation() : nullptr, focusCurrentLevel, false, animated, withFakePages);
 }
 
-void DiaryUI::OpenLocationPage(const LocationItem* location, bool focusCurrentLevel, bool complete, bool animated, bool withFakePages)
+void DiaryUI::OpenLocationPage(const LocationItem* location, bool focusCurrentLevel, bool complete, bool animated,
+                               bool withFakePages)
 {
     if (location)
         _diaryBookUi->OpenLocationPage(location->LocationIndex(), focusCurrentLevel, complete, animated, withFakePages);

@@ -30,7 +30,8 @@ public:
     bool CanAction() const { return _canAction; }
 
     void OpenCurrentLocationPage(bool justSimple, bool focusCurrentLevel, bool animated, bool withFakePages);
-    void OpenLocationPage(const Levels::LocationItem* location, bool focusCurrentLevel, bool complete, bool animated, bool withFakePages);
+    void OpenLocationPage(const Levels::LocationItem* location, bool focusCurrentLevel, bool complete, bool animated,
+                          bool withFakePages);
     /// The comic's first page the first time, and its newest ever after.
     void OpenComicsPage(bool animated, bool withFakePages);
     void OpenFirstComicsPage(bool animated, bool withFakePages);

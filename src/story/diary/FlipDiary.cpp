@@ -170,7 +170,8 @@ void FlipDiary::ClearFreeTextures(const std::vector<int>& activePages)
 {
     while (Count(_screenshots) > std::max(_maxScreenshots, Count(activePages)))
     {
-        const auto [pageId, texture] = *std::ranges::find_if(_screenshots, [&](const auto& entry) { return !Contains(activePages, entry.first); });
+        const auto [pageId, texture] =
+            *std::ranges::find_if(_screenshots, [&](const auto& entry) { return !Contains(activePages, entry.first); });
         _freeTextures.push_back(texture);
         _screenshots.erase(pageId);
     }
@@ -362,7 +363,8 @@ void FlipDiary::OnHorizontalScrollOnDrag(const PointerEvent& event)
     if (!_dragging)
         return;
     _dragValue = std::clamp((FingerX(event) - _dragStart) / _dragLength, -1.0f, 1.0f);
-    LogDrag("OnHorizontalScrollOnDrag -> _manualFlipping: {0} _manualFlippingRight: {1} _manualFlippingLeft: {2}", _manualFlipping, _manualFlippingRight, _manualFlippingLeft);
+    LogDrag("OnHorizontalScrollOnDrag -> _manualFlipping: {0} _manualFlippingRight: {1} _manualFlippingLeft: {2}",
+            _manualFlipping, _manualFlippingRight, _manualFlippingLeft);
     if (_manualFlippingRight)
         DragForward();
     else if (_manualFlippingLeft || _dragValue >= LiftValue)
@@ -416,7 +418,9 @@ void FlipDiary::DragForward()
 
 void FlipDiary::EndManualFlipping(float currentValue)
 {
-    LogDrag("EndManualFlipping -> _manualFlipping: {0} _manualFlippingRight: {1} _manualFlippingLeft: {2} currentValue: {3}", _manualFlipping, _manualFlippingRight, _manualFlippingLeft, currentValue);
+    LogDrag("EndManualFlipping -> _manualFlipping: {0} _manualFlippingRight: {1} _manualFlippingLeft: {2} "
+            "currentValue: {3}",
+            _manualFlipping, _manualFlippingRight, _manualFlippingLeft, currentValue);
     if (_manualFlippingRight)
         StartTask(LandManualFlip(_currentPageId + 1, currentValue <= -FlipValue));
     else if (_manualFlippingLeft)
@@ -438,7 +442,8 @@ Task FlipDiary::LandManualFlip(int potentialPage, bool toFlip)
 
     if (!toFlip)
     {
-        LogDrag("OnManualFlipPageToSide Cancel -> CurrentPageId: {0} potentialPage: {1}", _currentPageId, potentialPage);
+        LogDrag("OnManualFlipPageToSide Cancel -> CurrentPageId: {0} potentialPage: {1}", _currentPageId,
+                potentialPage);
         ShowLive(CurrentPage());
         Hide(Page(potentialPage));
         co_return;

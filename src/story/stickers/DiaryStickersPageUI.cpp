@@ -40,7 +40,8 @@ void DiaryStickersPageUI::OnCreate()
 void DiaryStickersPageUI::SetStickerType(EStickersType type)
 {
     _stickerType = type;
-    _reward = Rewards::BalanceConfigs::Instance()->GetReward(StickersDataConfig::Instance()->GetRewardForSticker(type), true, true);
+    _reward = Rewards::BalanceConfigs::Instance()->GetReward(StickersDataConfig::Instance()->GetRewardForSticker(type),
+                                                             true, true);
 }
 
 void DiaryStickersPageUI::InitializeContent()

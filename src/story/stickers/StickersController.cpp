@@ -9,7 +9,8 @@ namespace VELKO::Story
 {
 namespace
 {
-constexpr EStickersType ActiveStickers[] = {EStickersType::cat, EStickersType::bee, EStickersType::wizzard, EStickersType::mouse, EStickersType::hippo, EStickersType::parrot};
+constexpr EStickersType ActiveStickers[] = {EStickersType::cat,   EStickersType::bee,   EStickersType::wizzard,
+                                            EStickersType::mouse, EStickersType::hippo, EStickersType::parrot};
 /// After this many cards all stickers are equally likely.
 constexpr int FirstCards = 100;
 constexpr float EvenWeight = 0.1f;
@@ -71,7 +72,8 @@ void StickersController::StickerSelect(EStickersType type)
 {
     if (type == EStickersType::coins)
     {
-        App::ApplicationController::PlayerDataManager()->ChangeCoinsCount(CoinsCardReward, true, true, ERewardsReason::GAME_STICKER_COINS);
+        App::ApplicationController::PlayerDataManager()->ChangeCoinsCount(CoinsCardReward, true, true,
+                                                                          ERewardsReason::GAME_STICKER_COINS);
         return;
     }
     SaveModel().AddSticker(type);
@@ -84,7 +86,8 @@ std::vector<EStickersType> StickersController::GetUncollecteStickers()
     std::vector<EStickersType> types;
     for (const EStickersType type : ActiveStickers)
     {
-        const bool isComplete = SaveModel().GetStickerCount(type) >= StickersDataConfig::Instance()->GetCountForSticker(type);
+        const bool isComplete =
+            SaveModel().GetStickerCount(type) >= StickersDataConfig::Instance()->GetCountForSticker(type);
         if (!isComplete || !ClaimedRewardForSticker(type))
             types.push_back(type);
     }

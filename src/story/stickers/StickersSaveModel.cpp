@@ -9,7 +9,8 @@ using namespace App;
 
 StickersSaveModel StickersSaveModel::Load()
 {
-    return JsonExtensions::SafeDeserializeObject<StickersSaveModel>(PlayerPrefsManager::GetString(EPlayerPrefsKey::stickers, "", EPrefsScope::Global));
+    return JsonExtensions::SafeDeserializeObject<StickersSaveModel>(
+        PlayerPrefsManager::GetString(EPlayerPrefsKey::stickers, "", EPrefsScope::Global));
 }
 
 void StickersSaveModel::Save() const

@@ -144,7 +144,8 @@ void UIStickersSelectorScreen::OnStickerSelect(UIStickerItem* card)
     const bool rewarded = AdsManager::IsReadyRewardedAd(RewardedPlacement);
     const bool interstitial = AdsManager::IsReadyInterstitialAd(InterstitialPlacement);
     const bool showAds = !card->IsOpen() && (rewarded || interstitial);
-    Log::Info("Sticker select rewarded:{} inter:{} showadsButton:{}", Spelled(rewarded), Spelled(interstitial), Spelled(showAds));
+    Log::Info("Sticker select rewarded:{} inter:{} showadsButton:{}", Spelled(rewarded), Spelled(interstitial),
+              Spelled(showAds));
     _table->ShowButtons(card->IsOpen(), showAds);
 }
 
@@ -155,7 +156,8 @@ void UIStickersSelectorScreen::OnPlayAdsClick()
         return;
     ButtonFeedback::Light(Window, EButtonId::Ads);
     _table->SetButtonsInteractable(false);
-    const auto watched = Guarded(this, [this, card = SelectedCard()](EAdsShownResult result) { OnAdsResult(card, result); });
+    const auto watched =
+        Guarded(this, [this, card = SelectedCard()](EAdsShownResult result) { OnAdsResult(card, result); });
     if (rewarded)
         AdsManager::ShowRewardedVideo(RewardedPlacement, watched);
     else
