@@ -207,6 +207,30 @@ TEST_F(Hints, ADiscountWaitsForAPressHalvesThePriceAndEnds)
         });
 }
 
+class DeepDiscount : public Hints, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(DeepDiscount, StillSellsTheNextLetterForACoin)
+{
+    Configure({{"inventory_items", R"({"items": {"LETTER_NEXT": {"coins_price": 25, "initialize_level": "1_1"}}})"},
+               {"hint_letter_next_discount", GetParam()}});
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game, 100);
+            PlayerPrefsManager::SetInt(EPlayerPrefsKey::hint_next_letter_discount_seconds, 60, EPrefsScope::Global);
+            Use(game, "NextLetter");
+            EXPECT_EQ(game.TextOf("NextLetter/Price"), "1");
+            Use(game, "NextLetter");
+            Use(game, "NextLetter");
+            EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(2, 98));
+        });
+}
+
+// Less 98 percent, 25 coins round to 0 (half to even); less 99 percent, too.
+INSTANTIATE_TEST_SUITE_P(Hints, DeepDiscount, testing::Values("98", "99"));
+
 TEST_F(Hints, CountedHintsTakeOneItemAndHideAtZero)
 {
     Run(
