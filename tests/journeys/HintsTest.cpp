@@ -2,6 +2,7 @@
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/remote_config/RemoteConfigValues.h"
 #include "app/root/ApplicationController.h"
+#include "app/tutorial/TutorialData.h"
 #include "board/bonuses/TemporaryBonusesController.h"
 #include "board/grid/UIBaseWordsGrid.h"
 #include "board/hints/CasperHintManager.h"
@@ -411,6 +412,25 @@ TEST_F(Hints, AThresholdBelowTwoKeepsTheRunCounterClosed)
             LevelPlay::Spell(game, u"CAT");
             game.Until("Messages/Combo2", 2);
             EXPECT_FALSE(game.StepUntil([&] { return game.Sees("RunPanel/Run"); }, 2));
+        });
+}
+
+TEST_F(Hints, BeforeItsFirstLevelTheEasyModeNeitherCountsARunNorExplainsIt)
+{
+    Configure({{"temp_bonus_free_hints_min_level", "9_1"}, {"temp_bonus_free_hints_count_words", "2"}});
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            PlayerPrefsManager::SetBool(EPlayerPrefsKey::ETutorialStep, "Level_Words_Combo_For_Easy", false,
+                                        EPrefsScope::Global);
+            const auto seesCounter = [&] { return game.Sees("RunPanel/Run"); };
+            for (const std::u16string& word : WordList{u"CAR", u"HAT", u"CAT"})
+            {
+                LevelPlay::Spell(game, word);
+                EXPECT_FALSE(game.StepUntil(seesCounter, 1.5f)) << "after " << ToUtf8(word);
+            }
+            EXPECT_FALSE(TutorialData::IsDoneTutorialStep(ETutorialStep::Level_Words_Combo_For_Easy));
         });
 }
 
