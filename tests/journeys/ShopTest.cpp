@@ -244,7 +244,7 @@ TEST_F(Monetization, TheNextLifeClosesTheRestoreOfferAndRunsItsCallbackOnce)
         });
 }
 
-TEST_F(Monetization, TheFifthShuffleStartsTheOfferWhoseTimerKeepsClearOfTheGrid)
+TEST_F(Monetization, TheFifthShuffleStartsTheOfferWhoseTimerKeepsClearOfTheGridAndTheLevelNumber)
 {
     Run(
         [](Driver& game)
@@ -258,8 +258,11 @@ TEST_F(Monetization, TheFifthShuffleStartsTheOfferWhoseTimerKeepsClearOfTheGrid)
         [](Driver& game)
         {
             EnterLevel(game);
-            const Rect timer = Sight::RectOf(game.Until("SpecialOfferTimer/Open"));
+            game.Until("SpecialOfferTimer/Open");
+            game.Wait(1);
+            const Rect timer = Sight::RectOf(game.Find("SpecialOfferTimer/Open"));
             EXPECT_LE(timer.Max().y, Sight::RectOf(game.Find("GridArea")).Min().y);
+            EXPECT_LE(Sight::RectOf(game.Find("Gameplay/LevelNumber")).Max().x, timer.Min().x);
             game.TapWhenReady("SpecialOfferTimer/Open");
             EXPECT_EQ(game.Until("Special/OldPrice")->GetComponent<Text>()->GetText(), "$9.98");
             game.TapWhenReady("Special/Close");
