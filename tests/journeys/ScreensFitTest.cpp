@@ -8,8 +8,10 @@
 #include "driver/Layout.h"
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
+#include "foundation/state/GameStateController.h"
 #include "levels/managers/LevelsManager.h"
 #include "levels/model/LocationItem.h"
+#include "levels/screen/CurrentPlay.h"
 #include "monetization/offers/UISpecialOffer1Screen.h"
 #include "monetization/offers/UISpecialOfferStarterKitScreen.h"
 #include "support/Journey.h"
@@ -146,6 +148,40 @@ void Hints(Driver& game)
     ExpectFits(game, "pick");
 }
 
+void ReadDialogue(Driver& game)
+{
+    const auto inDialogue = [] { return static_cast<bool>(GameStateController::Instance()->InNarrative); };
+    for (int taps = 0; taps < 40 && game.StepUntil(inDialogue, 2); ++taps)
+    {
+        game.Tap(game.ScreenSize() / 2.0f);
+        game.Wait(0.7f);
+    }
+}
+
+/// The kitchen with its first chest full of keys.
+void FullChest(Driver& game)
+{
+    game.Until("Menu/Play");
+    game.Wait(2);
+    Journey::SkipTutorials();
+    Journey::Do(game, "enter");
+    game.Drag(game.ScreenSize() * Vec2(0.5f, 0.4f), game.ScreenSize() * Vec2(0.5f, 0.15f));
+    game.Until("Renovate");
+    ReadDialogue(game);
+    Player().ChangeScoreCount(60, true);
+    for (int keys = 0; keys < 4; ++keys)
+    {
+        game.TapWhenReady("Renovate");
+        game.TapWhenReady(
+            fmt::format("Upgrades/{}/Buy", Levels::CurrentPlay::Location()->UpgradesItem()->GetItemWithMinPrice()));
+        game.Wait(3);
+        ReadDialogue(game);
+    }
+    game.Until("KeysPanel/Ready");
+    game.Wait(1);
+    ExpectFits(game, "full");
+}
+
 struct Screen
 {
     const char* name;
@@ -160,6 +196,7 @@ const Screen Screens[] = {
          "temp_bonus_x2_min_level": "1_1", "temp_bonus_x2_count_words": "4"})"},
     {"ShopBubble", ShopBubble, R"({"shop_chests_bubble_delay": "3"})"},
     {"Hints", Hints},
+    {"FullChest", FullChest},
 };
 
 struct Case

@@ -30,15 +30,18 @@ float Share(const Json& item)
     return item["covered"]["share"].get<float>();
 }
 
+/// A shade or a view that the player pans, which everything else lies on.
+bool SpansTheWindow(const Rect& rect, Vec2 window)
+{
+    constexpr float Spanned = 0.9f;
+    return rect.size.x >= Spanned * window.x && rect.size.y >= Spanned * window.y;
+}
+
 /// Behind a layer that spans the window, such as a popup's shade, a text is not meant to be read.
 bool IsBehind(const Json& item, Vec2 window)
 {
-    constexpr float Spanned = 0.9f;
     const Json& cover = item["covered"];
-    if (Share(item) < 1 || !cover.contains("rect"))
-        return false;
-    const Rect by = RectFrom(cover);
-    return by.size.x >= Spanned * window.x && by.size.y >= Spanned * window.y;
+    return Share(item) >= 1 && cover.contains("rect") && SpansTheWindow(RectFrom(cover), window);
 }
 
 bool Overlap(const Rect& a, const Rect& b)
@@ -91,6 +94,8 @@ std::vector<std::string> LayoutFaults(const Json& ui, Vec2 window)
 
     for (const Json& button : ui["buttons"])
     {
+        if (SpansTheWindow(RectFrom(button), window))
+            continue;
         CheckEdges(button, window, faults);
         CheckCover(button, faults);
         for (const Json* text : texts)
