@@ -151,7 +151,8 @@ VELKO_ENUM(EPlayerPrefsKey, int,
     stickers,                                        // JSON
     stickers_enable,                                 // bool
     stickers_opened_cards,                           // int
-    upgrade_line_owed                                // JSON, per language
+    upgrade_line_owed,                               // JSON, per language
+    lucky_wheel_completed_levels                     // int, per language
 );
 // clang-format on
 } // namespace VELKO::App
