@@ -483,6 +483,39 @@ TEST_F(Chests, TheWheelComesWhenDueAndPaysTheSlotUnderThePointer)
         });
 }
 
+TEST_F(Chests, LevelsWonTowardsTheWheelCountAcrossARestart)
+{
+    home.SetRemoteConfig(R"({"start_coins_count": "0", "levels_for_daily_reward": "2"})");
+    const auto win = [](Driver& game)
+    {
+        EnterLevel(game);
+        for (const std::u16string& word : LevelPlay::UnsolvedWords())
+            LevelPlay::Spell(game, word);
+        for (int taps = 0; taps < 5 && game.StepUntil([&] { return game.CanTap("Continue"); }, 20); ++taps)
+        {
+            game.Wait(1);
+            game.Tap("Continue");
+            game.Wait(1);
+        }
+    };
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            ApplicationController::SimpleLevelsManager()->OpenLevels(1, 11, true, true);
+            win(game);
+            EXPECT_EQ(UILuckyWheelScreen::CurrentCompletedLevel(), 1);
+        });
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            win(game);
+            game.Until("LuckyWheel/Spin");
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_13");
+        });
+}
+
 TEST_F(Chests, TheWeeklyPhraseEndsOnMondayAtNine)
 {
     home.SetRemoteConfig(R"({"weekly_phrases_min_level": "1_1"})");

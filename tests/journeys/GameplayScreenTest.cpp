@@ -3,6 +3,7 @@
 #include "app/root/ApplicationController.h"
 #include "app/tutorial/TutorialData.h"
 #include "board/grid/UIBaseWordsGrid.h"
+#include "board/hints/UIHintNextLetterButton.h"
 #include "board/inventory/InventoryController.h"
 #include "board/inventory/InventoryItemsExecutor.h"
 #include "devtools/actions/DebugMethods.h"
@@ -479,6 +480,43 @@ TEST_F(GameplayScreen, APresentAndAPhraseLetterChosenForAResumedLevelLandOnClose
 
             Spell(game, present->word);
             game.Until("ClothesSelector/Crate");
+        });
+}
+TEST_F(GameplayScreen, ALevelWhoseLocationShowsFirstStartsWhenThePlayerComesDownToIt)
+{
+    home.SetRemoteConfig(R"({"game_show_location_on_level_start": "true"})");
+    const auto swipe = [](Driver& game, float fromY, float toY)
+    {
+        game.Drag(game.ScreenSize() * Vec2(0.5f, fromY), game.ScreenSize() * Vec2(0.5f, toY));
+        game.Wait(1.5f);
+    };
+    const auto inDialogue = [] { return static_cast<bool>(GameStateController::Instance()->InNarrative); };
+    Run(
+        [&](Driver& game)
+        {
+            SkipTo(game, 1, 3);
+            game.TapWhenReady("Menu/Play");
+            game.TapWhenReady("LevelIntro/Skip");
+            game.UntilGone("LevelIntro/Skip");
+            ASSERT_TRUE(game.StepUntil([] { return GameStateController::CurrentState() == EGameState::Location; }));
+            EXPECT_FALSE(game.StepUntil(inDialogue, 3)) << "nothing greets the player on the location";
+            EXPECT_FALSE(Board::UIHintNextLetterButton::UsedForceTutorial());
+
+            swipe(game, 0.3f, 0.7f);
+            ASSERT_TRUE(game.StepUntil(inDialogue, 3));
+            EXPECT_TRUE(Board::UIHintNextLetterButton::UsedForceTutorial());
+            while (game.StepUntil(inDialogue, 2))
+            {
+                game.Tap(game.ScreenSize() / 2.0f);
+                game.Wait(0.7f);
+            }
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+
+            // Once: back up and down again, the level goes on without a second greeting.
+            swipe(game, 0.6f, 0.2f);
+            swipe(game, 0.3f, 0.7f);
+            EXPECT_FALSE(game.StepUntil(inDialogue, 3));
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
         });
 }
 } // namespace VELKO

@@ -89,6 +89,13 @@ void LevelStartInfoUI::BindScreen(Fields& fields)
                    });
 }
 
+bool LevelStartInfoUI::IsWaitingForStart()
+{
+    const Ref<LevelStartInfoUI> intro = Instance();
+    return intro && !intro->IsResourcesWrapper() && intro->ScreenState() != EScreenState::CLOSE &&
+           intro->_startButton->Owner()->ActiveSelf();
+}
+
 void LevelStartInfoUI::OnBeforeShow()
 {
     IResourcesScreen::OnBeforeShow();

@@ -21,6 +21,8 @@ class LevelStartInfoUI : public Screens::IResourcesScreen<LevelStartInfoUI>
 public:
     /// Whether the player tapped during the last intro.
     static inline bool WasSkipped = false;
+    /// An event level's intro, from its show until its closing part has hidden it: it waits for its start button.
+    static bool IsWaitingForStart();
 
     using IResourcesScreen::Show;
     /// `invokeCallback` runs when the closing part starts, and `finishCallback` near its end.
