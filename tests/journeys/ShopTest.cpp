@@ -273,7 +273,7 @@ TEST_F(Monetization, TheNextLifeClosesTheRestoreOfferAndRunsItsCallbackOnce)
         });
 }
 
-TEST_F(Monetization, TheFifthShuffleStartsTheOfferWhoseTimerKeepsClearOfTheGrid)
+TEST_F(Monetization, TheFifthShuffleStartsTheOfferWhoseTimerKeepsClearOfTheGridAndTheLevelNumber)
 {
     Run(
         [](Driver& game)
@@ -287,8 +287,13 @@ TEST_F(Monetization, TheFifthShuffleStartsTheOfferWhoseTimerKeepsClearOfTheGrid)
         [](Driver& game)
         {
             EnterLevel(game);
-            const Rect timer = Sight::RectOf(game.Until("SpecialOfferTimer/Open"));
+            game.Until("SpecialOfferTimer/Open");
+            game.Wait(1);
+            const Rect timer = Sight::RectOf(game.Find("SpecialOfferTimer/Open"));
             EXPECT_LE(timer.Max().y, Sight::RectOf(game.Find("GridArea")).Min().y);
+            EXPECT_LE(Sight::RectOf(game.Find("Gameplay/LevelNumber")).Max().x, timer.Min().x);
+            // As the popup counts: hours and minutes alone would read as minutes and seconds.
+            EXPECT_THAT(game.TextOf("SpecialOfferTimer/Open"), testing::MatchesRegex("00:59:[0-9][0-9]"));
             game.TapWhenReady("SpecialOfferTimer/Open");
             EXPECT_EQ(game.Until("Special/OldPrice")->GetComponent<Text>()->GetText(), "$9.98");
             game.TapWhenReady("Special/Close");
