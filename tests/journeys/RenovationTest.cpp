@@ -597,6 +597,9 @@ TEST_F(Garden, AYesToAutoUpgradesEndsTheLocationWithoutTheSwipe)
                 });
             EXPECT_FALSE(swiped);
             EXPECT_TRUE(Upgrades().AllUpgradesAreDone());
+            game.Wait(4);
+            EXPECT_EQ(game.TextOf("TopBar/SafeArea/Bar/Score/Label"), std::to_string(CurrentPlay::Stars()))
+                << "the stars went into the upgrades";
             game.Tap("LevelEnd/Continue");
             EXPECT_TRUE(game.StepUntil(
                 [] { return LevelPlay::CurrentLevel() && LevelPlay::CurrentLevel()->LevelIndexString() == "3_1"; }));
