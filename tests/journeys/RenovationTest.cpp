@@ -11,6 +11,7 @@
 #include "screens/tutorial/UITutorScreen.h"
 #include "support/Journey.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace VELKO
@@ -294,6 +295,31 @@ TEST_F(Renovation, AnUpgradesDialogueWaitsForAPlayerWhoWentOnToTheLevelBeforeThe
             ReadDialogue(game);
             EXPECT_FALSE(InDialogue());
         });
+}
+
+TEST_F(Renovation, TheUpgradesWindowReportsTheTimeSinceItsOwnShowAlsoWhenABuyCutsItsEntranceShort)
+{
+    Run(
+        [](Driver& game)
+        {
+            OpenKitchen(game);
+            for (int buys = 0; buys < 2; ++buys)
+            {
+                const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
+                SetStars(Upgrades().GetPriceForNextItem(item));
+                game.TapWhenReady("Renovate");
+                game.Tap(Sight::RectOf(game.Until(BuyButton(item))).Center());
+                game.UntilGone("Upgrades/Close");
+                game.Wait(20);
+                ReadDialogue(game);
+            }
+        });
+    std::vector<int> times;
+    for (const Json& event : home.Calls("analytics", "event"))
+        if (event["event"] == "WindowHide" && event["parameters"]["window_name"] == "LocationUpgrades")
+            times.push_back(event["parameters"]["time"].get<int>());
+    EXPECT_THAT(times, testing::ElementsAre(testing::AllOf(testing::Ge(0), testing::Le(1)),
+                                            testing::AllOf(testing::Ge(0), testing::Le(1))));
 }
 
 TEST_F(Renovation, OneStarShortBuysNothingAndAKillKeepsBothTheTierAndTheCharge)
