@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <source_location>
+
 namespace VELKO
 {
 namespace
@@ -40,7 +42,7 @@ TEST(Ref, NamesTheExpectedTypeAndWhereItWasSetWhenFollowedEmpty)
         }
         return std::string("nothing thrown");
     };
-    const std::string where = "; it was last set at tests/engine/CoreTest.cpp:";
+    const std::string where = std::string("; it was last set at ") + std::source_location::current().file_name() + ":";
     auto ear = std::make_unique<Ear>();
     Ref<Ear> ref;
     EXPECT_EQ(message(ref),

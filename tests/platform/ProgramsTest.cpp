@@ -56,7 +56,8 @@ TEST(Programs, TheDriverAnswersEachLineAndFailsIfOneFailed)
     std::vector<Json> answers = drive("until Screen/Count 1\nui\n\nstats\nwait 1\nstats\npref _coins\npref none\n", 0);
     ASSERT_EQ(answers.size(), 7);
     EXPECT_EQ(answers[1]["scenes"], Json({"Driven"}));
-    EXPECT_EQ(answers[1]["buttons"][0].dump(), R"({"path":"Screen/Panel/Count","rect":[170,205,200,50]})");
+    EXPECT_EQ(answers[1]["buttons"][0].dump(),
+              R"({"path":"Screen/Panel/Count","rect":[170,205,200,50],"covered":{"share":0.0}})");
     EXPECT_EQ(answers[1]["texts"][0]["text"], "Count");
     EXPECT_EQ(answers[4]["frames"], 60);
     EXPECT_EQ(answers[5]["value"], 7);
