@@ -155,6 +155,28 @@ TEST_F(Diary, OnlyTheCurrentCardStartsItsLevel)
         });
 }
 
+TEST_F(Diary, AnEventsCardsOnlyExplainThatItsLevelsArePlayedFromTheEvent)
+{
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, 2, 30);
+            ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)
+                ->OpenLevels(ToInt(Levels::ELocationType::Special_Paris), 2, true, true);
+            Open(game);
+            Turn(game, "Tabs/Clothes");
+            Turn(game, "Next");
+            for (const char* card : {"LevelCard_1001_1", "LevelCard_1001_2", "LevelCard_1001_3"})
+            {
+                EXPECT_FALSE(game.Sees(std::string(card) + "/Score")) << card;
+                game.TapWhenReady(card);
+                EXPECT_EQ(Listen(game), Localization::Get("Narrative/Narrative_GameInDevelopment_SpecialLevels"))
+                    << card;
+            }
+            EXPECT_EQ(LevelPlay::CurrentLevel(), nullptr);
+        });
+}
+
 TEST_F(Diary, FiftyVisitsLeaveNoTexturesOrObjectsBehind)
 {
     options.size = {270, 480};
