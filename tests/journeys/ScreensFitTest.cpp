@@ -14,6 +14,8 @@
 #include "levels/screen/CurrentPlay.h"
 #include "monetization/offers/UISpecialOffer1Screen.h"
 #include "monetization/offers/UISpecialOfferStarterKitScreen.h"
+#include "story/diary/DiaryUI.h"
+#include "story/stickers/UIStickersSelectorScreen.h"
 #include "support/Journey.h"
 
 #include <fstream>
@@ -46,6 +48,16 @@ void ExpectApart(Driver& game, std::string_view one, std::string_view other)
 {
     const Rect both = Sight::RectOf(game.Until(one)).Intersection(Sight::RectOf(game.Until(other)));
     EXPECT_TRUE(both.size.x <= 0 || both.size.y <= 0) << one << " touches " << other;
+}
+
+/// The letters of a text, rather than its box, must keep this many pixels from the thing.
+void ExpectTextApart(Driver& game, std::string_view text, const GameObject* thing, float gap = 0)
+{
+    const std::vector<Sight::ShownText> shown = Sight::TextsBelow(game.Until(text));
+    ASSERT_FALSE(shown.empty()) << text;
+    const Rect rect = Sight::RectOf(thing);
+    const Rect both = shown.front().rect.Intersection({rect.position - gap, rect.size + 2 * gap});
+    EXPECT_TRUE(both.size.x <= 0 || both.size.y <= 0) << text << " touches " << thing->Path();
 }
 
 PlayerDataManager& Player()
@@ -182,6 +194,52 @@ void FullChest(Driver& game)
     ExpectFits(game, "full");
 }
 
+void Turn(Driver& game, std::string_view button)
+{
+    ASSERT_TRUE(game.StepUntil([] { return Story::DiaryUI::Instance()->CanAction(); }));
+    game.TapWhenReady(button);
+    game.Wait(1.6f);
+}
+
+/// The pages of the diary: a location's level cards, comics with locked frames, a full sticker set, an event.
+void Diary(Driver& game)
+{
+    game.Until("Menu/Play");
+    Journey::SkipTutorials();
+    ApplicationController::SimpleLevelsManager()->OpenLevels(2, 9, true, true);
+    ApplicationController::SimpleLevelsManager()->Initialize();
+    game.TapWhenReady("OpenDiary");
+    ASSERT_TRUE(game.StepUntil([] { return Story::DiaryUI::Instance()->CanAction(); }));
+    game.Wait(0.5f);
+    ExpectFits(game, "location");
+    for (const GameObject* letter : game.Until("LevelCard_2_9/Letters")->Children())
+        ExpectTextApart(game, "LevelCard_2_9/Number", letter);
+    Turn(game, "Tabs/Comics");
+    ExpectFits(game, "comics");
+    Turn(game, "Tabs/Stickers");
+    game.Until("StickePagecat/Claim");
+    ExpectFits(game, "stickers");
+    Turn(game, "Tabs/Clothes");
+    ExpectFits(game, "clothes");
+    Turn(game, "Next");
+    ExpectFits(game, "event");
+}
+
+/// The sticker cards that a level's end offers, face down.
+void StickerCards(Driver& game)
+{
+    game.Until("Menu/Play");
+    Journey::SkipTutorials();
+    ApplicationController::SimpleLevelsManager()->OpenLevels(2, 13, true, true);
+    Journey::Do(game, "enter");
+    Story::UIStickersSelectorScreen::Instance()->Show({});
+    game.Until("StickersSelector/Watch");
+    game.Wait(2);
+    ExpectFits(game, "cards");
+    constexpr float IconGap = 5;
+    ExpectTextApart(game, "StickersSelector/Watch/Face/Label", game.Until("StickersSelector/Watch/Face/Icon"), IconGap);
+}
+
 struct Screen
 {
     const char* name;
@@ -197,6 +255,8 @@ const Screen Screens[] = {
     {"ShopBubble", ShopBubble, R"({"shop_chests_bubble_delay": "3"})"},
     {"Hints", Hints},
     {"FullChest", FullChest},
+    {"Diary", Diary},
+    {"StickerCards", StickerCards},
 };
 
 struct Case
@@ -231,6 +291,8 @@ protected:
         options.language = GetParam().language;
         options.size = GetParam().size;
         home.SetRemoteConfig(GetParam().screen.remote);
+        home.SetPref("_stickers", R"({"items": {"cat": 6}})");
+        home.SetPref("en_keys_and_chests_completed_tasks", R"(["keys_1", "keys_2"])");
     }
 };
 } // namespace
