@@ -81,7 +81,7 @@ void EnterLevel(Driver& game)
     Levels::LevelItem& level = SkipTo(game, 1, 5);
     level.Letters = u"ACHRT";
     level.Words = {u"CAR", u"HAT", u"CAT", u"ARCH", u"CHART", u"TRACH"};
-    level.ExtraWords = {u"RAT", u"ART"};
+    level.ExtraWords = {u"RAT", u"ART", u"TAR", u"ACT", u"ARC", u"CART"};
     level.Seed.reset();
     Autoplay::Enter(game);
 }
@@ -192,6 +192,16 @@ void FullChest(Driver& game)
     game.Until("KeysPanel/Ready");
     game.Wait(1);
     ExpectFits(game, "full");
+
+    game.TapWhenReady("OpenChest");
+    game.Until("ChestOpen/Double");
+    game.Wait(5);
+    ExpectFits(game, "prizes");
+    game.TapWhenReady("ChestOpen/Double");
+    game.UntilGone("ChestOpen/Double");
+    game.Until("ChestOpen/Prizes");
+    game.Wait(0.3f);
+    ExpectFits(game, "doubled");
 }
 
 void Turn(Driver& game, std::string_view button)
@@ -199,6 +209,13 @@ void Turn(Driver& game, std::string_view button)
     ASSERT_TRUE(game.StepUntil([] { return Story::DiaryUI::Instance()->CanAction(); }));
     game.TapWhenReady(button);
     game.Wait(1.6f);
+}
+
+void FillTheDiary(const TestHome& home)
+{
+    home.SetPref("_stickers", R"({"items": {"cat": 6}})");
+    for (const char* language : {"en", "ru", "es"})
+        home.SetPref(fmt::format("{}_keys_and_chests_completed_tasks", language), R"(["keys_1", "keys_2"])");
 }
 
 /// The pages of the diary: a location's level cards, comics with locked frames, a full sticker set, an event.
@@ -240,12 +257,42 @@ void StickerCards(Driver& game)
     ExpectTextApart(game, "StickersSelector/Watch/Face/Label", game.Until("StickersSelector/Watch/Face/Icon"), IconGap);
 }
 
+/// The chest of extra words: its prizes, the same doubled after a video, and the chest once emptied.
+void ExtraWordsChest(Driver& game)
+{
+    EnterLevel(game);
+    for (const char16_t* word : {u"RAT", u"ART", u"TAR", u"ACT", u"ARC"})
+    {
+        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        LevelPlay::Spell(game, word);
+        game.Wait(1.5f);
+    }
+    game.Until("ExtraWords/Waiting", 3);
+    game.TapWhenReady("ExtraWords/Button");
+    game.Wait(2.5f);
+    if (game.CanTap("ExtraWordsScreen/Dots/Left"))
+        game.Tap("ExtraWordsScreen/Dots/Left");
+    game.TapWhenReady("ExtraWordsScreen/Claim");
+    game.Until("ChestOpen/Double");
+    game.Wait(5);
+    ExpectFits(game, "prizes");
+    game.TapWhenReady("ChestOpen/Double");
+    game.UntilGone("ChestOpen/Double");
+    game.Until("ChestOpen/Prizes");
+    game.Wait(0.3f);
+    ExpectFits(game, "doubled");
+    game.StepUntil([&] { return game.CanTap("ExtraWordsScreen/Close"); });
+    game.Wait(2);
+    ExpectFits(game, "emptied");
+}
+
 struct Screen
 {
     const char* name;
     void (*reach)(Driver& game);
     /// What the remote configuration answers, as JSON.
     const char* remote = "{}";
+    void (*prepare)(const TestHome& home) = nullptr;
 };
 
 const Screen Screens[] = {
@@ -255,8 +302,9 @@ const Screen Screens[] = {
     {"ShopBubble", ShopBubble, R"({"shop_chests_bubble_delay": "3"})"},
     {"Hints", Hints},
     {"FullChest", FullChest},
-    {"Diary", Diary},
+    {"Diary", Diary, "{}", FillTheDiary},
     {"StickerCards", StickerCards},
+    {"ExtraWordsChest", ExtraWordsChest},
 };
 
 struct Case
@@ -291,8 +339,8 @@ protected:
         options.language = GetParam().language;
         options.size = GetParam().size;
         home.SetRemoteConfig(GetParam().screen.remote);
-        home.SetPref("_stickers", R"({"items": {"cat": 6}})");
-        home.SetPref("en_keys_and_chests_completed_tasks", R"(["keys_1", "keys_2"])");
+        if (GetParam().screen.prepare)
+            GetParam().screen.prepare(home);
     }
 };
 } // namespace
