@@ -284,6 +284,8 @@ void ExtraWordsChest(Driver& game)
     game.StepUntil([&] { return game.CanTap("ExtraWordsScreen/Close"); });
     game.Wait(2);
     ExpectFits(game, "emptied");
+    EXPECT_EQ(game.TextOf("ChestPage/Count"), "0/10");
+    EXPECT_FALSE(game.Sees("ChestPage/Chest/Heap")) << "an emptied chest holds no coins";
 }
 
 struct Screen
