@@ -14,6 +14,7 @@
 #include "levels/screen/CurrentPlay.h"
 #include "monetization/offers/UISpecialOffer1Screen.h"
 #include "monetization/offers/UISpecialOfferStarterKitScreen.h"
+#include "screens/menu/MenuUIManager.h"
 #include "story/diary/DiaryUI.h"
 #include "story/stickers/UIStickersSelectorScreen.h"
 #include "support/Journey.h"
@@ -288,6 +289,43 @@ void ExtraWordsChest(Driver& game)
     EXPECT_FALSE(game.Sees("ChestPage/Chest/Heap")) << "an emptied chest holds no coins";
 }
 
+/// The intro names a level over its number, so the name itself must carry no number.
+void ExpectOneNumber(Driver& game, std::string_view number)
+{
+    game.Until("LevelIntro/Number");
+    game.Wait(0.6f);
+    EXPECT_EQ(game.TextOf("LevelIntro/Number"), number);
+    const std::string name = game.TextOf("LevelIntro/Name");
+    EXPECT_FALSE(std::ranges::any_of(name, [](char c) { return c >= '0' && c <= '9'; })) << name;
+}
+
+/// The intro of a story level.
+void StoryIntro(Driver& game)
+{
+    SkipTo(game, 2, 7);
+    game.TapWhenReady("Menu/Play");
+    ExpectOneNumber(game, "2-7");
+    ExpectFits(game, "intro");
+}
+
+/// The intro of the first level of Paris.
+void EventIntro(Driver& game)
+{
+    SkipTo(game, 1, 5);
+    game.Until("Menu/Play");
+    game.Wait(1);
+    Screens::MenuUIManager::PlaySpecialParisLevel();
+    ASSERT_TRUE(game.StepUntil(
+        [&]
+        {
+            if (game.CanTap("Narrative/Backdrop"))
+                game.Tap("Narrative/Backdrop");
+            return game.Sees("LevelIntro/Number");
+        }));
+    ExpectOneNumber(game, "1");
+    ExpectFits(game, "intro");
+}
+
 struct Screen
 {
     const char* name;
@@ -307,6 +345,8 @@ const Screen Screens[] = {
     {"Diary", Diary, "{}", FillTheDiary},
     {"StickerCards", StickerCards},
     {"ExtraWordsChest", ExtraWordsChest},
+    {"StoryIntro", StoryIntro},
+    {"EventIntro", EventIntro, R"({"special_paris_level_force_active": "1_1", "special_paris_block_location": "0"})"},
 };
 
 struct Case
