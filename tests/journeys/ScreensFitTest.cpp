@@ -326,6 +326,32 @@ void EventIntro(Driver& game)
     ExpectFits(game, "intro");
 }
 
+/// A location's first visit: its intro names it, and only then does its opening dialogue begin.
+void LocationIntro(Driver& game)
+{
+    game.StepUntil([] { return ApplicationController::SimpleLevelsManager() != nullptr; });
+    const auto opening = static_cast<ETutorialStep>(ToInt(ETutorialStep::FirstKitchenNarrative) + 1);
+    Journey::SkipTutorials({opening});
+    ApplicationController::SimpleLevelsManager()->OpenLevels(2, 1, true, true);
+    game.TapWhenReady("Menu/Play");
+    game.Until("LevelIntro/Name");
+    game.Wait(0.6f);
+    ExpectFits(game, "intro");
+    bool together = false;
+    const auto talks = [] { return static_cast<bool>(GameStateController::Instance()->InNarrative); };
+    ASSERT_TRUE(game.StepUntil(
+        [&]
+        {
+            together = together || (talks() && game.Sees("LevelIntro/Name"));
+            return talks();
+        },
+        20))
+        << "the opening dialogue";
+    EXPECT_FALSE(together) << "the dialogue began while the intro still named the location";
+    game.Wait(2);
+    ExpectFits(game, "dialogue");
+}
+
 struct Screen
 {
     const char* name;
@@ -346,6 +372,7 @@ const Screen Screens[] = {
     {"StickerCards", StickerCards},
     {"ExtraWordsChest", ExtraWordsChest},
     {"StoryIntro", StoryIntro},
+    {"LocationIntro", LocationIntro},
     {"EventIntro", EventIntro, R"({"special_paris_level_force_active": "1_1", "special_paris_block_location": "0"})"},
 };
 
