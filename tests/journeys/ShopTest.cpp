@@ -160,6 +160,35 @@ TEST_F(Monetization, AVideoPaysOnceAndItsCooldownSurvivesARestart)
     EXPECT_EQ(home.CallCount("ads", "show_rewarded"), 1);
 }
 
+TEST_F(Monetization, TheOfferAfterTheShopWaitsOutTheVideoCooldown)
+{
+    home.SetRemoteConfig(
+        R"({"coins_for_shop_ads": "25", "ads_rewarded_timer_shop_hint": "300", "rewarded_offer_after_shop_less_coins": "1000"})");
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            OpenShop(game);
+            game.TapWhenReady("Shop/Video/Watch");
+            game.Wait(7);
+            EXPECT_EQ(Coins(), 125);
+            for (int closes = 0; closes < 2; ++closes)
+            {
+                game.TapWhenReady("Shop/Close");
+                game.Wait(2);
+                EXPECT_FALSE(game.Sees("VideoOffer/Watch"));
+                OpenShop(game);
+            }
+
+            game.MoveClock(300);
+            game.Until("Shop/Video/Watch", 2);
+            game.TapWhenReady("Shop/Close");
+            game.TapWhenReady("VideoOffer/Watch");
+            game.UntilGone("VideoOffer/Watch");
+            EXPECT_EQ(Coins(), 150);
+        });
+}
+
 TEST_F(Monetization, AnAbortedVideoPaysNothingAndNeitherDoesACatalogueButton)
 {
     Run(

@@ -70,5 +70,20 @@ TEST(Programs, TheDriverAnswersEachLineAndFailsIfOneFailed)
     for (Json& answer : answers)
         EXPECT_TRUE(answer["ok"] == false && answer["error"].is_string()) << answer;
 }
+TEST(Programs, TheDriverTakesEveryWholeNumberAsASeed)
+{
+    const TestHome home;
+    for (const char* seed :
+         {"1", "2147483648", "1234560000000", "18446744073709551615", "-7", "123456789012345678901234567890"})
+    {
+        Process driver(
+            {Process::Built("tallowfern-drive"), "--home", home.Folder(), "--scene", "Driven", "--seed", seed},
+            "wait 0.1\n");
+        EXPECT_EQ(driver.Wait(), 0) << seed << driver.Errors();
+    }
+    Process driver({Process::Built("tallowfern-drive"), "--home", home.Folder(), "--seed", "7a"}, "");
+    EXPECT_EQ(driver.Wait(), 2);
+    EXPECT_THAT(driver.Errors(), HasSubstr("--seed"));
+}
 } // namespace
 } // namespace VELKO
