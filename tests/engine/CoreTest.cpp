@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <source_location>
+
 namespace VELKO
 {
 namespace
@@ -23,6 +25,36 @@ TEST(Ref, TestsFalseAndRefusesAccessOnceItsTargetIsGone)
     ear.reset();
     EXPECT_FALSE(ref || base);
     EXPECT_THROW(ref->Hear(1), NullReferenceError);
+}
+
+// The message leads to the fault: the type that was expected and the line that last gave the handle its target.
+TEST(Ref, NamesTheExpectedTypeAndWhereItWasSetWhenFollowedEmpty)
+{
+    const auto message = [](const auto& ref)
+    {
+        try
+        {
+            (void)ref.operator->();
+        }
+        catch (const NullReferenceError& error)
+        {
+            return std::string(error.what());
+        }
+        return std::string("nothing thrown");
+    };
+    const std::string where = std::string("; it was last set at ") + std::source_location::current().file_name() + ":";
+    auto ear = std::make_unique<Ear>();
+    Ref<Ear> ref;
+    EXPECT_EQ(message(ref),
+              "An empty or destroyed reference to 'VELKO::{anonymous}::Ear' was used; it was never given a target");
+    const int line = __LINE__ + 1;
+    ref = ear.get();
+    const Ref<Object> base = ref;
+    ear.reset();
+    EXPECT_EQ(message(ref),
+              "An empty or destroyed reference to 'VELKO::{anonymous}::Ear' was used" + where + std::to_string(line));
+    EXPECT_EQ(message(base),
+              "An empty or destroyed reference to 'VELKO::Object' was used" + where + std::to_string(line));
 }
 
 TEST(Event, KnowsAListenerByOwnerAndMethodAndDropsItWithItsOwner)
