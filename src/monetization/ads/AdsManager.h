@@ -44,7 +44,8 @@ public:
     /// In pixels.
     static float GetBannerHeight();
 
-    static inline bool EnableLogs = true;
+    /// Developer mode switches it on in a release build.
+    static inline bool EnableLogs = DiagnosticLogsAtStart;
 
     static inline Event<EAdsType> onAdOpening;
     static inline Event<EAdsType> onAdClosed;
