@@ -10,6 +10,7 @@
 #include "foundation/vocabulary/ELanguage.h"
 #include "platform/services/LinkService.h"
 #include "screens/dialogs/MessageDialogUI.h"
+#include "support/Bounded.h"
 #include "support/Journey.h"
 
 #include <nlohmann/json.hpp>
@@ -286,13 +287,16 @@ TEST_F(Shell, ALanguageChangeSurvivesALongAbsenceWhileTheMenuReloads)
             game.Tap(spanish);
             game.TapWhenReady("LoseProgress/Accept");
             // Away at any moment of the reload, and back after long enough for a new session.
-            do
+            const auto awayAndBack = [&game]
             {
                 game.Pause();
                 game.MoveClock(GameEventsManager::SESSIONS_DELAY + 1);
                 game.Resume();
                 game.Step();
-            } while (!game.CanTap("Menu/Play"));
+            };
+            awayAndBack();
+            RepeatWhile(
+                "reloading in Spanish", 3600, [&game] { return !game.CanTap("Menu/Play"); }, awayAndBack);
             EXPECT_EQ(game.TextOf("Menu/Play"), "Jugar");
         });
 }

@@ -42,6 +42,7 @@ namespace
 constexpr int HandOverFrames = 3;
 constexpr float WordsTutorialPoll = 0.25f;
 constexpr float SpecialNarrativePoll = 0.5f;
+constexpr float ComingDownPoll = 0.25f;
 constexpr float DueOfferPoll = 0.5f;
 /// Polls in a row in which the level must take input, so that a popup never slips in between two dialogues.
 constexpr int DueOfferCalmPolls = 2;
@@ -155,6 +156,8 @@ void GameplayUIManager::OnAfterShow()
     const auto hardMode = Words::HardGameModeController::Instance();
     if (!player->IsLastSavedLevelEqualTo(level))
         hardMode->CheckEnable(level);
+    _startOnComingDown = std::exchange(CrossSceneController::StartLevelOnComingDown, false) &&
+                         CrossSceneController::ShowImmediateLocation;
     CoroutineExecutor::LocalExecute(HandOverLevel(level, CrossSceneController::ShowImmediateLocation), this);
     SetScreenState(Screens::EScreenState::OPEN);
 }
@@ -224,7 +227,8 @@ Task GameplayUIManager::HandOverLevel(LevelItem* level, bool showImmediateLocati
 {
     for (int frame = 0; frame < HandOverFrames; ++frame)
         co_await NextFrame();
-    SelectorLettersController::Instance()->Initialize(level, showImmediateLocation);
+    // A wheel that is to make its entrance later waits off its places.
+    SelectorLettersController::Instance()->Initialize(level, showImmediateLocation && !_startOnComingDown);
     WaitFadeAndDo(level, showImmediateLocation);
     if (_gameFreeHintController)
         _gameFreeHintController->Initialize();
@@ -247,6 +251,11 @@ Task GameplayUIManager::StartLevel(LevelItem* level, bool showImmediateLocation)
     co_await NextFrame();
     GameEventsManager::LogActionHandler(EGameAction::LevelStart, level);
     const auto controller = SelectorLettersController::Instance();
+    if (showImmediateLocation && std::exchange(_startOnComingDown, false))
+    {
+        co_await WaitForGameSide(ComingDownPoll);
+        showImmediateLocation = false;
+    }
     if (!showImmediateLocation)
     {
         Greet(level);

@@ -138,7 +138,8 @@ int main(int argc, char** argv)
     const bool isListing = argc == 6 && std::string_view(argv[5]) == "--missing";
     if (argc != 5 && !isListing)
     {
-        std::cerr << "Usage: tallowfern-level-baker CONTENT_FOLDER WORDNET_FOLDER WORDS_FOLDER BAKED_FOLDER [--missing]\n";
+        std::cerr
+            << "Usage: tallowfern-level-baker CONTENT_FOLDER WORDNET_FOLDER WORDS_FOLDER BAKED_FOLDER [--missing]\n";
         return EXIT_FAILURE;
     }
     try
