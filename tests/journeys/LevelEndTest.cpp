@@ -279,6 +279,9 @@ TEST_P(WordMeanings, TheDictionaryPageAndTheWonLevelExplainTheWordsFound)
 
             const std::vector<std::u16string> words = LevelPlay::UnsolvedWords();
             WinByTaps(game);
+            // The button takes presses once its panel has faded in.
+            game.Until("LevelEnd/Dictionary");
+            game.Wait(2);
             game.TapWhenReady("LevelEnd/Dictionary");
             game.Until("ExtraWordsScreen/Close");
             game.Wait(1);
