@@ -7,8 +7,10 @@
 #include "levels/managers/LevelsManager.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "modes/rules/SpecialItemsGameModeController.h"
+#include "modes/rules/SpecialScoreGameModeController.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "screens/menu/MenuUIManager.h"
+#include "support/Bounded.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -104,11 +106,13 @@ TEST_P(EachRule, EndsTheLevelAndOnlyALossCostsALife)
             Enter(game, rule.style, rule.params);
             if (rule.style == ELevelType::SpecialTimer && !rule.wins)
                 game.Wait(20);
-            while (Level().IsGame())
-            {
-                const auto words = RulePlay::WordsByMerit();
-                Spell(game, rule.wins ? words.front() : words.back());
-            }
+            RepeatWhile(
+                "spelling the rule's words", 100, [] { return Level().IsGame(); },
+                [&]
+                {
+                    const auto words = RulePlay::WordsByMerit();
+                    Spell(game, rule.wins ? words.front() : words.back());
+                });
             ExpectEnd(game, rule.wins);
         });
 }
@@ -124,6 +128,33 @@ INSTANTIATE_TEST_SUITE_P(Rules, EachRule,
                                          RuleCase{"TimerWon", ELevelType::SpecialTimer, {"20"}, true},
                                          RuleCase{"TimerRunOut", ELevelType::SpecialTimer, {"20"}, false}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(EventRules, ALostScoreLevelShowsAllItsPointsInThePictureBehindTheFailedScreen)
+{
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialScore, {"3", "999"});
+            const auto labels = FindObjectsOfType<Text>(true);
+            const auto label =
+                std::ranges::find_if(labels, [](const Text* text)
+                                     { return text->Owner()->Path().ends_with("ScoreRule/Panel/Points/Label"); });
+            ASSERT_NE(label, labels.end());
+            // The failed screen takes its picture of the level as the level ends.
+            static std::string pictured;
+            Level().onLevelEnd.Add(*label, [label = *label](Levels::LevelItem*, bool) { pictured = label->GetText(); });
+
+            int points = 0;
+            while (Level().IsGame())
+            {
+                const std::u16string word = RulePlay::WordsByMerit().front();
+                points += Modes::SpecialScoreGameModeController::Scores.at(static_cast<int>(word.size()));
+                Spell(game, word);
+            }
+            game.Until("LevelFailed/Restart");
+            EXPECT_EQ(pictured, fmt::format("{}/999", points));
+        });
+}
 
 TEST_F(EventRules, LeavingInMidLevelIsConfirmedAndCostsOneLife)
 {
@@ -158,8 +189,11 @@ TEST_F(EventRules, HintsSpareBadFoodWhichSharesNoWordWithGoodFood)
             EXPECT_EQ(good, 3);
             EXPECT_EQ(bad, 2);
 
-            while (Level().IsGame() && Level().SetAndOpenRandomLetterCell(EInventoryItem::LETTER_RANDOM, true))
-                game.Wait(4);
+            RepeatWhile(
+                "opening random letters", 500,
+                []
+                { return Level().IsGame() && Level().SetAndOpenRandomLetterCell(EInventoryItem::LETTER_RANDOM, true); },
+                [&game] { game.Wait(4); });
             ExpectEnd(game, true);
         });
 }
@@ -330,11 +364,13 @@ TEST_F(EventRules, TheClockWaitsWhileTheDialogueExplainsIt)
             // Left unread for longer than the whole time, the dialogue must not cost the level.
             game.Wait(90);
             EXPECT_FALSE(game.Sees("LevelFailed/Restart"));
-            while (game.CanTap("Narrative/Backdrop"))
-            {
-                game.Tap("Narrative/Backdrop");
-                game.Wait(1);
-            }
+            RepeatWhile(
+                "reading the dialogue", 100, [&game] { return game.CanTap("Narrative/Backdrop"); },
+                [&game]
+                {
+                    game.Tap("Narrative/Backdrop");
+                    game.Wait(1);
+                });
             const auto secondsLeft = [&game]
             {
                 const auto parts = Split(game.TextOf("TimerRule/TimeLeft"), ':');
@@ -354,8 +390,9 @@ TEST_F(EventRules, TheLastLifeLostOpensTheShopOnTheCountAndTheTimeToTheNextLife)
         [](Driver& game)
         {
             Enter(game, ELevelType::SpecialFood, {"3", "1", "LION"});
-            while (Level().IsGame())
-                Spell(game, RulePlay::WordsByMerit().back());
+            RepeatWhile(
+                "spelling the worst words", 100, [] { return Level().IsGame(); },
+                [&game] { Spell(game, RulePlay::WordsByMerit().back()); });
             // The button takes taps once it has grown.
             game.Until("LevelFailed/GetLives");
             game.Wait(1);
@@ -374,8 +411,9 @@ TEST_F(EventRules, TooFewParamsAreLoggedAndTheClassicRuleTakesOver)
         {
             Enter(game, ELevelType::SpecialItems, {"1"});
             EXPECT_FALSE(game.Sees("ItemsRule/Panel"));
-            while (Level().IsGame())
-                Spell(game, LevelPlay::UnsolvedWords().front());
+            RepeatWhile(
+                "spelling the level's words", 100, [] { return Level().IsGame(); },
+                [&game] { Spell(game, LevelPlay::UnsolvedWords().front()); });
             ExpectEnd(game, true);
             EXPECT_THAT(game.Stats().errors, testing::AllOf(testing::Not(testing::IsEmpty()),
                                                             testing::Each(testing::HasSubstr("too few params"))));

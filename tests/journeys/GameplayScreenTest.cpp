@@ -16,6 +16,7 @@
 #include "puzzle/controller/SelectorLettersController.h"
 #include "rewards/weekly_phrases/WeeklyPhrasesController.h"
 #include "story/clothes/ClothesGameBoxController.h"
+#include "support/Bounded.h"
 #include "support/Journey.h"
 
 #include <nlohmann/json.hpp>
@@ -57,8 +58,10 @@ protected:
 
     static void SolveAll(Driver& game)
     {
-        while (Level().ExecuteCompleteWord(Words::EHintExecuteType::NEXT, EInventoryItem::NONE, true))
-            game.Step(2);
+        RepeatWhile(
+            "completing the level's words", 100,
+            [] { return Level().ExecuteCompleteWord(Words::EHintExecuteType::NEXT, EInventoryItem::NONE, true); },
+            [&game] { game.Step(2); });
     }
 
     /// Wins the story's last level, passes its end and plays on from the menu; whether a level came.
@@ -230,8 +233,8 @@ TEST_F(GameplayScreen, AHintWithNothingLeftToOpenIsFree)
             const auto before = wealth();
 
             // Every letter that is still closed has an effect on its way.
-            while (Board::InventoryItemsExecutor::Execute(EInventoryItem::LETTER_RANDOM, false))
-                continue;
+            RepeatWhile("opening random letters", 500,
+                        [] { return Board::InventoryItemsExecutor::Execute(EInventoryItem::LETTER_RANDOM, false); });
             ASSERT_FALSE(Level().IsAllCompleted());
             game.Tap("NextLetter/Button");
             EXPECT_EQ(wealth(), before);

@@ -68,12 +68,13 @@ bool ShowShuffleTutorial(const LevelItem* level)
     return true;
 }
 
-bool ShowNextLetterTutorial(const LevelItem* level)
+/// The tutorial describes the button as it is on screen: the hint, or the video that earns coins for it.
+bool ShowNextLetterTutorial(const LevelItem* level, bool offersVideo)
 {
     if (UIHintNextLetterButton::ClickedOnce() || UIHintNextLetterButton::UsedForceTutorial() ||
         !level->Equals(FirstHintsLevel))
         return false;
-    NarrativeController::ShowHintLetterNext([level] { ShowShuffleTutorial(level); });
+    NarrativeController::ShowHintLetterNext([level] { ShowShuffleTutorial(level); }, offersVideo);
     UIHintNextLetterButton::SetUsedForceTutorial(true);
     return true;
 }
@@ -286,7 +287,16 @@ Task GameplayUIManager::StartLevel(LevelItem* level, bool showImmediateLocation)
 
 void GameplayUIManager::Greet(LevelItem* level)
 {
-    bool isGreeted = ShowNextLetterTutorial(level) || ShowShuffleTutorial(level);
+    const auto offersVideo = [this]
+    {
+        return std::ranges::any_of(_helpButtons,
+                                   [](const Ref<UIBaseGameHelpButton>& button)
+                                   {
+                                       const auto* next = dynamic_cast<const UIHintNextLetterButton*>(button.Get());
+                                       return next && next->OffersVideo();
+                                   });
+    };
+    bool isGreeted = ShowNextLetterTutorial(level, offersVideo()) || ShowShuffleTutorial(level);
     if (!isGreeted)
     {
         ShowLaterHintTutorials(level);

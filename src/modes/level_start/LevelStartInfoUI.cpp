@@ -54,6 +54,12 @@ void LevelStartInfoUI::Show(LocationItem* location, bool allowSkip, Action invok
     StartIntro(false, allowSkip, std::move(invokeCallback), std::move(finishCallback));
 }
 
+bool LevelStartInfoUI::IsShowing()
+{
+    const auto intro = Instance();
+    return intro && intro->ScreenState() != EScreenState::CLOSE;
+}
+
 void LevelStartInfoUI::SetAllowSkip()
 {
     Load()->_allowSkip = true;

@@ -30,6 +30,8 @@ public:
     void Show(Levels::LocationItem* location, bool allowSkip, Action invokeCallback, Action finishCallback);
     /// Tells the intro that loading is done.
     void SetAllowSkip();
+    /// Whether an intro is on the screen, from its opening to the end of its closing part.
+    static bool IsShowing();
 
     void Start() override;
 

@@ -25,7 +25,7 @@ public:
     /// Whether the wheel should open at the start of this level. It also notes whether the level will count.
     static bool CanShowNeeded(const Levels::LevelItem* level);
     /// After a win in this level: the wheel may open at the next level's start, in the frame after it loads, so its
-    /// pictures are sent to the card while the level's end is shown.
+    /// textures are sent to the GPU while the level's end is shown.
     static void WarmAfterWin(const Levels::LevelItem* level);
     /// Introduces the wheel, once, on its first level.
     static bool CheckNarrative(const Levels::LevelItem* level);
