@@ -25,6 +25,7 @@ using Lives = Modes::SpecialModeLivesController;
 using Zoo = Modes::SpecialZooModeController;
 
 constexpr int LifePeriod = 1200;
+constexpr int FullLives = 5;
 
 class Events : public Journey
 {
@@ -373,5 +374,35 @@ TEST_F(Events, SwipesWaitUntilAnEventLevelsIntroHasClosed)
             }
         });
 }
+/// Whether the player starts the event level before closing the game.
+class LeavingAnEventLevel : public Events, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LeavingAnEventLevel, CostsALifeOnlyOnceTheLevelHasBegun)
+{
+    const bool begun = GetParam();
+    SkipStoryTo(3, 13);
+    Run(
+        [begun](Driver& game)
+        {
+            constexpr std::string_view Start = "LevelIntro/Bottom/StartPulse/Start";
+            Reach(game, "Events/Paris/EventFace");
+            game.TapWhenReady("Events/Paris/Button");
+            game.Until(Start);
+            game.Wait(2);
+            if (begun)
+            {
+                game.TapWhenReady(Start);
+                ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            }
+            EXPECT_EQ(Lives::Lives(), Lives::MaxLives());
+        });
+    const Json lives = home.Pref("en_special_lives");
+    EXPECT_EQ(lives.is_null() ? FullLives : lives.get<int>(), begun ? FullLives - 1 : FullLives);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeavingAnEventLevel, testing::Bool(),
+                         [](const auto& test) { return test.param ? "MidLevel" : "DuringTheIntro"; });
 } // namespace
 } // namespace VELKO
