@@ -344,6 +344,32 @@ TEST_F(Diary, TheStickerScreenPaysForAnEmptyHandAndGoesOnOnce)
         });
 }
 
+TEST_F(Diary, AStickerVideoThatFailsToShowIsReportedAsAFailureAndOneThatShowsInTurn)
+{
+    home.SetBehaviour(R"({"ads": {"show_rewarded": {"fail": true}}})");
+    Run(
+        [this](Driver& game)
+        {
+            Reach(game, 2, 13);
+            Do(game, "enter");
+            UIStickersSelectorScreen::Instance()->Show(nullptr);
+            game.TapWhenReady("StickersSelector/Watch");
+            game.Wait(3);
+            EXPECT_FALSE(game.Sees("StickersSelector/Pick"));
+
+            home.SetBehaviour("{}");
+            game.Wait(5);
+            game.TapWhenReady("StickersSelector/Watch");
+            game.Until("StickersSelector/Pick", 10);
+        });
+    std::vector<std::string> reported;
+    for (const std::string& event : home.Events("AppMetrica"))
+        if (event.starts_with("Rewarded") || event == "StickerShowAds")
+            reported.push_back(event);
+    EXPECT_THAT(reported,
+                testing::ElementsAre("RewardedShowFailed", "RewardedShown", "StickerShowAds", "RewardedComplete"));
+}
+
 TEST_F(Diary, OpenedChestsUnlockFramesWhoseBubblesShowOnATap)
 {
     home.SetPref("en_keys_and_chests_completed_tasks", R"(["keys_1", "keys_2", "keys_3", "keys_4"])");
