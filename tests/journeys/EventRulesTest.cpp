@@ -404,6 +404,33 @@ TEST_F(EventRules, TheLastLifeLostOpensTheShopOnTheCountAndTheTimeToTheNextLife)
         });
 }
 
+TEST_F(EventRules, TheLevelFailedScreenCountsDownToTheNextLifeAndOffersTheRetryWhenItComes)
+{
+    home.SetPref("en_special_lives", 1);
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialFood, {"3", "1", "LION"});
+            while (Level().IsGame())
+                Spell(game, RulePlay::WordsByMerit().back());
+            game.Until("LevelFailed/GetLives");
+            EXPECT_EQ(game.TextOf("LevelFailed/Cost"), "-1");
+            EXPECT_EQ(game.TextOf("LevelFailed/Cheer"), Localization::Get("LevelFailedNoLives"));
+            EXPECT_THAT(game.TextOf("LevelFailed/NextLife"), testing::MatchesRegex("[0-5][0-9]:[0-5][0-9]"));
+
+            // The life comes while the player looks at the screen, without a visit to the shop.
+            game.MoveClock(static_cast<float>(Lives::LivesTimeOut()));
+            game.Until("LevelFailed/Restart", 5);
+            EXPECT_FALSE(game.Sees("LevelFailed/GetLives"));
+            EXPECT_FALSE(game.Sees("LevelFailed/NextLife"));
+            EXPECT_EQ(game.TextOf("LevelFailed/Cost"), "-1");
+            EXPECT_EQ(game.TextOf("LevelFailed/Cheer"), Localization::Get("LevelFailedCheer"));
+            game.Wait(1);
+            game.TapWhenReady("LevelFailed/Restart");
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        });
+}
+
 TEST_F(EventRules, TooFewParamsAreLoggedAndTheClassicRuleTakesOver)
 {
     Run(
