@@ -3,8 +3,6 @@
 #include "app/remote_config/RemoteConfigValues.h"
 #include "platform/Platform.h"
 
-#include <filesystem>
-
 namespace VELKO::Screens
 {
 void PrivacyPolicy::Open()
@@ -17,7 +15,7 @@ void PrivacyPolicy::Open()
 
     const std::string page = "privacy/" + Localization::LanguageCode() + ".html";
     if (const std::optional<std::string> path = Content::Locate(page))
-        Platform::Links().OpenUrl(FileUrl(std::filesystem::absolute(*path).string()));
+        Platform::Links().OpenUrl(FileUrl(*path));
     else
         Log::Error("PrivacyPolicy -> the game's content lacks {}", page);
 }
