@@ -1,3 +1,4 @@
+#include "levels/files/LocationFile.h"
 #include "levels/files/LocationsConfigs.h"
 #include "puzzle/crossword/CrosswordsAlgorithm2.h"
 #include "puzzle/dictionary/WordsDictionaryConfigs.h"
@@ -135,6 +136,8 @@ protected:
         EXPECT_EQ(location.LocationType(), type);
         EXPECT_EQ(location.LocationIndex(), index);
         EXPECT_EQ(location.LevelsCount(), levelCount);
+        // The game holds the copies of a location in a player's home to these rules when it reads them.
+        EXPECT_EQ(LocationFile::FindFault(location), std::nullopt);
         ASSERT_TRUE(location.UpgradesItem());
         const std::vector<int> prices = location.UpgradesItem()->GetPricesForNextUpgrades(false);
         EXPECT_EQ(prices.size(), hasUpgrades ? 20u : 0u);

@@ -229,7 +229,7 @@ TEST_F(RenderTest, InterleavedTexturesOfOneKindShareDrawCallsAndKeepTheirColours
 TEST_F(RenderTest, ShapesJoinAnEarlierDrawOfTheirPictureOnlyWhereNothingDrawnSinceLiesUnderThem)
 {
     MakeOverlay("");
-    // Four kinds of texture, which never share a draw, and a fifth picture of the first kind.
+    // Four kinds of texture, which never share a draw call, and a fifth texture of the first kind.
     const std::array<Vec2Int, 5> sizes{{{8, 8}, {6, 8}, {8, 6}, {6, 6}, {4, 4}}};
     std::vector<Sprite> sprites;
     for (std::uint8_t i = 0; i < 5; ++i)
@@ -242,7 +242,7 @@ TEST_F(RenderTest, ShapesJoinAnEarlierDrawOfTheirPictureOnlyWhereNothingDrawnSin
         object->AddComponent<Image>()->SetSprite(sprites[index]);
     };
 
-    // Apart from each other, seventeen cells take a draw for each kind.
+    // Apart from each other, seventeen cells take a draw call for each kind.
     std::vector<std::pair<Vec2, std::string>> expected;
     for (int i = 0; i < 17; ++i)
     {
@@ -254,7 +254,7 @@ TEST_F(RenderTest, ShapesJoinAnEarlierDrawOfTheirPictureOnlyWhereNothingDrawnSin
     ExpectColors(Renderer::Capture(), expected);
     EXPECT_EQ(Renderer::DrawCalls(), 4);
 
-    // One that lies over a cell drawn after the last of its picture keeps its place above it.
+    // One that lies over a cell drawn after the last of its texture keeps its place above it.
     cell(0, {0, 110 * 15 - 880}, {300, 60});
     expected[15].second = "#000000";
     expected.emplace_back(Vec2(0, 110 * 15 - 880 + 45), "#030000");
@@ -266,7 +266,7 @@ TEST_F(RenderTest, LargePlainColourGetsADrawThatSamplesNoPicture)
 {
     MakeOverlay("<Image name='Picture' size='200'/><Image name='Plain' color='#00FF00'/>");
     Get<Image>("Picture").SetSprite(SolidSprite({255, 0, 0, 255}));
-    // A small patch of plain colour rides along with the picture; every pixel of a large one would pay for sampling.
+    // A small patch of plain colour rides along with the texture; every pixel of a large one would pay for sampling.
     for (const auto& [size, draws] : {std::pair{20.0f, 1}, std::pair{1500.0f, 2}})
     {
         root->Find("Plain")->SetSize(Vec2(size));
@@ -350,20 +350,20 @@ TEST_F(RenderTest, ShapesWhollyUnderAnOpaqueOneAreLeftOutAlsoWhenBothAreTurned)
                                <Image name='Window' size='300'><Mask/><Image name='Masked' size='300'/></Image>
                                <Image name='Cover' size='800' color='#00FF00'/>
                            </Object>)");
-    // Of another kind than the one beside it, so that it has a draw of its own.
+    // Of another kind than the one beside it, so that it has a draw call of its own.
     Get<Image>("Inside").SetSprite(SolidSprite({255, 0, 0, 255}, {6, 6}));
     Get<Image>("Poking").SetSprite(SolidSprite({0, 0, 255, 255}));
     Get<Image>("Masked").SetSprite(SolidSprite({255, 255, 0, 255}));
     Get<Image>("Window").SetSprite(SolidSprite({255, 255, 255, 255}));
     const Texture& inside = *Get<Image>("Inside").GetSprite().GetTexture();
 
-    // The turned cover hides a picture turned with it, but not one that reaches past its edge.
+    // The turned cover hides a texture turned with it, but not one that reaches past its edge.
     ExpectColors(Renderer::Capture(), {{{0, 0}, "#00FF00"}, {{470, 80}, "#0000FF"}, {{0, 480}, "#000000"}});
     const DrawList& frame = Renderer::BuildFrame();
     EXPECT_FALSE(Draws(frame, inside));
     EXPECT_TRUE(Draws(frame, *Get<Image>("Poking").GetSprite().GetTexture()));
     EXPECT_TRUE(Gpu::Current()->Holds(inside));
-    // The mask's own shape is still drawn, as the card needs it to end the mask; what it shows is not.
+    // The mask's own shape is still drawn, as the GPU needs it to end the mask; what it shows is not.
     EXPECT_TRUE(Draws(frame, *Get<Image>("Window").GetSprite().GetTexture()));
     EXPECT_FALSE(Draws(frame, *Get<Image>("Masked").GetSprite().GetTexture()));
 
@@ -408,7 +408,7 @@ TEST_F(RenderTest, APictureDrawnIntoOverAnOpaqueShapeCoversAsAnOpaqueSpriteDoes)
 
 TEST_F(RenderTest, LargePicturesShownNearTheirSizeAreSampledOnlyAtFullSize)
 {
-    // A screen large enough for a picture to be worth it.
+    // A screen large enough for a texture to be worth it.
     Screen::SetWindowSize(540, 960);
     MakeOverlay(black + "<Image name='Picture' size='512'/>");
     Bitmap halves(256, 256, {255, 0, 0, 255});
@@ -429,10 +429,10 @@ TEST_F(RenderTest, LargePicturesShownNearTheirSizeAreSampledOnlyAtFullSize)
         ExpectColors(Renderer::Capture(), {{{-size / 4, 0}, "#FF0000"}, {{size / 4, 0}, "#0000FF"}});
         EXPECT_TRUE(isFullSize()) << size;
     }
-    // Shown at a third of its size the card takes a halving, and so does the list.
+    // Shown at a third of its size the GPU takes a smaller mip level, and so does the list.
     root->Find("Picture")->SetSize(Vec2(170));
     EXPECT_FALSE(isFullSize());
-    // As are small pictures, which are not worth a draw of their own.
+    // As are small textures, which are not worth a draw call of their own.
     Screen::SetWindowSize(108, 192);
     root->Find("Picture")->SetSize(Vec2(512));
     EXPECT_FALSE(isFullSize());
@@ -451,7 +451,7 @@ TEST_F(RenderTest, PagesLoadWhenFirstShownAndOnlyTheLatestStayAfterARelease)
     release();
     EXPECT_LT(Renderer::TextureMegabytes(), 0.5);
 
-    // Each location's backdrop has a page of its own.
+    // Each location's backdrop has an atlas page of its own.
     std::vector<Sprite> backdrops;
     const std::string index = Content::Read("art/index.txt").value_or("");
     const std::regex backdrop(R"x("(locations/[a-z_]+/backdrop)")x");
@@ -481,7 +481,7 @@ TEST_F(RenderTest, PagesLoadWhenFirstShownAndOnlyTheLatestStayAfterARelease)
     picture.SetAnchoredPosition({0, 0});
     ExpectColors(Renderer::Capture(), {{{0, 0}, colors.front()}});
 
-    // Once nothing shows them, the pages go after a few releases, and no budget of them stays behind.
+    // Once nothing shows them, the atlas pages go after a few releases, and no budget of them stays behind.
     picture.SetAnchoredPosition({0, 5000});
     for (int i = 0; i < 8; ++i)
         release();
@@ -511,7 +511,7 @@ TEST_F(RenderTest, PagesOfWhatIsMadeReachTheCardBeforeTheyShowAndDrawAsReadInThe
         Renderer::Capture();
     }
     ASSERT_TRUE(gpu.Holds(*page));
-    // Warmed pages stay across the release that follows their scene.
+    // Warmed atlas pages stay across the release that follows their scene.
     Renderer::ReleaseUnused();
     EXPECT_TRUE(gpu.Holds(*page));
     disc->Find("Disc")->SetActive(true);
@@ -571,7 +571,7 @@ TEST_F(RenderTest, PagePreloadedWhileItsSceneLoadsDrawsAsOneReadInItsFrame)
                                    std::span(readInItsFrame.Data(), readInItsFrame.Width() * readInItsFrame.Height())));
     ExpectColors(preloaded, {{{0, 0}, "#FFFFFF"}, {{0, 400}, "#000000"}});
 
-    // A page on the card is not read again, and one that is never shown is let go.
+    // An atlas page on the GPU is not read again, and one that is never shown is let go.
     Renderer::Preload({&page, 1});
     EXPECT_FALSE(TextureLoader::IsPreloading(*page));
     const TexturePtr other = Sprite::Find("menu/backdrop").GetTexture();
@@ -582,7 +582,7 @@ TEST_F(RenderTest, PagePreloadedWhileItsSceneLoadsDrawsAsOneReadInItsFrame)
     EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(RenderTest, PictureIsReadWithItsHalvingsOrNotAtAll)
+TEST_F(RenderTest, TextureIsReadWithItsMipLevelsOrNotAtAll)
 {
     const TestHome home;
     const std::string path = (home.Folder() / "page.png").string();
@@ -606,7 +606,7 @@ TEST_F(RenderTest, PictureIsReadWithItsHalvingsOrNotAtAll)
     EXPECT_THAT(TextureLoader::Read(path, 1, 1), testing::SizeIs(1));
 }
 
-TEST_F(RenderTest, HalvingAveragesEachBoxOfFourPremultipliedPixels)
+TEST_F(RenderTest, EachMipLevelAveragesBoxesOfFourPremultipliedPixels)
 {
     Bitmap box(3, 3, {0, 0, 0, 0});
     box.At(0, 0) = {200, 100, 0, 200};

@@ -189,6 +189,14 @@ TEST_F(Monetization, TheOfferAfterTheShopWaitsOutTheVideoCooldown)
         });
 }
 
+/// Whether a text that reads so shows anywhere on the screen within the next seconds.
+bool ShowsTextWithin(Driver& game, const std::string& text, float seconds)
+{
+    const auto shows = [&]
+    { return std::ranges::any_of(Sight::Texts(), [&](const Sight::ShownText& shown) { return shown.text == text; }); };
+    return game.StepUntil(shows, seconds);
+}
+
 TEST_F(Monetization, AnAbortedVideoPaysNothingAndNeitherDoesACatalogueButton)
 {
     Run(
@@ -200,9 +208,28 @@ TEST_F(Monetization, AnAbortedVideoPaysNothingAndNeitherDoesACatalogueButton)
             game.Tap(Sight::RectOf(game.Find("Gold1/Price")).Center());
             game.TapWhenReady("Shop/Video/Watch");
             game.TapWhenReady("Ad/Close");
-            game.Wait(5);
+            EXPECT_TRUE(ShowsTextWithin(game, Localization::Get("Message_AdsRewarded_Closed"), 3));
+            game.Wait(3);
             EXPECT_EQ(Coins(), 100);
-            EXPECT_TRUE(game.Sees("Shop/Video/Wait"));
+            // Nothing was watched, so nothing is waited for.
+            EXPECT_FALSE(game.Sees("Shop/Video/Wait"));
+            game.TapWhenReady("Shop/Video/Watch");
+        });
+}
+
+TEST_F(Monetization, AVideoThatFailsToShowSaysSoAndStartsNoWait)
+{
+    home.SetBehaviour(R"({"ads": {"show_rewarded": {"fail": true}}})");
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            OpenShop(game);
+            game.TapWhenReady("Shop/Video/Watch");
+            EXPECT_TRUE(ShowsTextWithin(game, Localization::Get("MessageTextAdsError"), 4));
+            game.Wait(3);
+            EXPECT_EQ(Coins(), 100);
+            EXPECT_FALSE(game.Sees("Shop/Video/Wait"));
         });
 }
 

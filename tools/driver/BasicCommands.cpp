@@ -54,16 +54,17 @@ void Ui(Driver&, const Arguments&, Json& answer)
 
     answer["texts"] = Json::array();
     for (const Sight::ShownText& shown : Sight::Texts())
-        answer["texts"].push_back({{"path", shown.object->Path()},
-                                   {"text", shown.text},
-                                   {"rect", RectJson(shown.rect)},
-                                   {"cut", shown.cut},
-                                   {"covered", CoverJson(shown.cover)}});
+        if (!shown.hidden)
+            answer["texts"].push_back({{"path", shown.object->Path()},
+                                       {"text", shown.text},
+                                       {"rect", RectJson(shown.rect)},
+                                       {"cut", shown.cut},
+                                       {"covered", CoverJson(shown.cover)}});
 
     answer["buttons"] = Json::array();
     for (const GameObject* object : HitTest::Tappable())
         answer["buttons"].push_back({{"path", object->Path()},
-                                     {"rect", RectJson(Sight::RectOf(object))},
+                                     {"rect", RectJson(Sight::ShownRectOf(object))},
                                      {"covered", CoverJson(Sight::CoverOf(object))}});
 }
 
