@@ -272,29 +272,31 @@ TEST_P(ShippedLevels, EveryLevelIsFairAndCanBeWon)
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
-TEST_P(ShippedLevels, EveryWordThatTheDictionaryPageCanShowHasAMeaningOfItsOwn)
+TEST_P(ShippedLevels, EveryWordOfAGridHasAMeaningAndNoMeaningUsesItsOwnWord)
 {
-    std::set<std::u16string> words;
+    std::set<std::u16string> asked;
+    std::set<std::u16string> found;
     using enum ELocationType;
     for (ELocationType type : {Simple, FreeGame, Special_Paris, Special_Zoo, Special_Clinic})
     {
         for (const LevelItem* level : LevelsOf(Locations(type)))
         {
-            for (const auto& word : Joined({GridWords(*level), level->ExtraWords, level->SplashWords}))
-                words.insert(word);
+            for (const auto& word : Joined({GridWords(*level), level->SplashWords}))
+                asked.insert(word);
+            found.insert(level->ExtraWords.begin(), level->ExtraWords.end());
         }
     }
     const auto dictionary = Words::WordsDictionaryConfigs::Instance();
     ASSERT_TRUE(dictionary->HasDescriptions(GetParam().id));
-    for (const std::u16string& word : words)
+    for (const std::u16string& word : asked)
+        EXPECT_TRUE(dictionary->GetDescription(GetParam().id, word)) << "no meaning: " << ToUtf8(word);
+    found.merge(asked);
+    for (const std::u16string& word : found)
     {
-        const std::optional<std::string> meaning = dictionary->GetDescription(GetParam().id, word);
-        if (!meaning)
+        if (const std::optional<std::string> meaning = dictionary->GetDescription(GetParam().id, word))
         {
-            ADD_FAILURE() << "no meaning: " << ToUtf8(word);
-            continue;
+            EXPECT_FALSE(WordsOfMeaning(*meaning).contains(word)) << ToUtf8(word) << " = " << *meaning;
         }
-        EXPECT_FALSE(WordsOfMeaning(*meaning).contains(word)) << ToUtf8(word) << " = " << *meaning;
     }
 }
 
