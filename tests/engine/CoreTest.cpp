@@ -25,6 +25,41 @@ TEST(Ref, TestsFalseAndRefusesAccessOnceItsTargetIsGone)
     EXPECT_THROW(ref->Hear(1), NullReferenceError);
 }
 
+// The message leads to the fault: the type that was expected and the line that last gave the handle its target.
+TEST(Ref, NamesTheExpectedTypeAndWhereItWasSetWhenFollowedEmpty)
+{
+    const auto message = [](const auto& ref)
+    {
+        try
+        {
+            (void)ref.operator->();
+        }
+        catch (const NullReferenceError& error)
+        {
+            return std::string(error.what());
+        }
+        return std::string("nothing thrown");
+    };
+    auto ear = std::make_unique<Ear>();
+    Ref<Ear> ref;
+    EXPECT_EQ(message(ref),
+              "An empty or destroyed reference to 'VELKO::{anonymous}::Ear' was used; it was never given a target");
+    const int line = __LINE__ + 1;
+    ref = ear.get();
+    const Ref<Object> base = ref;
+    ear.reset();
+    // The compiler may name this file from the checkout's root or from the file system's.
+    const std::string where = "tests/engine/CoreTest.cpp:" + std::to_string(line);
+    using testing::AllOf, testing::EndsWith, testing::StartsWith;
+    EXPECT_THAT(
+        message(ref),
+        AllOf(StartsWith("An empty or destroyed reference to 'VELKO::{anonymous}::Ear' was used; it was last set at "),
+              EndsWith(where)));
+    EXPECT_THAT(message(base),
+                AllOf(StartsWith("An empty or destroyed reference to 'VELKO::Object' was used; it was last set at "),
+                      EndsWith(where)));
+}
+
 TEST(Event, KnowsAListenerByOwnerAndMethodAndDropsItWithItsOwner)
 {
     Event<int> event;

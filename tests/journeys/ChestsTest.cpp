@@ -117,6 +117,8 @@ TEST_F(Chests, UpgradesEarnKeysAndTheChestPaysOnce)
                 game.Wait(3);
                 ReadDialogue(game);
             }
+            game.Until("KeysPanel/Ready");
+            EXPECT_EQ(game.TextOf("KeysPanel/Keys"), "4/4") << "a full chest still shows its count";
             TapTwice(game, "OpenChest");
             TapTwice(game, "ChestOpen/JustTake");
             game.UntilGone("ChestOpen/Chest");

@@ -302,5 +302,26 @@ TEST_F(Events, LivesReturnOnePerPeriodAndWithoutAnyEntryIsRefused)
             EXPECT_EQ(Lives::Lives(), 3);
         });
 }
+TEST_F(Events, ANewLanguageStartsOnItsOwnLives)
+{
+    home.SetPref("en_special_lives", 2);
+    SkipStoryTo(3, 13);
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, "Events/Lives");
+            EXPECT_EQ(game.TextOf("Events/LivesCount"), "2");
+            game.TapWhenReady("OpenSettings");
+            game.TapWhenReady("Settings/Russian");
+            game.TapWhenReady("LoseProgress/Accept");
+            game.Until("Menu/Play");
+            ApplicationController::SimpleLevelsManager()->OpenLevels(3, 13, true, true);
+
+            Reach(game, "Events/Lives");
+            EXPECT_EQ(game.TextOf("Events/LivesCount"), std::to_string(Lives::MaxLives()));
+            EXPECT_EQ(Lives::NextLiveTime(), DateTime::MinValue());
+            EXPECT_TRUE(game.Pref("ru_special_lives").is_null());
+        });
+}
 } // namespace
 } // namespace VELKO

@@ -447,4 +447,38 @@ TEST_F(GameplayScreen, ALocationFinishedBeforeItsLastLevelKeepsItsControls)
             EXPECT_TRUE(game.CanTap("LocationUI/Finish"));
         });
 }
+TEST_F(GameplayScreen, APresentAndAPhraseLetterChosenForAResumedLevelLandOnClosedLetters)
+{
+    home.SetRemoteConfig(R"({"clothes_min_level": "3_5", "weekly_phrases_min_level": "3_5"})");
+    Run(
+        [](Driver& game)
+        {
+            SkipTo(game, 3, 4);
+            Autoplay::Enter(game);
+            const std::vector<std::u16string> words = LevelPlay::UnsolvedWords();
+            // A present is not offered on the last word left.
+            for (auto word = words.begin(); word + 2 < words.end(); ++word)
+                Spell(game, *word);
+            game.Wait(2);
+        });
+    // Both come in while the level is half solved.
+    home.SetRemoteConfig(R"({"clothes_min_level": "1_1", "weekly_phrases_min_level": "1_1"})");
+    Run(
+        [](Driver& game)
+        {
+            game.TapWhenReady("Menu/Play");
+            game.Until("Present/Box");
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            ASSERT_EQ(LevelPlay::UnsolvedWords().size(), 2u);
+
+            const auto& present = Story::ClothesGameBoxController::Instance()->LetterCell();
+            const auto& phrase = Rewards::WeeklyPhrasesController::Instance()->WeeklyPhraseLetterCell();
+            ASSERT_TRUE(present && phrase);
+            EXPECT_FALSE(Level().GetLetterCell(present->word, present->letterId)->IsOpened());
+            EXPECT_FALSE(Level().GetLetterCell(phrase->Word, phrase->LetterId)->IsOpened());
+
+            Spell(game, present->word);
+            game.Until("ClothesSelector/Crate");
+        });
+}
 } // namespace VELKO

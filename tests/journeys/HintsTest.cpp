@@ -2,6 +2,7 @@
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/remote_config/RemoteConfigValues.h"
 #include "app/root/ApplicationController.h"
+#include "app/tutorial/TutorialData.h"
 #include "board/bonuses/TemporaryBonusesController.h"
 #include "board/grid/UIBaseWordsGrid.h"
 #include "board/hints/CasperHintManager.h"
@@ -207,6 +208,30 @@ TEST_F(Hints, ADiscountWaitsForAPressHalvesThePriceAndEnds)
         });
 }
 
+class DeepDiscount : public Hints, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(DeepDiscount, StillSellsTheNextLetterForACoin)
+{
+    Configure({{"inventory_items", R"({"items": {"LETTER_NEXT": {"coins_price": 25, "initialize_level": "1_1"}}})"},
+               {"hint_letter_next_discount", GetParam()}});
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game, 100);
+            PlayerPrefsManager::SetInt(EPlayerPrefsKey::hint_next_letter_discount_seconds, 60, EPrefsScope::Global);
+            Use(game, "NextLetter");
+            EXPECT_EQ(game.TextOf("NextLetter/Price"), "1");
+            Use(game, "NextLetter");
+            Use(game, "NextLetter");
+            EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(2, 98));
+        });
+}
+
+// Less 98 percent, 25 coins round to 0 (half to even); less 99 percent, too.
+INSTANTIATE_TEST_SUITE_P(Hints, DeepDiscount, testing::Values("98", "99"));
+
 TEST_F(Hints, CountedHintsTakeOneItemAndHideAtZero)
 {
     Run(
@@ -387,6 +412,25 @@ TEST_F(Hints, AThresholdBelowTwoKeepsTheRunCounterClosed)
             LevelPlay::Spell(game, u"CAT");
             game.Until("Messages/Combo2", 2);
             EXPECT_FALSE(game.StepUntil([&] { return game.Sees("RunPanel/Run"); }, 2));
+        });
+}
+
+TEST_F(Hints, BeforeItsFirstLevelTheEasyModeNeitherCountsARunNorExplainsIt)
+{
+    Configure({{"temp_bonus_free_hints_min_level", "9_1"}, {"temp_bonus_free_hints_count_words", "2"}});
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            PlayerPrefsManager::SetBool(EPlayerPrefsKey::ETutorialStep, "Level_Words_Combo_For_Easy", false,
+                                        EPrefsScope::Global);
+            const auto seesCounter = [&] { return game.Sees("RunPanel/Run"); };
+            for (const std::u16string& word : WordList{u"CAR", u"HAT", u"CAT"})
+            {
+                LevelPlay::Spell(game, word);
+                EXPECT_FALSE(game.StepUntil(seesCounter, 1.5f)) << "after " << ToUtf8(word);
+            }
+            EXPECT_FALSE(TutorialData::IsDoneTutorialStep(ETutorialStep::Level_Words_Combo_For_Easy));
         });
 }
 

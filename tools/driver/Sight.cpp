@@ -37,7 +37,61 @@ void CollectMatches(const std::vector<GameObject*>& objects, const std::vector<s
         CollectMatches(object->Children(), names, matches);
     }
 }
+
+/// Where each graphic that shows is in the order of drawing.
+std::map<const Graphic*, std::size_t> DrawingOrder()
+{
+    std::map<const Graphic*, std::size_t> order;
+    for (const Stage::Shown& shown : Stage::VisibleGraphics())
+        order.emplace(shown.graphic, order.size());
+    return order;
+}
+
+/// Whether a tap at the point reaches something beside the object that, for a text, is also drawn after it.
+const GameObject* CoveringAt(const GameObject* object, Vec2 point, const std::map<const Graphic*, std::size_t>& order,
+                             const Text* text)
+{
+    GameObject* hit = HitTest::At(point);
+    if (!hit || object->IsChildOf(hit) || hit->IsChildOf(object))
+        return nullptr;
+    if (!text)
+        return hit;
+    const auto* graphic = hit->GetComponent<Graphic>();
+    const auto above = graphic ? order.find(graphic) : order.end();
+    const auto own = order.find(text);
+    return above != order.end() && own != order.end() && above->second > own->second ? hit : nullptr;
+}
+
+Cover Covering(const GameObject* object, const Rect& rect, const std::map<const Graphic*, std::size_t>& order,
+               const Text* text)
+{
+    // Inside the edges, where a neighbour may rightly touch.
+    constexpr std::array Spread{0.15f, 0.5f, 0.85f};
+    Cover cover;
+    int points = 0;
+    int covered = 0;
+    for (const float x : Spread)
+        for (const float y : Spread)
+        {
+            const Vec2 point = Screen::FromWindow(rect.position + rect.size * Vec2(x, y));
+            if (!Screen::Bounds().Contains(point))
+                continue;
+            ++points;
+            if (const GameObject* by = CoveringAt(object, point, order, text))
+            {
+                ++covered;
+                cover.by = cover.by ? cover.by : by;
+            }
+        }
+    cover.share = points > 0 ? static_cast<float>(covered) / static_cast<float>(points) : 0;
+    return cover;
+}
 } // namespace
+
+Cover CoverOf(const GameObject* object)
+{
+    return Covering(object, RectOf(object), DrawingOrder(), nullptr);
+}
 
 Rect RectOf(const GameObject* object)
 {
@@ -75,10 +129,19 @@ std::vector<ShownText> TextsBelow(const GameObject* object)
 std::vector<ShownText> Texts()
 {
     std::vector<ShownText> texts;
+    const std::map<const Graphic*, std::size_t> order = DrawingOrder();
     for (const Stage::Shown& shown : Stage::VisibleGraphics())
         if (const auto* label = dynamic_cast<const Text*>(shown.graphic))
             if (std::string text = label->PlainText(); !text.empty())
-                texts.push_back({label->Owner(), std::move(text)});
+            {
+                const GameObject* object = label->Owner();
+                const Rect world = object->LocalToWorld().Bounds(label->TextRect());
+                const Rect lines = Rect::FromCorners(Canvas::WorldToScreen(object, world.Min()),
+                                                     Canvas::WorldToScreen(object, world.Max()));
+                const Rect rect = Screen::ToWindow(lines);
+                texts.push_back(
+                    {object, std::move(text), rect, label->Overflows(), Covering(object, rect, order, label)});
+            }
     return texts;
 }
 

@@ -6,10 +6,23 @@
 namespace VELKO::Sight
 {
 
+/// How much of something lies under what is put above it and takes taps there.
+struct Cover
+{
+    /// Of points spread over the rectangle; 1 is behind it whole, as behind a popup.
+    float share = 0;
+    const GameObject* by = nullptr;
+};
+
 struct ShownText
 {
     const GameObject* object;
     std::string text;
+    /// Around its lines, which may be smaller than its object.
+    Rect rect;
+    /// Even its smallest size does not fit its object.
+    bool cut = false;
+    Cover cover;
 };
 
 Rect RectOf(const GameObject* object);
@@ -20,6 +33,9 @@ std::vector<GameObject*> Matches(std::string_view target);
 bool IsVisible(const GameObject* object);
 std::vector<ShownText> TextsBelow(const GameObject* object);
 std::vector<ShownText> Texts();
+
+/// Of an object that takes taps.
+Cover CoverOf(const GameObject* object);
 
 /// A point at which a tap reaches the object.
 std::optional<Vec2> TapPoint(const GameObject* object);

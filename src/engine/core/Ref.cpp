@@ -1,10 +1,28 @@
 #include "engine/core/Ref.h"
 
+#include <string>
+
 namespace VELKO
 {
-void Detail::ThrowNullReference()
+void Detail::ThrowNullReference(std::string_view type, const std::source_location& set)
 {
-    throw NullReferenceError("An empty or destroyed reference was used");
+    std::string message = "An empty or destroyed reference to '" + std::string(type) + "' was used";
+    if (set.line() == 0)
+    {
+        message += "; it was never given a target";
+    }
+    else
+    {
+        // Keep the path from the checkout's root, which this file's own path shows.
+        constexpr std::string_view self = "src/engine/core/Ref.cpp";
+        const std::string_view here = std::source_location::current().file_name();
+        const std::string_view root = here.ends_with(self) ? here.substr(0, here.size() - self.size()) : "";
+        std::string_view file = set.file_name();
+        if (file.starts_with(root))
+            file.remove_prefix(root.size());
+        message += "; it was last set at " + std::string(file) + ":" + std::to_string(set.line());
+    }
+    throw NullReferenceError(message);
 }
 
 Object::~Object()

@@ -2,7 +2,9 @@
 
 #include <concepts>
 #include <cstddef>
+#include <source_location>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace VELKO
@@ -22,7 +24,18 @@ inline void Release(Life* life)
         delete life;
 }
 
-[[noreturn]] void ThrowNullReference();
+/// The name of a type as the compiler spells it, also for a type that is only declared here.
+template <class T>
+constexpr std::string_view TypeName()
+{
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr auto start = signature.find("T = ") + 4;
+    return signature.substr(start, signature.find_first_of(";]", start) - start);
+}
+
+/// Throws NullReferenceError naming the type of the target and the line that last set the handle (none when
+/// `set` has no line: a handle that was never given a target).
+[[noreturn]] void ThrowNullReference(std::string_view type, const std::source_location& set);
 } // namespace Detail
 
 /// The base of everything that a Ref can point at or that can own a listener, a task or a tween.
@@ -53,32 +66,37 @@ struct NullReferenceError : std::logic_error
     using std::logic_error::logic_error;
 };
 
-/// A weak handle: it converts to a pointer that is null once its target is gone.
+/// A weak handle: it converts to a pointer that is null once its target is gone. It remembers the line that gave it
+/// its target, so that following it once the target is gone names that line and the type.
 template <class T>
 class Ref
 {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}
-    Ref(T* target) : _target(target), _life(target ? static_cast<const Object*>(target)->AcquireLife() : nullptr) {}
-    template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
-        : Ref(static_cast<T*>(other.Get()))
+    Ref(std::nullptr_t, std::source_location set = std::source_location::current()) : _set(set) {}
+    Ref(T* target, std::source_location set = std::source_location::current())
+        : _target(target), _life(target ? static_cast<const Object*>(target)->AcquireLife() : nullptr), _set(set)
     {
     }
-    Ref(const Ref& other) : _target(other._target), _life(other._life)
+    template <class U>
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.Get()), other._set)
+    {
+    }
+    Ref(const Ref& other) : _target(other._target), _life(other._life), _set(other._set)
     {
         if (_life)
             ++_life->holders;
     }
     Ref(Ref&& other) noexcept
-        : _target(std::exchange(other._target, nullptr)), _life(std::exchange(other._life, nullptr))
+        : _target(std::exchange(other._target, nullptr)), _life(std::exchange(other._life, nullptr)), _set(other._set)
     {
     }
     Ref& operator=(Ref other) noexcept
     {
         std::swap(_target, other._target);
         std::swap(_life, other._life);
+        std::swap(_set, other._set);
         return *this;
     }
     ~Ref() { Detail::Release(_life); }
@@ -89,14 +107,18 @@ public:
     T* operator->() const
     {
         if (!_life || !_life->alive)
-            Detail::ThrowNullReference();
+            Detail::ThrowNullReference(Detail::TypeName<T>(), _set);
         return _target;
     }
     /// True for a handle that had a target which is now gone; false for one that never had any.
     bool IsExpired() const { return _life && !_life->alive; }
 
 private:
+    template <class>
+    friend class Ref;
+
     T* _target = nullptr;
     Detail::Life* _life = nullptr;
+    std::source_location _set;
 };
 } // namespace VELKO

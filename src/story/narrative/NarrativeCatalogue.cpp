@@ -119,8 +119,9 @@ void NarrativeController::ShownL1Anna2(Action callback)
             GameEventsManager::LogActionHandler(EGameAction::Narrative_Disable);
             callback();
         }
+        // The backdrop goes with the line: whatever guides the player next brings its own.
         if (layer->RequestNumber() == request)
-            layer->HideCurrentCharacter(false, nullptr);
+            NarrativeController::HideNarrativeCharacter(nullptr, !callback, true);
     };
     if (const Ref<NarrativeUI> layer = Layer())
         layer->ShowLocationNarrative(Type::L1Anna2, Who::Anna, TextOf(Item::NarrativeL1Anna2), 1, finished, true, Left);

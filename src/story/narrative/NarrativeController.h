@@ -51,7 +51,7 @@ public:
     // The story, in the order of its locations.
     static void ShowL1Anna1(Action callback = {});
     static void ShowL1Dog1(Action callback = {});
-    /// Leaves the backdrop up: follow it with HideNarrativeCharacter.
+    /// Talks to the level layer itself; its backdrop goes when the line does.
     static void ShownL1Anna2(Action callback = {});
     static void ShownL1Anna3(Action callback = {});
     static void ShownL1Anna4(Action callback = {});
