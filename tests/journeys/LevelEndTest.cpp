@@ -129,8 +129,8 @@ TEST_F(AroundALevel, AResumedLevelWonWithoutHintsCountsTowardsHardMode)
 
 TEST_F(AroundALevel, InterstitialsKeepTheirDistanceAndTheirMinute)
 {
-    home.SetRemoteConfig(
-        R"({"ads_interstitial_distance_levels": "3", "start_interstitial_level": "1_1", "ads_inter_first_narrative": "false"})");
+    home.SetRemoteConfig(R"({"ads_interstitial_distance_levels": "3", "start_interstitial_level": "1_1",)"
+                         R"( "ads_inter_first_narrative": "false"})");
     Run(
         [](Driver& game)
         {
