@@ -59,6 +59,30 @@ Words::CrossWordModel LayOut(const WordList& words, int seed)
     return Generator().GenerateCrossWord(Words::SortedWords(words), Generator::GameBoardSize, seed);
 }
 
+/// The words of a meaning as the wheel spells them, leaving out the headword that a form quotes.
+std::set<std::u16string> WordsOfMeaning(const std::string& meaning)
+{
+    constexpr std::u16string_view Accented = u"ÁÉÍÓÚÜ";
+    std::set<std::u16string> words;
+    std::u16string word;
+    bool isQuoted = false;
+    for (char16_t letter : ToUtf16(meaning) + u' ')
+    {
+        if (letter == u'«' || letter == u'“' || letter == u'»' || letter == u'”')
+            isQuoted = letter == u'«' || letter == u'“';
+        if (!isQuoted && IsLetter(letter))
+        {
+            letter = ToUpper(letter);
+            if (const std::size_t at = Accented.find(letter); at != std::u16string_view::npos)
+                letter = u"AEIOUU"[at];
+            word += letter;
+        }
+        else if (!word.empty())
+            words.insert(std::exchange(word, {}));
+    }
+    return words;
+}
+
 /// Holds every shipped level of one language to the rules that the level maker's README gives.
 class ShippedLevels : public PlatformTest, public testing::WithParamInterface<Language>
 {
@@ -153,12 +177,6 @@ protected:
         for (const auto& word : GridWords(level))
             EXPECT_FALSE(GetParam().spellsAsItsDictionary && _struck.contains(word))
                 << "struck from the grids: " << ToUtf8(word);
-        if (const auto dictionary = Words::WordsDictionaryConfigs::Instance();
-            dictionary->HasDescriptions(GetParam().id))
-        {
-            for (const auto& word : GridWords(level))
-                EXPECT_TRUE(dictionary->GetDescription(GetParam().id, word)) << "no description: " << ToUtf8(word);
-        }
     }
 
     static void CheckLayout(const LevelItem& level)
@@ -252,6 +270,32 @@ TEST_P(ShippedLevels, EveryLevelIsFairAndCanBeWon)
     }
     EXPECT_EQ(styles, (std::set{Plain, Cross, SpecialItems, SpecialScore, SpecialFood, SpecialTimer}));
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_P(ShippedLevels, EveryWordThatTheDictionaryPageCanShowHasAMeaningOfItsOwn)
+{
+    std::set<std::u16string> words;
+    using enum ELocationType;
+    for (ELocationType type : {Simple, FreeGame, Special_Paris, Special_Zoo, Special_Clinic})
+    {
+        for (const LevelItem* level : LevelsOf(Locations(type)))
+        {
+            for (const auto& word : Joined({GridWords(*level), level->ExtraWords, level->SplashWords}))
+                words.insert(word);
+        }
+    }
+    const auto dictionary = Words::WordsDictionaryConfigs::Instance();
+    ASSERT_TRUE(dictionary->HasDescriptions(GetParam().id));
+    for (const std::u16string& word : words)
+    {
+        const std::optional<std::string> meaning = dictionary->GetDescription(GetParam().id, word);
+        if (!meaning)
+        {
+            ADD_FAILURE() << "no meaning: " << ToUtf8(word);
+            continue;
+        }
+        EXPECT_FALSE(WordsOfMeaning(*meaning).contains(word)) << ToUtf8(word) << " = " << *meaning;
+    }
 }
 
 TEST_P(ShippedLevels, TheStoryGrowsHarderAndStaysVaried)

@@ -40,7 +40,6 @@ TEST(Ref, NamesTheExpectedTypeAndWhereItWasSetWhenFollowedEmpty)
         }
         return std::string("nothing thrown");
     };
-    const std::string where = "; it was last set at tests/engine/CoreTest.cpp:";
     auto ear = std::make_unique<Ear>();
     Ref<Ear> ref;
     EXPECT_EQ(message(ref),
@@ -49,10 +48,16 @@ TEST(Ref, NamesTheExpectedTypeAndWhereItWasSetWhenFollowedEmpty)
     ref = ear.get();
     const Ref<Object> base = ref;
     ear.reset();
-    EXPECT_EQ(message(ref),
-              "An empty or destroyed reference to 'VELKO::{anonymous}::Ear' was used" + where + std::to_string(line));
-    EXPECT_EQ(message(base),
-              "An empty or destroyed reference to 'VELKO::Object' was used" + where + std::to_string(line));
+    // The compiler may name this file from the checkout's root or from the file system's.
+    const std::string where = "tests/engine/CoreTest.cpp:" + std::to_string(line);
+    using testing::AllOf, testing::EndsWith, testing::StartsWith;
+    EXPECT_THAT(
+        message(ref),
+        AllOf(StartsWith("An empty or destroyed reference to 'VELKO::{anonymous}::Ear' was used; it was last set at "),
+              EndsWith(where)));
+    EXPECT_THAT(message(base),
+                AllOf(StartsWith("An empty or destroyed reference to 'VELKO::Object' was used; it was last set at "),
+                      EndsWith(where)));
 }
 
 TEST(Event, KnowsAListenerByOwnerAndMethodAndDropsItWithItsOwner)

@@ -127,6 +127,35 @@ TEST_F(DeveloperPanel, AStarterKitOpenedWithoutItsWindowShowsNoEmptyCountdown)
         });
 }
 
+TEST_F(DeveloperPanel, TheUnlimitedSwitchesShowOnTheTopBarBothWays)
+{
+    StartInDeveloperMode();
+    Run(
+        [](Driver& game)
+        {
+            EnterSecondLevel(game);
+            const std::string coins = std::to_string(App::ApplicationController::PlayerDataManager()->CoinsCount());
+            const std::string stars = std::to_string(CurrentPlay::Stars());
+            ASSERT_TRUE(Press(game, "GAME"));
+            const struct
+            {
+                const char* control;
+                const char* label;
+                std::string count;
+            } switches[] = {{"Unlim_Coins", "TopBar/SafeArea/Bar/Coins/Label", coins},
+                            {"Unlim_Stars", "TopBar/SafeArea/Bar/Score/Label", stars}};
+            for (const auto& [control, label, count] : switches)
+            {
+                ASSERT_TRUE(Press(game, control));
+                game.Wait(2);
+                EXPECT_EQ(game.TextOf(label), "9999") << control;
+                ASSERT_TRUE(Press(game, control));
+                game.Wait(2);
+                EXPECT_EQ(game.TextOf(label), count) << control;
+            }
+        });
+}
+
 TEST_F(DeveloperPanel, TheLevelGridFollowsTheCurrentLocation)
 {
     StartInDeveloperMode();

@@ -7,6 +7,7 @@
 #include "levels/managers/LevelsManager.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "modes/rules/SpecialItemsGameModeController.h"
+#include "modes/rules/SpecialScoreGameModeController.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "screens/menu/MenuUIManager.h"
 #include "support/Bounded.h"
@@ -127,6 +128,33 @@ INSTANTIATE_TEST_SUITE_P(Rules, EachRule,
                                          RuleCase{"TimerWon", ELevelType::SpecialTimer, {"20"}, true},
                                          RuleCase{"TimerRunOut", ELevelType::SpecialTimer, {"20"}, false}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(EventRules, ALostScoreLevelShowsAllItsPointsInThePictureBehindTheFailedScreen)
+{
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialScore, {"3", "999"});
+            const auto labels = FindObjectsOfType<Text>(true);
+            const auto label =
+                std::ranges::find_if(labels, [](const Text* text)
+                                     { return text->Owner()->Path().ends_with("ScoreRule/Panel/Points/Label"); });
+            ASSERT_NE(label, labels.end());
+            // The failed screen takes its picture of the level as the level ends.
+            static std::string pictured;
+            Level().onLevelEnd.Add(*label, [label = *label](Levels::LevelItem*, bool) { pictured = label->GetText(); });
+
+            int points = 0;
+            while (Level().IsGame())
+            {
+                const std::u16string word = RulePlay::WordsByMerit().front();
+                points += Modes::SpecialScoreGameModeController::Scores.at(static_cast<int>(word.size()));
+                Spell(game, word);
+            }
+            game.Until("LevelFailed/Restart");
+            EXPECT_EQ(pictured, fmt::format("{}/999", points));
+        });
+}
 
 TEST_F(EventRules, LeavingInMidLevelIsConfirmedAndCostsOneLife)
 {

@@ -2,6 +2,7 @@
 #include "app/root/ApplicationController.h"
 #include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
+#include "foundation/state/GameStateController.h"
 #include "levels/managers/LevelsManager.h"
 #include "modes/events/EventLocation.h"
 #include "modes/events/SpecialParisModeController.h"
@@ -300,6 +301,76 @@ TEST_F(Events, LivesReturnOnePerPeriodAndWithoutAnyEntryIsRefused)
             game.TapWhenReady("Events/Paris/Button");
             EXPECT_TRUE(game.StepUntil([] { return Place() == ELocationType::Special_Paris; }));
             EXPECT_EQ(Lives::Lives(), 3);
+        });
+}
+TEST_F(Events, ANewLanguageStartsOnItsOwnLives)
+{
+    home.SetPref("en_special_lives", 2);
+    SkipStoryTo(3, 13);
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, "Events/Lives");
+            EXPECT_EQ(game.TextOf("Events/LivesCount"), "2");
+            game.TapWhenReady("OpenSettings");
+            game.TapWhenReady("Settings/Russian");
+            game.TapWhenReady("LoseProgress/Accept");
+            game.Until("Menu/Play");
+            ApplicationController::SimpleLevelsManager()->OpenLevels(3, 13, true, true);
+
+            Reach(game, "Events/Lives");
+            EXPECT_EQ(game.TextOf("Events/LivesCount"), std::to_string(Lives::MaxLives()));
+            EXPECT_EQ(Lives::NextLiveTime(), DateTime::MinValue());
+            EXPECT_TRUE(game.Pref("ru_special_lives").is_null());
+        });
+}
+TEST_F(Events, SwipesWaitUntilAnEventLevelsIntroHasClosed)
+{
+    SkipStoryTo(3, 13);
+    Run(
+        [](Driver& game)
+        {
+            constexpr std::string_view Start = "LevelIntro/Bottom/StartPulse/Start";
+            Reach(game, "Events/Paris/EventFace");
+            game.TapWhenReady("Events/Paris/Button");
+            // The first level's intro, and the next one's, which comes without a new scene.
+            for (int level = 1; level <= 2; ++level)
+            {
+                game.Until(Start);
+                game.Wait(2);
+                for (const auto& [fromY, toY] : {std::pair{0.6f, 0.2f}, std::pair{0.3f, 0.7f}})
+                {
+                    game.Drag(game.ScreenSize() * Vec2(0.5f, fromY), game.ScreenSize() * Vec2(0.5f, toY));
+                    game.Wait(1.5f);
+                    EXPECT_FALSE(GameStateController::Instance()->InLocation) << "a swipe got past intro " << level;
+                }
+                game.TapWhenReady(Start);
+                ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput)) << level;
+                EXPECT_EQ(Place(), ELocationType::Special_Paris);
+                if (level == 2)
+                    break;
+                game.Wait(3);
+                while (game.CanTap("Narrative/Backdrop"))
+                {
+                    game.Tap("Narrative/Backdrop");
+                    game.Wait(1);
+                }
+                // The rule may end the level before every word is found.
+                for (const std::u16string& word : LevelPlay::UnsolvedWords())
+                    if (game.StepUntil(LevelPlay::AcceptsInput, 3))
+                        LevelPlay::Spell(game, word);
+                game.Stats();
+                for (int glance = 0; glance < 60 && !game.CanTap(Start); ++glance)
+                {
+                    for (const char* onTheWay : {"Answers/Yes", "Narrative/Backdrop", "Continue"})
+                        if (game.CanTap(onTheWay))
+                        {
+                            game.Tap(onTheWay);
+                            break;
+                        }
+                    game.Wait(1);
+                }
+            }
         });
 }
 } // namespace

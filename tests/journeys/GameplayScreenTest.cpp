@@ -3,6 +3,7 @@
 #include "app/root/ApplicationController.h"
 #include "app/tutorial/TutorialData.h"
 #include "board/grid/UIBaseWordsGrid.h"
+#include "board/hints/UIHintNextLetterButton.h"
 #include "board/inventory/InventoryController.h"
 #include "board/inventory/InventoryItemsExecutor.h"
 #include "devtools/actions/DebugMethods.h"
@@ -448,6 +449,77 @@ TEST_F(GameplayScreen, ALocationFinishedBeforeItsLastLevelKeepsItsControls)
             swipeUp(game);
             EXPECT_EQ(GameStateController::CurrentState(), EGameState::Location);
             EXPECT_TRUE(game.CanTap("LocationUI/Finish"));
+        });
+}
+TEST_F(GameplayScreen, APresentAndAPhraseLetterChosenForAResumedLevelLandOnClosedLetters)
+{
+    home.SetRemoteConfig(R"({"clothes_min_level": "3_5", "weekly_phrases_min_level": "3_5"})");
+    Run(
+        [](Driver& game)
+        {
+            SkipTo(game, 3, 4);
+            Autoplay::Enter(game);
+            const std::vector<std::u16string> words = LevelPlay::UnsolvedWords();
+            // A present is not offered on the last word left.
+            for (auto word = words.begin(); word + 2 < words.end(); ++word)
+                Spell(game, *word);
+            game.Wait(2);
+        });
+    // Both come in while the level is half solved.
+    home.SetRemoteConfig(R"({"clothes_min_level": "1_1", "weekly_phrases_min_level": "1_1"})");
+    Run(
+        [](Driver& game)
+        {
+            game.TapWhenReady("Menu/Play");
+            game.Until("Present/Box");
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            ASSERT_EQ(LevelPlay::UnsolvedWords().size(), 2u);
+
+            const auto& present = Story::ClothesGameBoxController::Instance()->LetterCell();
+            const auto& phrase = Rewards::WeeklyPhrasesController::Instance()->WeeklyPhraseLetterCell();
+            ASSERT_TRUE(present && phrase);
+            EXPECT_FALSE(Level().GetLetterCell(present->word, present->letterId)->IsOpened());
+            EXPECT_FALSE(Level().GetLetterCell(phrase->Word, phrase->LetterId)->IsOpened());
+
+            Spell(game, present->word);
+            game.Until("ClothesSelector/Crate");
+        });
+}
+TEST_F(GameplayScreen, ALevelWhoseLocationShowsFirstStartsWhenThePlayerComesDownToIt)
+{
+    home.SetRemoteConfig(R"({"game_show_location_on_level_start": "true"})");
+    const auto swipe = [](Driver& game, float fromY, float toY)
+    {
+        game.Drag(game.ScreenSize() * Vec2(0.5f, fromY), game.ScreenSize() * Vec2(0.5f, toY));
+        game.Wait(1.5f);
+    };
+    const auto inDialogue = [] { return static_cast<bool>(GameStateController::Instance()->InNarrative); };
+    Run(
+        [&](Driver& game)
+        {
+            SkipTo(game, 1, 3);
+            game.TapWhenReady("Menu/Play");
+            game.TapWhenReady("LevelIntro/Skip");
+            game.UntilGone("LevelIntro/Skip");
+            ASSERT_TRUE(game.StepUntil([] { return GameStateController::CurrentState() == EGameState::Location; }));
+            EXPECT_FALSE(game.StepUntil(inDialogue, 3)) << "nothing greets the player on the location";
+            EXPECT_FALSE(Board::UIHintNextLetterButton::UsedForceTutorial());
+
+            swipe(game, 0.3f, 0.7f);
+            ASSERT_TRUE(game.StepUntil(inDialogue, 3));
+            EXPECT_TRUE(Board::UIHintNextLetterButton::UsedForceTutorial());
+            while (game.StepUntil(inDialogue, 2))
+            {
+                game.Tap(game.ScreenSize() / 2.0f);
+                game.Wait(0.7f);
+            }
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+
+            // Once: back up and down again, the level goes on without a second greeting.
+            swipe(game, 0.6f, 0.2f);
+            swipe(game, 0.3f, 0.7f);
+            EXPECT_FALSE(game.StepUntil(inDialogue, 3));
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
         });
 }
 } // namespace VELKO

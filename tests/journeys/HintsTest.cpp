@@ -2,10 +2,12 @@
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/remote_config/RemoteConfigValues.h"
 #include "app/root/ApplicationController.h"
+#include "app/tutorial/TutorialData.h"
 #include "board/bonuses/TemporaryBonusesController.h"
 #include "board/grid/UIBaseWordsGrid.h"
 #include "board/hints/CasperHintManager.h"
 #include "board/hints/UIHintButton.h"
+#include "board/hints/UIHintNextLetterButton.h"
 #include "board/inventory/InventoryController.h"
 #include "board/inventory/InventoryItemsExecutor.h"
 #include "board/zoom/UIWordsGridZoomController.h"
@@ -208,6 +210,30 @@ TEST_F(Hints, ADiscountWaitsForAPressHalvesThePriceAndEnds)
         });
 }
 
+class DeepDiscount : public Hints, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(DeepDiscount, StillSellsTheNextLetterForACoin)
+{
+    Configure({{"inventory_items", R"({"items": {"LETTER_NEXT": {"coins_price": 25, "initialize_level": "1_1"}}})"},
+               {"hint_letter_next_discount", GetParam()}});
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game, 100);
+            PlayerPrefsManager::SetInt(EPlayerPrefsKey::hint_next_letter_discount_seconds, 60, EPrefsScope::Global);
+            Use(game, "NextLetter");
+            EXPECT_EQ(game.TextOf("NextLetter/Price"), "1");
+            Use(game, "NextLetter");
+            Use(game, "NextLetter");
+            EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(2, 98));
+        });
+}
+
+// Less 98 percent, 25 coins round to 0 (half to even); less 99 percent, too.
+INSTANTIATE_TEST_SUITE_P(Hints, DeepDiscount, testing::Values("98", "99"));
+
 TEST_F(Hints, CountedHintsTakeOneItemAndHideAtZero)
 {
     Run(
@@ -377,6 +403,59 @@ TEST_F(Hints, ARunOfWordsStartsTheEasyModeWhichEndsOnTime)
         });
 }
 
+TEST_F(Hints, TheRunCounterIsExplainedAsItOpensWithTheSecondsItWillGive)
+{
+    options.language = "ru";
+    Configure({{"temp_bonus_free_hints_min_level", "1_1"},
+               {"temp_bonus_free_hints_count_words", "3"},
+               {"temp_bonus_free_hints_time_length", "21"}});
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            PlayerPrefsManager::SetBool(EPlayerPrefsKey::ETutorialStep, "Level_Words_Combo_For_Easy", false,
+                                        EPrefsScope::Global);
+            Spell(game, {u"CAR", u"HAT"});
+            const auto says = [&](std::string_view words)
+            { return game.TextOf("Narrative/Message").find(words) != std::string::npos; };
+            ASSERT_TRUE(game.StepUntil([&] { return says("!"); }, 5));
+            EXPECT_EQ(game.TextOf("RunPanel/Run"), "1/2");
+            EXPECT_FALSE(TemporaryBonusesController::Instance()->AnyBonusActive());
+            // Nothing is earned yet: the line says what the run will give, in the number's own form.
+            EXPECT_TRUE(game.StepUntil([&] { return says("на 21 секунду"); }, 8)) << game.TextOf("Narrative/Message");
+        });
+}
+
+TEST_F(Hints, TheFirstHintTipSpeaksOfTheButtonAsItIsOnScreen)
+{
+    const std::vector<std::tuple<int, std::string, std::string>> cases{{0, "Short of coins?", "+30"},
+                                                                       {500, "Need a nudge?", "30"}};
+    home.SetPref("_gdpr_accept", 1);
+    for (const auto& [coins, opening, price] : cases)
+        Run(
+            [&](Driver& game)
+            {
+                SkipTo(game, 3);
+                UIHintNextLetterButton::SetUsedForceTutorial(false);
+                Player().ChangeCoinsCount(coins - Coins(), true, false, ERewardsReason::NONE);
+                game.TapWhenReady("Menu/Play");
+                // The tip types its line, so it reads empty at first.
+                const auto opens = [&]
+                {
+                    try
+                    {
+                        return game.TextOf("Tip/Message").starts_with(opening);
+                    }
+                    catch (const std::exception&)
+                    {
+                        return false;
+                    }
+                };
+                EXPECT_TRUE(game.StepUntil(opens, 8)) << coins << " coins";
+                EXPECT_EQ(game.TextOf("NextLetter/Price"), price);
+            });
+}
+
 TEST_F(Hints, AThresholdBelowTwoKeepsTheRunCounterClosed)
 {
     Configure({{"temp_bonus_free_hints_min_level", "9_1"}, {"temp_bonus_free_hints_count_words", "1"}});
@@ -388,6 +467,25 @@ TEST_F(Hints, AThresholdBelowTwoKeepsTheRunCounterClosed)
             LevelPlay::Spell(game, u"CAT");
             game.Until("Messages/Combo2", 2);
             EXPECT_FALSE(game.StepUntil([&] { return game.Sees("RunPanel/Run"); }, 2));
+        });
+}
+
+TEST_F(Hints, BeforeItsFirstLevelTheEasyModeNeitherCountsARunNorExplainsIt)
+{
+    Configure({{"temp_bonus_free_hints_min_level", "9_1"}, {"temp_bonus_free_hints_count_words", "2"}});
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            PlayerPrefsManager::SetBool(EPlayerPrefsKey::ETutorialStep, "Level_Words_Combo_For_Easy", false,
+                                        EPrefsScope::Global);
+            const auto seesCounter = [&] { return game.Sees("RunPanel/Run"); };
+            for (const std::u16string& word : WordList{u"CAR", u"HAT", u"CAT"})
+            {
+                LevelPlay::Spell(game, word);
+                EXPECT_FALSE(game.StepUntil(seesCounter, 1.5f)) << "after " << ToUtf8(word);
+            }
+            EXPECT_FALSE(TutorialData::IsDoneTutorialStep(ETutorialStep::Level_Words_Combo_For_Easy));
         });
 }
 

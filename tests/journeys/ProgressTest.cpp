@@ -71,6 +71,32 @@ TEST_F(Progress, ADamagedRecordSendsThePlayerBackOnlyInItsOwnLocation)
                 testing::StartsWith(R"({"LocationState":1,"LevelStates":{"1":1,"2":0)"));
 }
 
+TEST_F(Progress, ALocationsCopyThatCouldNotBeWrittenIsWrittenAtTheNextSave)
+{
+    // A file where the language's folder of copies belongs.
+    home.WriteFile("files/Locations/Configs/English", "");
+    Run(
+        [this](Driver& game)
+        {
+            game.Until("Menu/Play");
+            SkipTutorials();
+            ASSERT_EQ(Enter(game), "1_1");
+            for (const std::u16string& word : LevelPlay::UnsolvedWords())
+                LevelPlay::Spell(game, word);
+            ASSERT_TRUE(game.StepUntil([] { return Story().GetLevelItem(1, 1)->IsCompleted(); }, 10));
+            EXPECT_THAT(game.Stats().errors, testing::Contains(testing::HasSubstr("Files:")));
+
+            std::filesystem::remove(home.Folder() / "files/Locations/Configs/English");
+            game.TapWhenReady("Continue");
+            ASSERT_EQ(Enter(game), "1_2");
+            for (const std::u16string& word : LevelPlay::UnsolvedWords())
+                LevelPlay::Spell(game, word);
+            ASSERT_TRUE(game.StepUntil([] { return Story().GetLevelItem(1, 2)->IsCompleted(); }, 10));
+            game.Wait(3);
+            EXPECT_TRUE(home.ReadFile("files/Locations/Configs/English/1.json"));
+        });
+}
+
 TEST_F(Progress, AQuitJustAfterTheLastStoryLevelIsWonStillLeadsOnToFreePlay)
 {
     Run(

@@ -297,6 +297,28 @@ TEST_F(PuzzleJourney, WordsThatCannotCrossArePlayedOnThePlainGrid)
         });
 }
 
+TEST_F(PuzzleJourney, WordsThatCanAllCrossGetACrosswordWithoutASeed)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game,
+                       [](LevelItem& level)
+                       {
+                           level.Letters = u"FORUM";
+                           level.Words = {u"FUR", u"RUM", u"FORM", u"FOUR", u"FROM", u"FORUM"};
+                           level.ExtraWords = {};
+                           level.SplashWords = {};
+                           level.TrashWords = {};
+                       });
+            EXPECT_EQ(Level().GetTableStyle(), Levels::ELevelType::Cross);
+            EXPECT_TRUE(game.Sees("Crossword"));
+            for (const std::u16string& word : Level().GetSortedWords())
+                Spell(game, word);
+            game.Until("Continue");
+        });
+}
+
 TEST_F(PuzzleJourney, APlainGridSplitsItsWordsIntoColumnsByTheirLength)
 {
     Run(

@@ -11,6 +11,7 @@
 #include "screens/tutorial/UITutorScreen.h"
 #include "support/Journey.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace VELKO
@@ -129,6 +130,56 @@ bool ShowsWithin(Driver& game, std::string_view target, float seconds)
     return game.StepUntil([&] { return game.Sees(target); }, seconds);
 }
 
+/// From a fresh home to Anna's line at the start of the second level, which sends the player to the kitchen.
+void ReachTheSecondLevelsLine(Driver& game)
+{
+    OpenKitchen(game);
+    game.Until("LocationUI/SwipeFinger");
+    Swipe(game, 0.3f, 0.7f);
+    ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+    SpellAll(game);
+    game.Wait(3);
+    game.TapWhenReady("Continue");
+    ASSERT_TRUE(game.StepUntil(InDialogue));
+}
+
+TEST_F(Renovation, TheWayToTheKitchenSaysWhatToDoAndTheHammerTakesThePlayerThere)
+{
+    Run(
+        [](Driver& game)
+        {
+            ReachTheSecondLevelsLine(game);
+            ReadDialogue(game);
+            game.Until("SwipeFinger/Say");
+            EXPECT_EQ(game.TextOf("SwipeFinger/Say/Label"), Localization::Get("SwipeToRoomPrompt"));
+            game.UntilGone("Narrative/Backdrop", 3);
+            game.TapWhenReady("ToLocation/Button");
+            game.Wait(1.5f);
+            EXPECT_EQ(GameStateController::CurrentState(), EGameState::Location);
+            EXPECT_TRUE(TutorialData::IsDoneTutorialStep(ETutorialStep::SwipeToLocation));
+        });
+}
+
+TEST_F(Renovation, ABonusChestThatArrivesDuringALineOpensAfterItAndTakesTaps)
+{
+    Run(
+        [](Driver& game)
+        {
+            ReachTheSecondLevelsLine(game);
+            game.Link("https://tallowfern.invalid/?type=BONUS&value=bonus_link");
+            game.Wait(1);
+            EXPECT_FALSE(game.Sees("ChestOpen/Take"));
+            ReadDialogue(game);
+            game.UntilGone("Narrative/Backdrop", 3);
+            // One tap opens the chest and the next takes what was in it.
+            game.TapWhenReady("ChestOpen/Take");
+            game.Wait(1);
+            game.TapWhenReady("ChestOpen/Take");
+            game.UntilGone("ChestOpen/Chest");
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        });
+}
+
 TEST_F(Renovation, TheKitchensFingersWaitUntilTheDialogueIsRead)
 {
     Run(
@@ -175,7 +226,7 @@ class SwipeAsTheSecondLevelOpens : public Renovation, public testing::WithParamI
 {
 };
 
-// Anna's line at the second level sends the player to the kitchen and keeps its backdrop up until the swipe there.
+// Anna's line at the second level sends the player to the kitchen, and its backdrop goes with it.
 // A player who swiped while the level was opening is in the kitchen already when it ends.
 TEST_P(SwipeAsTheSecondLevelOpens, LeavesNoBackdropOverTheKitchenAfterTheLineThatSendsThePlayerThere)
 {
@@ -245,6 +296,100 @@ TEST_F(Renovation, AnUpgradesDialogueWaitsForAPlayerWhoWentOnToTheLevelBeforeThe
             EXPECT_FALSE(InDialogue());
         });
 }
+
+TEST_F(Renovation, TheUpgradesWindowReportsTheTimeSinceItsOwnShowAlsoWhenABuyCutsItsEntranceShort)
+{
+    Run(
+        [](Driver& game)
+        {
+            OpenKitchen(game);
+            for (int buys = 0; buys < 2; ++buys)
+            {
+                const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
+                SetStars(Upgrades().GetPriceForNextItem(item));
+                game.TapWhenReady("Renovate");
+                game.Tap(Sight::RectOf(game.Until(BuyButton(item))).Center());
+                game.UntilGone("Upgrades/Close");
+                game.Wait(20);
+                ReadDialogue(game);
+            }
+        });
+    std::vector<int> times;
+    for (const Json& event : home.Calls("analytics", "event"))
+        if (event["event"] == "WindowHide" && event["parameters"]["window_name"] == "LocationUpgrades")
+            times.push_back(event["parameters"]["time"].get<int>());
+    EXPECT_THAT(times, testing::ElementsAre(testing::AllOf(testing::Ge(0), testing::Le(1)),
+                                            testing::AllOf(testing::Ge(0), testing::Le(1))));
+}
+
+/// How a player leaves the game while the work of a purchase is still going on.
+enum class Away
+{
+    ThroughTheMenu,
+    ByAKill
+};
+
+class LeaveBeforeTheWorkIsDone : public Renovation, public testing::WithParamInterface<Away>
+{
+};
+
+TEST_P(LeaveBeforeTheWorkIsDone, AndTheUpgradesLineComesOnTheLocationOnce)
+{
+    const Away away = GetParam();
+    const auto backToTheKitchen = [](Driver& game)
+    {
+        game.TapWhenReady("Menu/Play");
+        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        Swipe(game, 0.4f, 0.15f);
+        ASSERT_TRUE(game.Sees("Kitchen"));
+    };
+    Run(
+        [this, away, backToTheKitchen](Driver& game)
+        {
+            OpenKitchen(game);
+            const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
+            SetStars(Upgrades().GetPriceForNextItem(item));
+            game.TapWhenReady("Renovate");
+            game.TapWhenReady(BuyButton(item));
+            game.UntilGone("Upgrades/Close");
+            Swipe(game, 0.3f, 0.7f);
+            ASSERT_FALSE(game.Sees("Kitchen"));
+            if (away == Away::ByAKill)
+                Kill();
+            game.TapWhenReady("TopBar/OpenSettings");
+            game.TapWhenReady("Settings/Menu");
+            backToTheKitchen(game);
+            EXPECT_TRUE(game.StepUntil(InDialogue, 5));
+            ReadDialogue(game);
+        });
+    Run(
+        [away, backToTheKitchen](Driver& game)
+        {
+            game.Until("Menu/Play");
+            if (away == Away::ByAKill)
+            {
+                backToTheKitchen(game);
+                EXPECT_TRUE(game.StepUntil(InDialogue, 5));
+                ReadDialogue(game);
+                game.TapWhenReady("OpenSettings");
+                game.TapWhenReady("Settings/Menu");
+                game.Until("Menu/Play");
+            }
+            // Told once: neither another visit nor a restart tells it again.
+            backToTheKitchen(game);
+            EXPECT_FALSE(game.StepUntil(InDialogue, 5));
+        });
+    Run(
+        [backToTheKitchen](Driver& game)
+        {
+            game.Until("Menu/Play");
+            backToTheKitchen(game);
+            EXPECT_FALSE(game.StepUntil(InDialogue, 5));
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeaveBeforeTheWorkIsDone, testing::Values(Away::ThroughTheMenu, Away::ByAKill),
+                         [](const auto& test) { return test.param == Away::ByAKill ? "ByAKill" : "ThroughTheMenu"; });
 
 TEST_F(Renovation, OneStarShortBuysNothingAndAKillKeepsBothTheTierAndTheCharge)
 {
@@ -452,6 +597,9 @@ TEST_F(Garden, AYesToAutoUpgradesEndsTheLocationWithoutTheSwipe)
                 });
             EXPECT_FALSE(swiped);
             EXPECT_TRUE(Upgrades().AllUpgradesAreDone());
+            game.Wait(4);
+            EXPECT_EQ(game.TextOf("TopBar/SafeArea/Bar/Score/Label"), std::to_string(CurrentPlay::Stars()))
+                << "the stars went into the upgrades";
             game.Tap("LevelEnd/Continue");
             EXPECT_TRUE(game.StepUntil(
                 [] { return LevelPlay::CurrentLevel() && LevelPlay::CurrentLevel()->LevelIndexString() == "3_1"; }));

@@ -4,8 +4,11 @@
 #include "app/scenes/CrossSceneController.h"
 #include "app/scenes/ScenesController.h"
 #include "driver/Sight.h"
+#include "engine/resources/Content.h"
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/screens/FadeScreenController.h"
+#include "foundation/vocabulary/ELanguage.h"
+#include "platform/services/LinkService.h"
 #include "screens/dialogs/MessageDialogUI.h"
 #include "support/Bounded.h"
 #include "support/Journey.h"
@@ -55,7 +58,7 @@ TEST_F(Shell, BootsThroughConsentToTheMenuAndAsksOnlyOnce)
             EXPECT_THAT(game.TextOf("Loading/Progress"), testing::MatchesRegex("(1[89]|20)%"));
 
             game.TapWhenReady("Consent/Privacy");
-            EXPECT_EQ(LastLink(), App::RemoteConfigValues::gdpr_privacy_policy());
+            EXPECT_THAT(LastLink(), testing::MatchesRegex("file:///.*/privacy/en[.]html"));
             EXPECT_TRUE(ApplicationController::IsFirstSession());
             EXPECT_FALSE(game.CanTap("Menu/Play"));
             EXPECT_EQ(heard.Times(EGameAction::App_Start), 0);
@@ -184,6 +187,52 @@ TEST_F(Shell, SwitchesAreStoredAndLinksOpen)
             game.Until("Settings/Music/Tick");
             EXPECT_FALSE(game.Sees("Settings/Sound/Tick"));
         });
+}
+
+/// The mail to the makers and the privacy policy speak the player's language.
+TEST_F(Shell, TheMailAndThePolicyAreInThePlayersLanguage)
+{
+    struct Case
+    {
+        ELanguage locale;
+        std::string language;
+        std::string subject;
+        std::string body;
+    };
+    const std::vector<Case> cases{{ELanguage::English, "en", "Tallowfern feedback", "Hello!\r\nMy question is: "},
+                                  {ELanguage::Russian, "ru", "Отзыв о Таллоуферне", "Здравствуйте!\r\nМой вопрос: "},
+                                  {ELanguage::Spanish, "es", "Opinión sobre Tallowfern", "¡Hola!\r\nMi pregunta es: "}};
+    for (const Case& test : cases)
+    {
+        options.language = test.language;
+        home.SetPref("_gdpr_accept", 0);
+        home.SetPref("_locale", ToInt(test.locale));
+        Run(
+            [&](Driver& game)
+            {
+                game.TapWhenReady("Consent/Privacy");
+                const std::string consentPage = LastLink();
+                game.TapWhenReady("Consent/Accept");
+                game.TapWhenReady("OpenSettings");
+                game.TapWhenReady("Settings/Privacy");
+                EXPECT_EQ(LastLink(), consentPage);
+                EXPECT_THAT(LastLink(), testing::EndsWith("/privacy/" + test.language + ".html"));
+                const std::string path = UnescapeUrl(LastLink().substr(std::string_view("file://").size()));
+                EXPECT_THAT(Content::Read("privacy/" + test.language + ".html").value_or(""),
+                            testing::HasSubstr("lang=\"" + test.language + "\""));
+                EXPECT_TRUE(Content::Holds(path)) << path;
+
+                game.TapWhenReady("Settings/Contact");
+                const std::string mail = LastLink();
+                const auto query = [&](const std::string& name)
+                {
+                    const auto from = mail.find(name + "=") + name.size() + 1;
+                    return UnescapeUrl(mail.substr(from, mail.find('&', from) - from));
+                };
+                EXPECT_EQ(query("subject"), test.subject) << mail;
+                EXPECT_EQ(query("body"), test.body) << mail;
+            });
+    }
 }
 
 TEST_F(Shell, ALanguageChangeAsksFirstAndKeepsAllButTheProgress)

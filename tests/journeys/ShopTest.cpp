@@ -162,6 +162,43 @@ TEST_F(Monetization, AVideoPaysOnceAndItsCooldownSurvivesARestart)
     EXPECT_EQ(home.CallCount("ads", "show_rewarded"), 1);
 }
 
+TEST_F(Monetization, TheOfferAfterTheShopWaitsOutTheVideoCooldown)
+{
+    home.SetRemoteConfig(
+        R"({"coins_for_shop_ads": "25", "ads_rewarded_timer_shop_hint": "300", "rewarded_offer_after_shop_less_coins": "1000"})");
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            OpenShop(game);
+            game.TapWhenReady("Shop/Video/Watch");
+            game.Wait(7);
+            EXPECT_EQ(Coins(), 125);
+            for (int closes = 0; closes < 2; ++closes)
+            {
+                game.TapWhenReady("Shop/Close");
+                game.Wait(2);
+                EXPECT_FALSE(game.Sees("VideoOffer/Watch"));
+                OpenShop(game);
+            }
+
+            game.MoveClock(300);
+            game.Until("Shop/Video/Watch", 2);
+            game.TapWhenReady("Shop/Close");
+            game.TapWhenReady("VideoOffer/Watch");
+            game.UntilGone("VideoOffer/Watch");
+            EXPECT_EQ(Coins(), 150);
+        });
+}
+
+/// Whether a text that reads so shows anywhere on the screen within the next seconds.
+bool ShowsTextWithin(Driver& game, const std::string& text, float seconds)
+{
+    const auto shows = [&]
+    { return std::ranges::any_of(Sight::Texts(), [&](const Sight::ShownText& shown) { return shown.text == text; }); };
+    return game.StepUntil(shows, seconds);
+}
+
 TEST_F(Monetization, AnAbortedVideoPaysNothingAndNeitherDoesACatalogueButton)
 {
     Run(
@@ -173,9 +210,28 @@ TEST_F(Monetization, AnAbortedVideoPaysNothingAndNeitherDoesACatalogueButton)
             game.Tap(Sight::RectOf(game.Find("Gold1/Price")).Center());
             game.TapWhenReady("Shop/Video/Watch");
             game.TapWhenReady("Ad/Close");
-            game.Wait(5);
+            EXPECT_TRUE(ShowsTextWithin(game, Localization::Get("Message_AdsRewarded_Closed"), 3));
+            game.Wait(3);
             EXPECT_EQ(Coins(), 100);
-            EXPECT_TRUE(game.Sees("Shop/Video/Wait"));
+            // Nothing was watched, so nothing is waited for.
+            EXPECT_FALSE(game.Sees("Shop/Video/Wait"));
+            game.TapWhenReady("Shop/Video/Watch");
+        });
+}
+
+TEST_F(Monetization, AVideoThatFailsToShowSaysSoAndStartsNoWait)
+{
+    home.SetBehaviour(R"({"ads": {"show_rewarded": {"fail": true}}})");
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            OpenShop(game);
+            game.TapWhenReady("Shop/Video/Watch");
+            EXPECT_TRUE(ShowsTextWithin(game, Localization::Get("MessageTextAdsError"), 4));
+            game.Wait(3);
+            EXPECT_EQ(Coins(), 100);
+            EXPECT_FALSE(game.Sees("Shop/Video/Wait"));
         });
 }
 
@@ -246,7 +302,7 @@ TEST_F(Monetization, TheNextLifeClosesTheRestoreOfferAndRunsItsCallbackOnce)
         });
 }
 
-TEST_F(Monetization, TheFifthShuffleStartsTheOfferWhoseTimerKeepsClearOfTheGrid)
+TEST_F(Monetization, TheFifthShuffleStartsTheOfferWhoseTimerKeepsClearOfTheGridAndTheLevelNumber)
 {
     Run(
         [](Driver& game)
@@ -260,8 +316,13 @@ TEST_F(Monetization, TheFifthShuffleStartsTheOfferWhoseTimerKeepsClearOfTheGrid)
         [](Driver& game)
         {
             EnterLevel(game);
-            const Rect timer = Sight::RectOf(game.Until("SpecialOfferTimer/Open"));
+            game.Until("SpecialOfferTimer/Open");
+            game.Wait(1);
+            const Rect timer = Sight::RectOf(game.Find("SpecialOfferTimer/Open"));
             EXPECT_LE(timer.Max().y, Sight::RectOf(game.Find("GridArea")).Min().y);
+            EXPECT_LE(Sight::RectOf(game.Find("Gameplay/LevelNumber")).Max().x, timer.Min().x);
+            // As the popup counts: hours and minutes alone would read as minutes and seconds.
+            EXPECT_THAT(game.TextOf("SpecialOfferTimer/Open"), testing::MatchesRegex("00:59:[0-9][0-9]"));
             game.TapWhenReady("SpecialOfferTimer/Open");
             EXPECT_EQ(game.Until("Special/OldPrice")->GetComponent<Text>()->GetText(), "$9.98");
             game.TapWhenReady("Special/Close");

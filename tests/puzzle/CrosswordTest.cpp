@@ -61,6 +61,19 @@ TEST(CrosswordsAlgorithm2, TheBestOfFiftyIsWholeAndSmallerThanMost)
     EXPECT_LT(smaller, 15);
 }
 
+TEST(CrosswordsAlgorithm2, TheBestOfFiftyHoldsTheMostWordsBeforeItIsSquare)
+{
+    // Most seeds lay out only some of these words, and some of those layouts are squarer than any whole one.
+    const WordList words = SortedWords({u"FUR", u"RUM", u"FORM", u"FOUR", u"FROM", u"FORUM"});
+    CrosswordsAlgorithm2 generator;
+    int seed = 0;
+    ASSERT_TRUE(generator.TryGenerate(words, Board, 50, 50, seed));
+
+    const auto best = generator.Generate(words, Board, 50, 50);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(ReadRuns(*best), words);
+}
+
 TEST(CrosswordsAlgorithm2, AnAttemptThatCannotFinishGivesNothing)
 {
     const struct

@@ -1,4 +1,5 @@
 #include "driver/Command.h"
+#include "driver/Layout.h"
 #include "driver/Monkey.h"
 #include "driver/Sight.h"
 #include "engine/core/Clock.h"
@@ -13,15 +14,26 @@ namespace VELKO
 
 namespace
 {
-Json RectJson(const GameObject* object)
+Json RectJson(const Rect& rect)
 {
-    const Rect rect = Sight::RectOf(object);
     return {RoundToInt(rect.position.x), RoundToInt(rect.position.y), RoundToInt(rect.size.x), RoundToInt(rect.size.y)};
 }
 
 double ToThousandths(double value)
 {
     return std::round(value * 1000) / 1000;
+}
+
+/// The share of it that lies under something else, and the path and rectangle of the first such thing.
+Json CoverJson(const Sight::Cover& cover)
+{
+    Json json = {{"share", ToThousandths(cover.share)}};
+    if (cover.by)
+    {
+        json["by"] = cover.by->Path();
+        json["rect"] = RectJson(Sight::RectOf(cover.by));
+    }
+    return json;
 }
 
 void Until(Driver& game, const Arguments& arguments, Json&)
@@ -41,12 +53,26 @@ void Ui(Driver&, const Arguments&, Json& answer)
         answer["scenes"].push_back(scene->Name());
 
     answer["texts"] = Json::array();
-    for (const auto& [object, text] : Sight::Texts())
-        answer["texts"].push_back({{"path", object->Path()}, {"text", text}, {"rect", RectJson(object)}});
+    for (const Sight::ShownText& shown : Sight::Texts())
+        if (!shown.hidden)
+            answer["texts"].push_back({{"path", shown.object->Path()},
+                                       {"text", shown.text},
+                                       {"rect", RectJson(shown.rect)},
+                                       {"cut", shown.cut},
+                                       {"covered", CoverJson(shown.cover)}});
 
     answer["buttons"] = Json::array();
     for (const GameObject* object : HitTest::Tappable())
-        answer["buttons"].push_back({{"path", object->Path()}, {"rect", RectJson(object)}});
+        answer["buttons"].push_back({{"path", object->Path()},
+                                     {"rect", RectJson(Sight::ShownRectOf(object))},
+                                     {"covered", CoverJson(Sight::CoverOf(object))}});
+}
+
+void Layout(Driver& game, const Arguments&, Json& answer)
+{
+    Json ui;
+    Ui(game, Arguments(""), ui);
+    answer["faults"] = LayoutFaults(ui, game.ScreenSize());
 }
 
 void Tap(Driver& game, const Arguments& arguments, Json&)
@@ -102,6 +128,7 @@ const Command BasicCommands[] = {
     {"wait", [](Driver& game, const Arguments& arguments, Json&) { game.Wait(arguments.Seconds(0)); }},
     {"until", Until},
     {"ui", Ui},
+    {"layout", Layout},
     {"tap", Tap},
     {"drag", Drag},
     {"pinch", Pinch},

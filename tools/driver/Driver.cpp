@@ -31,13 +31,12 @@ int FramesIn(float seconds)
 } // namespace
 
 Driver::Driver(const DriverOptions& options)
-    : _application({.home = options.home,
-                    .language = options.language,
-                    .deviceId = fmt::format("{:016x}", static_cast<unsigned>(options.seed))}),
-      _screenSize(options.size), _chance(~options.seed)
+    : _application(
+          {.home = options.home, .language = options.language, .deviceId = fmt::format("{:016x}", options.seed)}),
+      _screenSize(options.size), _chance(static_cast<std::int64_t>(~options.seed))
 {
     Clock::Set(options.clock);
-    Random::InitState(options.seed);
+    Random::InitState(static_cast<std::int64_t>(options.seed));
     _application.Resize(options.size);
     _application.Start(options.scene);
 }

@@ -22,7 +22,8 @@ struct DriverOptions
     std::string language = "en";
     /// UTC.
     DateTime clock{2027, 1, 4, 12};
-    int seed = 1;
+    /// Any whole number; a longer one than 64 bits hold is taken modulo 2^64.
+    std::uint64_t seed = 1;
     std::string scene = Application::FirstScene;
 };
 

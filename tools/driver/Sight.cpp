@@ -37,11 +37,94 @@ void CollectMatches(const std::vector<GameObject*>& objects, const std::vector<s
         CollectMatches(object->Children(), names, matches);
     }
 }
+
+/// A local rectangle of an object, on the screen.
+Rect ScreenRectOf(const GameObject* object, const Rect& local)
+{
+    const Rect world = object->LocalToWorld().Bounds(local);
+    return Rect::FromCorners(Canvas::WorldToScreen(object, world.Min()), Canvas::WorldToScreen(object, world.Max()));
+}
+
+bool Contains(const Rect& outer, const Rect& inner)
+{
+    return outer.Min().x <= inner.Min().x && outer.Min().y <= inner.Min().y && inner.Max().x <= outer.Max().x &&
+           inner.Max().y <= outer.Max().y;
+}
+
+/// Where each graphic that shows is in the order of drawing.
+std::map<const Graphic*, std::size_t> DrawingOrder()
+{
+    std::map<const Graphic*, std::size_t> order;
+    for (const Stage::Shown& shown : Stage::VisibleGraphics())
+        order.emplace(shown.graphic, order.size());
+    return order;
+}
+
+/// Whether a tap at the point reaches something beside the object that, for a text, is also drawn after it.
+const GameObject* CoveringAt(const GameObject* object, Vec2 point, const std::map<const Graphic*, std::size_t>& order,
+                             const Text* text)
+{
+    GameObject* hit = HitTest::At(point);
+    if (!hit || object->IsChildOf(hit) || hit->IsChildOf(object))
+        return nullptr;
+    if (!text)
+        return hit;
+    const auto* graphic = hit->GetComponent<Graphic>();
+    const auto above = graphic ? order.find(graphic) : order.end();
+    const auto own = order.find(text);
+    return above != order.end() && own != order.end() && above->second > own->second ? hit : nullptr;
+}
+
+Cover Covering(const GameObject* object, const Rect& rect, const std::map<const Graphic*, std::size_t>& order,
+               const Text* text)
+{
+    // Inside the edges, where a neighbour may rightly touch.
+    constexpr std::array Spread{0.15f, 0.5f, 0.85f};
+    Cover cover;
+    int points = 0;
+    int covered = 0;
+    for (const float x : Spread)
+        for (const float y : Spread)
+        {
+            const Vec2 point = Screen::FromWindow(rect.position + rect.size * Vec2(x, y));
+            if (!Screen::Bounds().Contains(point))
+                continue;
+            ++points;
+            if (const GameObject* by = CoveringAt(object, point, order, text))
+            {
+                ++covered;
+                cover.by = cover.by ? cover.by : by;
+            }
+        }
+    cover.share = points > 0 ? static_cast<float>(covered) / static_cast<float>(points) : 0;
+    return cover;
+}
 } // namespace
+
+Cover CoverOf(const GameObject* object)
+{
+    return Covering(object, ShownRectOf(object), DrawingOrder(), nullptr);
+}
 
 Rect RectOf(const GameObject* object)
 {
     return Screen::ToWindow(Canvas::ScreenRect(object));
+}
+
+Rect ShownRectOf(const GameObject* object)
+{
+    std::optional<Rect> shown;
+    for (const Stage::Shown& graphic : Stage::VisibleGraphics())
+        if (graphic.graphic->Owner()->IsChildOf(object))
+        {
+            const Rect& part = graphic.screenRect;
+            shown = shown ? Rect::FromCorners(
+                                {std::min(shown->Min().x, part.Min().x), std::min(shown->Min().y, part.Min().y)},
+                                {std::max(shown->Max().x, part.Max().x), std::max(shown->Max().y, part.Max().y)})
+                          : part;
+        }
+    const Rect whole = Canvas::ScreenRect(object);
+    return Screen::ToWindow(shown ? whole.Intersection(*shown) : whole);
 }
 
 std::vector<GameObject*> Matches(std::string_view target)
@@ -74,11 +157,31 @@ std::vector<ShownText> TextsBelow(const GameObject* object)
 
 std::vector<ShownText> Texts()
 {
+    const std::vector<Stage::Shown> shown = Stage::VisibleGraphics();
+    std::map<const Graphic*, std::size_t> order;
+    for (const Stage::Shown& graphic : shown)
+        order.emplace(graphic.graphic, order.size());
+
+    std::vector<std::pair<std::size_t, Rect>> opaque;
+    for (std::size_t index = 0; index < shown.size(); ++index)
+        if (const std::optional<Rect> whole = shown[index].graphic->OpaqueRect())
+            opaque.emplace_back(index, ScreenRectOf(shown[index].graphic->Owner(), *whole));
+
     std::vector<ShownText> texts;
-    for (const Stage::Shown& shown : Stage::VisibleGraphics())
-        if (const auto* label = dynamic_cast<const Text*>(shown.graphic))
+    for (std::size_t index = 0; index < shown.size(); ++index)
+        if (const auto* label = dynamic_cast<const Text*>(shown[index].graphic))
             if (std::string text = label->PlainText(); !text.empty())
-                texts.push_back({label->Owner(), std::move(text)});
+            {
+                const GameObject* object = label->Owner();
+                // Only the part of its lines that its masks leave.
+                const Rect lines = ScreenRectOf(object, label->TextRect()).Intersection(shown[index].screenRect);
+                const bool underOpaque = std::ranges::any_of(
+                    opaque, [&](const auto& above) { return above.first > index && Contains(above.second, lines); });
+                const Rect rect = Screen::ToWindow(lines);
+                texts.push_back({object, std::move(text), rect, label->Overflows(),
+                                 Covering(object, rect, order, label),
+                                 underOpaque || lines.size.x <= 0 || lines.size.y <= 0});
+            }
     return texts;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/resources/Content.h"
 #include "platform/CommandLine.h"
 
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,7 @@ Plays the game without a window: one command per line of input, one line of JSON
   --size WxH       the screen in pixels (540x960)
   --language CODE  the device's language (en)
   --clock TIME     the time at the start (2027-01-04T12:00:00Z); the local zone comes from TZ
-  --seed N         for the game's chances and the monkey's (1)
+  --seed N         for the game's chances and the monkey's, any whole number (1)
   --scene NAME     start in this scene, which may be one of the tests'
 
 Commands; a TARGET is the end of an object's path, and points are pixels from the top left:
@@ -29,6 +30,19 @@ Commands; a TARGET is the end of an object's path, and points are pixels from th
   pause            resume                      clock SECONDS
 )";
 
+/// A whole number of any length, negative ones included, modulo 2^64; so every seed that a user types gives a run.
+std::optional<std::uint64_t> ParseSeed(std::string_view text)
+{
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char digit : digits)
+        value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+    return negative ? ~value + 1 : value;
+}
+
 DriverOptions ReadOptions(const CommandLine& line)
 {
     DriverOptions options;
@@ -38,7 +52,7 @@ DriverOptions ReadOptions(const CommandLine& line)
     options.size = line.Size("--size").value_or(options.size);
     options.language = line.Text("--language").value_or(options.language);
     options.clock = line.Parsed("--clock", Clock::ParseIsoAsUtc).value_or(options.clock);
-    options.seed = line.Parsed("--seed", ParseInt).value_or(options.seed);
+    options.seed = line.Parsed("--seed", ParseSeed).value_or(options.seed);
     options.scene = line.Text("--scene").value_or(options.scene);
     return options;
 }

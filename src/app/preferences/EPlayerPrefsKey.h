@@ -150,7 +150,9 @@ VELKO_ENUM(EPlayerPrefsKey, int,
     game_mode_enter,                                 // int; postfix: EGameMode name
     stickers,                                        // JSON
     stickers_enable,                                 // bool
-    stickers_opened_cards                            // int
+    stickers_opened_cards,                           // int
+    upgrade_line_owed,                               // JSON, per language
+    lucky_wheel_completed_levels                     // int, per language
 );
 // clang-format on
 } // namespace VELKO::App

@@ -23,6 +23,7 @@
 #include "levels/managers/FreeGameLevelsManager.h"
 #include "levels/managers/SimpleLevelsManager.h"
 #include "levels/managers/SpecialLevelsManagers.h"
+#include "modes/lives/SpecialModeLivesController.h"
 #include "monetization/ads/AdsConfigs.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/ads/MonetizationController.h"
@@ -395,6 +396,8 @@ void ApplicationController::ClearData(bool full)
         RemoteConfigController::SetCampaign("");
     }
     DevTools::DebugMethods::ClearDataPath();
+    // The lives are cached per run; a new profile reads its own.
+    Modes::SpecialModeLivesController::ForgetCache();
     CloudSaveManager::Instance()->ClearGame();
     if (const auto locations = LocationsConfigs::Instance())
         locations->Deinitialize();

@@ -138,7 +138,9 @@ void UITopBarTempBoosterEasyMode::OnChangeTimer(float seconds, int total)
 
 void UITopBarTempBoosterEasyMode::OnStreakWordsUpdate(int run)
 {
-    if (!_bonusItem || _bonusItem->IsEnable() || !HintLevels::IsRegular(HintLevels::Current()))
+    // Only where the run can switch the bonus on: elsewhere it would count past its end and explain a mode that
+    // never comes.
+    if (!_bonusItem || _bonusItem->IsEnable() || !_bonusItem->CanActivateBonus(HintLevels::Current()))
         return;
     const int need = _bonusItem->WordsCountForActivate();
     const int wordsLeft = Count(SelectorLettersController::Instance()->GetNonCompletedWordsStatus());

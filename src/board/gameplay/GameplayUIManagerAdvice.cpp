@@ -125,8 +125,7 @@ bool GameplayUIManager::CheckFirstUpgradeNarrative(LevelItem* level)
         const auto sendToLocation = [this, level]
         {
             FirstAwardNarrativeFinger(level);
-            // A player who swiped while the level was opening is in the location already, and no swipe will come
-            // to take the line's backdrop down.
+            // A player who swiped while the level was opening is in the location already, and no swipe will come.
             const auto location = LocationScreenManager::Instance();
             if (!location || !location->IsGameScreen() || location->IsSwitchingScreen())
                 OnTutorStepGoLocationComplete(ETutorialStep::SwipeToLocation);
@@ -156,7 +155,6 @@ void GameplayUIManager::OnTutorStepGoLocationComplete(ETutorialStep step)
     if (step != ETutorialStep::SwipeToLocation)
         return;
     TutorialData::onTutorComplete.Remove(this, &GameplayUIManager::OnTutorStepGoLocationComplete);
-    NarrativeController::HideNarrativeCharacter();
     if (_tutorialFingerSwipeToLocationController)
         _tutorialFingerSwipeToLocationController->HideFinger(false);
     TutorialData::FinishTutorialStep(ETutorialStep::FirstUpgradeNarrative);

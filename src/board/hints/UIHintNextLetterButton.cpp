@@ -76,8 +76,9 @@ void UIHintNextLetterButton::SetUsedForceTutorial(bool used)
 int UIHintNextLetterButton::GetCoinsPrice() const
 {
     const int price = UIHintWithPriceButton::GetCoinsPrice();
-    const bool isDiscounted = _discountValue > 0 && _discountValue < 1;
-    return isDiscounted ? RoundToInt(static_cast<float>(price) * _discountValue) : price;
+    const bool isDiscounted = price > 0 && _discountValue > 0 && _discountValue < 1;
+    // A price rounded down to nothing would be a change of no coins, which is refused, so the hint could not be had.
+    return isDiscounted ? std::max(RoundToInt(static_cast<float>(price) * _discountValue), 1) : price;
 }
 
 void UIHintNextLetterButton::CheckInteractive()

@@ -9,6 +9,7 @@
 #include "app/scenes/ScenesController.h"
 #include "levels/files/LocationsConfigs.h"
 #include "levels/screen/CurrentPlay.h"
+#include "modes/lives/SpecialModeLivesController.h"
 #include "platform/Platform.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "rewards/keys/KeysAndChestsController.h"
@@ -66,6 +67,7 @@ void DebugMethods::ReloadApp(bool force)
 void DebugMethods::ClearAppData()
 {
     ErasePreferences();
+    Modes::SpecialModeLivesController::ForgetCache();
     if (const auto root = ApplicationController::Instance())
         Destroy(root->Owner());
     ScenesController::LoadLoading();

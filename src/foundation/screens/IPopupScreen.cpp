@@ -99,6 +99,8 @@ void IPopupScreen::DeactivateFade()
 void IPopupScreen::OnBeforeShow()
 {
     IScreen::OnBeforeShow();
+    // Taken again when the entrance ends; a popup whose entrance is cut short still reports its own show.
+    _showTime = Clock::UtcNow();
     ActivateFade();
 }
 

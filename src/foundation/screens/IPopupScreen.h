@@ -39,7 +39,7 @@ protected:
     float _fadeValue = 0.8f;
     std::vector<Ref<Button>> _closeButtons;
     Ref<ScreenTweener> _screenTweener;
-    /// When the last show completed, in UTC.
+    /// When the last show completed, or began while its entrance runs or was cut short; in UTC.
     DateTime _showTime;
 };
 } // namespace VELKO::Screens

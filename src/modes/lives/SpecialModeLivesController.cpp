@@ -140,4 +140,10 @@ bool SpecialModeLivesController::CanLoadLevel(bool showShop, Action buyCallback)
         });
     return false;
 }
+
+void SpecialModeLivesController::ForgetCache()
+{
+    _lives.reset();
+    _nextLiveTime = NonePending;
+}
 } // namespace VELKO::Modes

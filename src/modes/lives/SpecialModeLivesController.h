@@ -27,6 +27,8 @@ public:
     /// The gate before an event level. With `showShop` a refusal opens the shop, and `buyCallback` runs if the player
     /// leaves it with a life.
     static bool CanLoadLevel(bool showShop, Action buyCallback = {});
+    /// Drops both cached values, so that the next read takes them from the profile that is stored now.
+    static void ForgetCache();
 
     static inline Event<int> onChangeLivesCount;
     static inline Event<int> onResetLivesCount;

@@ -82,6 +82,13 @@ void SpecialScoreGameModeController::OnWordsSolved()
         return;
     Log::Info("SpecialScoreGameModeController -> OnWordsSolved -> _needSpecialScore = {} _getSpecialScore = {}",
               _needSpecialScore, _getSpecialScore);
+    LoseWithFinalScore();
+}
+
+void SpecialScoreGameModeController::LoseWithFinalScore()
+{
+    // The failed screen shows a picture of the level taken now, so the counter may not be left mid-count.
+    UpdateItemCount(false);
     Lose();
 }
 
@@ -99,7 +106,7 @@ void SpecialScoreGameModeController::OnCheckCompleteLevel()
     {
         Log::Info("SpecialScoreGameModeController -> OnSpecialItemCellOpen -> _currentMove = {} _maxMoves = {}",
                   _moves.Made(), _moves.Max());
-        Lose();
+        LoseWithFinalScore();
     }
 }
 } // namespace VELKO::Modes

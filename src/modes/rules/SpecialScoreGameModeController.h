@@ -24,6 +24,7 @@ private:
     void OnCheckCompleteLevel() override;
     void OnWordSolved(const std::u16string& word, EInventoryItem hintInventoryItem);
     void OnWordsSolved();
+    void LoseWithFinalScore();
     void UpdateItemCount(bool animated);
     void ShowScore(float score);
 

@@ -17,9 +17,10 @@ REGISTER_COMPONENT(UIRewardedAdsOfferScreen);
 
 bool UIRewardedAdsOfferScreen::CanShow()
 {
+    // The offer pays what the shop's video pays, so it waits out the same cooldown.
     return ApplicationController::PlayerDataManager()->CoinsCount() <
                RemoteConfigValues::rewarded_offer_after_shop_less_coins() &&
-           CoinsForVideo::IsReady();
+           CoinsForVideo::IsReady() && !CoinsForVideo::CooldownEnd();
 }
 
 void UIRewardedAdsOfferScreen::Start()

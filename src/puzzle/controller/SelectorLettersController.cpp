@@ -30,6 +30,8 @@
 #include "story/clothes/ClothesGameBoxController.h"
 #include "story/narrative/NarrativeController.h"
 
+#include <set>
+
 namespace VELKO::Words
 {
 using namespace App;
@@ -185,13 +187,12 @@ void SelectorLettersController::InitializeWheel(bool showImmediateLocation)
 void SelectorLettersController::InitializeCells(LevelItem* levelItem)
 {
     if (levelItem->IsInOrdinaryLocation())
-    {
         LoadProgress(levelItem);
-        if (!levelItem->IsCompleted())
-            PlaceCollectableLetters(levelItem);
-    }
     _currentWordsGrid = InitializeGrid(levelItem, levelItem->TableStyle);
     _currentWordsGrid->Owner()->SetActive(true);
+    // Placed before the grid shows the states, which marks the phrase's cell.
+    if (levelItem->IsInOrdinaryLocation() && !levelItem->IsCompleted())
+        PlaceCollectableLetters(levelItem);
     _currentWordsGrid->SetCellsWithState(levelItem, _wordsSessionState->CurrentWordsStates());
     SyncWithWordsGridStated(false, true);
 }
@@ -199,14 +200,30 @@ void SelectorLettersController::InitializeCells(LevelItem* levelItem)
 void SelectorLettersController::PlaceCollectableLetters(LevelItem* levelItem)
 {
     const ELanguage language = LocalizationManager::CurrentLanguage();
-    Story::ClothesGameBoxController::Instance()->CheckCurrentLetterCell(levelItem, language, _sortedWords,
-                                                                        GetNonCompletedWordsStatus());
+    const WordsStatus restored = RestoredWordsStatus();
+    Story::ClothesGameBoxController::Instance()->CheckCurrentLetterCell(levelItem, language, _sortedWords, restored);
 
     const auto phrases = Rewards::WeeklyPhrasesController::Instance();
     if (!phrases->IsActive() || phrases->IsTimeIsUp())
         phrases->InitializeNewPhrase();
     if (phrases->IsActive())
-        phrases->CheckCurrentLetterCell(levelItem, language, this);
+        phrases->CheckCurrentLetterCell(levelItem, language, _sortedWords, restored);
+}
+
+WordsStatus SelectorLettersController::RestoredWordsStatus() const
+{
+    WordsStatus status = _wordsSessionState->CurrentWordsStates();
+    std::set<const Board::UILetterCell*> shown;
+    for (const auto& [word, state] : status)
+        for (int i = 0; i < Count(state); ++i)
+            if (const Board::UILetterCell* cell = GetLetterCell(word, i);
+                cell && state[i] != WordState::WordsStatesHider)
+                shown.insert(cell);
+    for (auto& [word, state] : status)
+        for (int i = 0; i < Count(state) && i < Count(word); ++i)
+            if (const Board::UILetterCell* cell = GetLetterCell(word, i); cell && shown.contains(cell))
+                state[i] = word[i];
+    return status;
 }
 
 Board::UIBaseWordsGrid* SelectorLettersController::InitializeGrid(LevelItem* levelItem, ELevelType style)

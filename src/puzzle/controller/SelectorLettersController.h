@@ -185,6 +185,9 @@ private:
     void InitializeWheel(bool showImmediateLocation);
     void InitializeCells(Levels::LevelItem* levelItem);
     void PlaceCollectableLetters(Levels::LevelItem* levelItem);
+    /// The restored word states as the grid is about to show them: a letter that a crossing word shows is open in
+    /// every word through that cell.
+    WordsStatus RestoredWordsStatus() const;
     Board::UIBaseWordsGrid* InitializeGrid(Levels::LevelItem* levelItem, Levels::ELevelType style);
     void CalculateMinWordLength(const Levels::LevelItem* levelItem);
     void LoadProgress(Levels::LevelItem* levelItem);

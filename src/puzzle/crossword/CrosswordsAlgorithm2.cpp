@@ -66,10 +66,9 @@ std::optional<CrossWordModel> CrosswordsAlgorithm2::Generate(const WordList& wor
         CrossWordModel model = GenerateCrossWord(words, maxLength, attempt * step);
         if (model.CrossedWords.empty())
             continue;
-        if (best && model.CrossedWords.size() < best->CrossedWords.size() &&
-            model.LettersCount() < best->LettersCount())
-            continue;
-        if (!best || Replaces(ExtentOf(model), ExtentOf(*best)))
+        // A layout that leaves a word out is no layout for the level, however square it is.
+        if (!best || model.CrossedWords.size() > best->CrossedWords.size() ||
+            (model.CrossedWords.size() == best->CrossedWords.size() && Replaces(ExtentOf(model), ExtentOf(*best))))
             best = std::move(model);
     }
     return best;

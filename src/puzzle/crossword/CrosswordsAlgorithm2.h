@@ -19,7 +19,7 @@ public:
 
     static inline bool EnableLogs = false;
 
-    /// Prefers square and small layouts.
+    /// Prefers the layout with the most words, and among those square and small ones.
     std::optional<CrossWordModel> Generate(const WordList& words, int maxLength, int maxIterations, int step) override;
     CrossWordModel GenerateCrossWord(const WordList& words, int maxLength, int seed) override;
 

@@ -5,12 +5,14 @@
 #include "app/remote_config/RemoteConfigValues.h"
 #include "app/sound/SoundManager.h"
 #include "foundation/events/GameEventsManager.h"
+#include "foundation/tasks/CoroutineExecutor.h"
 #include "rewards/balance/BalanceConfigs.h"
 #include "rewards/chests/ChestController.h"
 #include "rewards/chests/UIChestOpenScreen.h"
 #include "rewards/granting/RewardsController.h"
 #include "screens/top_bar/TopBarUIManager.h"
 #include "services/analytics/AnalyticsController.h"
+#include "story/narrative/NarrativeUI.h"
 
 namespace VELKO::Rewards
 {
@@ -18,6 +20,30 @@ using namespace App;
 using Services::AnalyticsController;
 
 REGISTER_COMPONENT(BonusCoinsWindowUI);
+
+namespace
+{
+bool IsDialogueUp()
+{
+    return Story::NarrativeUI::HasInstance() && Story::NarrativeUI::Instance()->IsUp();
+}
+
+void Present(const RewardPtr& reward)
+{
+    // Between two scenes there is no popup, and the link is used up all the same.
+    if (const auto popup = UIChestOpenScreen::Instance())
+        popup->Show(reward, ERewardsReason::APP_BONUS_CHEST);
+    else
+        RewardsController::AddReward(reward, ERewardsReason::APP_BONUS_CHEST, true, true);
+}
+
+/// A popup opened under a dialogue's backdrop could not be tapped, so the chest waits until the dialogue has gone.
+Task PresentAfterDialogue(RewardPtr reward)
+{
+    co_await WaitUntil([] { return !IsDialogueUp(); });
+    Present(reward);
+}
+} // namespace
 
 void BonusCoinsWindowUI::OnReceiveDynamicLink(const NameValueCollection& collection)
 {
@@ -32,11 +58,10 @@ void BonusCoinsWindowUI::OnReceiveReward(const std::string& value, const std::st
     const RewardPtr reward = BalanceConfigs::Instance()->GetReward(value, false, true);
     if (!reward)
         return;
-    // Between two scenes there is no popup, and the link is used up all the same.
-    if (const auto popup = UIChestOpenScreen::Instance())
-        popup->Show(reward, ERewardsReason::APP_BONUS_CHEST);
+    if (IsDialogueUp())
+        CoroutineExecutor::GlobalExecute(PresentAfterDialogue(reward));
     else
-        RewardsController::AddReward(reward, ERewardsReason::APP_BONUS_CHEST, true, true);
+        Present(reward);
 }
 
 void BonusCoinsWindowUI::ForceShow()

@@ -188,7 +188,8 @@ bool WeeklyPhrasesController::CheckComplete(bool sendEvents)
 }
 
 bool WeeklyPhrasesController::CheckCurrentLetterCell(const LevelItem* level, ELanguage language,
-                                                     const SelectorLettersController* controller)
+                                                     const Words::WordList& words,
+                                                     const Words::WordsStatus& wordsStatus)
 {
     if (!IsActive())
         return false;
@@ -197,8 +198,7 @@ bool WeeklyPhrasesController::CheckCurrentLetterCell(const LevelItem* level, ELa
     SetWeeklyPhraseLetterCell(nullptr);
 
     const std::u16string missing = GetNonCompletedLetters(language);
-    const auto& words = controller->GetSortedWords();
-    const auto states = controller->GetNonCompletedWordsStatus();
+    const Words::WordsStatus& states = wordsStatus;
     for (const int wordIndex : RandomOrder(Count(words)))
     {
         const std::u16string& word = words[wordIndex];

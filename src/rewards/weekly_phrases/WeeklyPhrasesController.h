@@ -4,6 +4,7 @@
 #include "foundation/helpers/OrderedMap.h"
 #include "foundation/singletons/AutoSingleton.h"
 #include "foundation/vocabulary/EGameAction.h"
+#include "puzzle/state/WordMaps.h"
 #include "rewards/weekly_phrases/WeeklyPhraseLetterCell.h"
 #include "rewards/weekly_phrases/WeeklyPhrasesConfig.h"
 
@@ -57,9 +58,10 @@ public:
 
     /// The marked cell, or null.
     const Cell& WeeklyPhraseLetterCell() const { return _letterCell; }
-    /// Keeps the level's marked cell or chooses one; true when there is one.
-    bool CheckCurrentLetterCell(const Levels::LevelItem* level, ELanguage language,
-                                const Words::SelectorLettersController* controller);
+    /// Keeps the level's marked cell or chooses one among the letters that `wordsStatus` shows closed, a word that it
+    /// lacks counting as closed; true when there is one.
+    bool CheckCurrentLetterCell(const Levels::LevelItem* level, ELanguage language, const Words::WordList& words,
+                                const Words::WordsStatus& wordsStatus);
     /// Whether the marked cell stays in play, which it does not beside a cell item.
     bool CheckActivateLetterCell(const Levels::LevelItem* level);
     bool IsLetterCell(const std::u16string& word, int letterId) const;

@@ -51,7 +51,7 @@ public:
     // The story, in the order of its locations.
     static void ShowL1Anna1(Action callback = {});
     static void ShowL1Dog1(Action callback = {});
-    /// Leaves the backdrop up: follow it with HideNarrativeCharacter.
+    /// Talks to the level layer itself; its backdrop goes when the line does.
     static void ShownL1Anna2(Action callback = {});
     static void ShownL1Anna3(Action callback = {});
     static void ShownL1Anna4(Action callback = {});
@@ -192,7 +192,8 @@ public:
     static void Show_Leaderboard_NotAvailable(Action callback = {});
     static void ShowFirstShuffle(Action callback = {});
     static void ShowFirstExtraWord(Action callback = {});
-    static void ShowHintLetterNext(Action callback = {});
+    /// With offersVideo, the line speaks of the video that the short of coins see on the button.
+    static void ShowHintLetterNext(Action callback = {}, bool offersVideo = false);
     static void ShowHintLetterSelect(Action callback = {});
     static void ShowHintWordRandom(Action callback = {});
     static void ShowHintWordSelect(Action callback = {});

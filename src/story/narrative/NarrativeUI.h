@@ -31,7 +31,7 @@ public:
     void HideNarrativeUI(bool sendEvent) { Deactivate(sendEvent); }
     void Activate(bool sendEvent);
     void Deactivate(bool sendEvent);
-    /// The backdrop is up, also between two dialogues and under a finger that a dialogue left.
+    /// The backdrop is up, also between two dialogues of a chain.
     bool IsUp() const { return _canvas && _canvas->IsEnabled(); }
 
     /// Loaded on first need; null for a type without a view of its own.

@@ -44,6 +44,31 @@ std::string FirstDefinition(std::string_view gloss)
         text += ')';
     return text;
 }
+
+/// Whether a definition explains a word by the word itself, or by one of its regular forms.
+bool UsesItsOwnWord(std::string_view text, const std::string& lemma, const std::string& word)
+{
+    constexpr std::string_view Endings[] = {"", "s", "es", "d", "ed", "ing", "er", "est", "ly"};
+    std::string current;
+    for (const char letter : std::string(text) + ' ')
+    {
+        if (std::isalpha(static_cast<unsigned char>(letter)))
+        {
+            current += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+            continue;
+        }
+        for (const std::string& base : {lemma, word})
+        {
+            for (std::string_view ending : Endings)
+            {
+                if (current == base + std::string(ending))
+                    return true;
+            }
+        }
+        current.clear();
+    }
+    return false;
+}
 } // namespace
 
 std::string ReadFile(const std::filesystem::path& path)
@@ -122,7 +147,8 @@ void WordNet::Meaning::Consider(const PartOfSpeech& part, const std::string& lem
     const int uses = count == part.counts.end() ? 0 : count->second;
     const int candidateWeight = lemma == word ? OwnMeaningWeight * (uses + 1) : uses;
     const std::optional<std::string> definition = part.Definition(lemma);
-    if (!definition || candidateWeight <= weight)
+    // A sense that explains the word by itself tells a player nothing: our own description must do.
+    if (!definition || candidateWeight <= weight || UsesItsOwnWord(*definition, lemma, word))
         return;
 
     weight = candidateWeight;

@@ -1,6 +1,11 @@
+#include "../SpellingDictionary.h"
+#include "OwnDictionary.h"
 #include "WordNet.h"
+#include "engine/core/Strings.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -8,6 +13,7 @@
 
 namespace
 {
+using namespace VELKO;
 using namespace VELKO::LevelBaker;
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
@@ -39,75 +45,149 @@ void BakeLowCoins(const fs::path& levels, const fs::path& bakedLevels)
     }
 }
 
-std::set<std::string> CollectWords(const fs::path& folder)
+/// Where the dictionary page can show a word: the grid's words first, as they matter most.
+constexpr const char* Roles[] = {"words", "hard_words", "splash_words", "extra_words", "trash_words"};
+
+/// A language's words in the levels, each with the first role that it has.
+std::map<std::u16string, std::string> CollectWords(const fs::path& folder)
 {
-    std::set<std::string> words;
+    std::map<std::u16string, std::string> words;
     for (const fs::path& file : fs::directory_iterator(folder))
     {
         const Json location = Json::parse(ReadFile(file));
         for (const Json& level : location["levels"])
         {
-            for (const char* list : {"words", "hard_words", "splash_words", "extra_words", "trash_words"})
-                words.merge(level[list].get<std::set<std::string>>());
+            for (const char* role : Roles)
+            {
+                for (const std::string& word : level[role].get<std::vector<std::string>>())
+                {
+                    auto [entry, isNew] = words.emplace(ToUtf16(word), role);
+                    if (!isNew && std::ranges::find(Roles, entry->second) > std::ranges::find(Roles, role))
+                        entry->second = role;
+                }
+            }
         }
     }
     return words;
 }
 
-/// Lines of "WORD = description".
-std::map<std::string, std::string> ReadOwnDescriptions(const fs::path& path)
+struct Language
 {
-    constexpr std::string_view Separator = " = ";
-    std::map<std::string, std::string> descriptions;
-    std::istringstream lines(ReadFile(path));
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (const std::size_t at = line.find(Separator); at != std::string::npos && !line.starts_with('#'))
-            descriptions[line.substr(0, at)] = line.substr(at + Separator.size());
-    }
-    return descriptions;
-}
+    std::string folder;
+    std::string code;
+    std::u16string alphabet;
+    /// The spelling dictionary's files, without their endings.
+    std::string spelling;
+    /// How an inflected form points to its headword's meaning.
+    std::string formOf;
+};
 
-std::string LowerCase(std::string word)
-{
-    for (char& letter : word)
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return word;
-}
+const Language Languages[] = {
+    {"English", "en", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "", ""},
+    {"Russian", "ru", u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", "/usr/share/hunspell/ru_RU", "Форма слова «{}»: {}"},
+    {"Spanish", "es", u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", "/usr/share/hunspell/es_ES", "Forma de «{}»: {}"},
+};
 
-void BakeDescriptions(const std::set<std::string>& words, const WordNet& wordNet,
-                      const std::map<std::string, std::string>& own, const fs::path& folder)
+using Describer = std::function<std::optional<std::string>(const std::u16string&)>;
+
+/// A file for each first letter; the letters beyond ASCII are named by their code.
+void BakeDescriptions(const Language& language, const std::map<std::u16string, std::string>& words,
+                      const Describer& describe, const fs::path& folder)
 {
-    for (char letter = 'A'; letter <= 'Z'; ++letter)
+    for (const char16_t letter : language.alphabet)
     {
         Json descriptions = Json::object();
-        for (const std::string& word : words)
+        for (const auto& [word, role] : words)
         {
             if (word.front() != letter)
                 continue;
-            if (const auto description = own.contains(word) ? own.at(word) : wordNet.Describe(LowerCase(word)))
-                descriptions[word] = *description;
+            if (const auto description = describe(word))
+                descriptions[ToUtf8(word)] = *description;
         }
-        WriteJson(folder / (letter + std::string(".json")), {{"wordsDictionary", descriptions}});
+        const std::string name = letter < 0x80 ? std::string(1, static_cast<char>(letter))
+                                               : fmt::format("{:04X}", static_cast<unsigned>(letter));
+        WriteJson(folder / language.folder / (name + ".json"), {{"wordsDictionary", descriptions}});
+    }
+}
+
+/// Lists the words that have no meaning yet, each with the headwords that it may be a form of.
+void ListMissing(const Language& language, const std::map<std::u16string, std::string>& words,
+                 const Describer& describe, const LevelMaker::SpellingDictionary* spelling)
+{
+    const auto headwords = spelling ? AllHeadwords(*spelling) : decltype(AllHeadwords(*spelling))();
+    for (const char* role : Roles)
+    {
+        for (const auto& [word, wordRole] : words)
+        {
+            if (wordRole != role || describe(word))
+                continue;
+            std::string line = fmt::format("{} {} {}:", language.code, role, ToUtf8(word));
+            if (const auto found = headwords.find(word); found != headwords.end())
+            {
+                for (const std::u16string& headword : found->second)
+                    line += " " + ToUtf8(headword);
+            }
+            std::cout << line << '\n';
+        }
     }
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 5)
+    const bool isListing = argc == 6 && std::string_view(argv[5]) == "--missing";
+    if (argc != 5 && !isListing)
     {
-        std::cerr << "Usage: tallowfern-level-baker CONTENT_FOLDER WORDNET_FOLDER OWN_DESCRIPTIONS BAKED_FOLDER\n";
+        std::cerr
+            << "Usage: tallowfern-level-baker CONTENT_FOLDER WORDNET_FOLDER WORDS_FOLDER BAKED_FOLDER [--missing]\n";
         return EXIT_FAILURE;
     }
     try
     {
         const fs::path levels = fs::path(argv[1]) / "levels";
+        const fs::path lists = argv[3];
         const fs::path baked = argv[4];
-        BakeLowCoins(levels, baked / "levels");
-        BakeDescriptions(CollectWords(levels / "English/DEFAULT"), WordNet(argv[2]), ReadOwnDescriptions(argv[3]),
-                         baked / "configs/WordsDictionary/Configs/English");
-        return EXIT_SUCCESS;
+        if (!isListing)
+            BakeLowCoins(levels, baked / "levels");
+
+        std::vector<std::string> faults;
+        for (const Language& language : Languages)
+        {
+            const auto words = CollectWords(levels / language.folder / "DEFAULT");
+            std::optional<WordNet> wordNet;
+            std::optional<LevelMaker::SpellingDictionary> spelling;
+            std::optional<OwnDictionary> own;
+            std::map<std::u16string, std::string> english;
+            Describer describe;
+            if (language.spelling.empty())
+            {
+                wordNet.emplace(argv[2]);
+                for (const auto& [word, meaning] : ReadPairs(lists / language.code / "descriptions.txt"))
+                    english[ToUtf16(word)] = meaning;
+                describe = [&](const std::u16string& word) -> std::optional<std::string>
+                {
+                    if (const auto entry = english.find(word); entry != english.end())
+                        return entry->second;
+                    return wordNet->Describe(ToUtf8(ToLower(word)));
+                };
+            }
+            else
+            {
+                spelling.emplace(language.spelling);
+                own.emplace(lists / language.code, *spelling, language.formOf);
+                for (const std::string& fault : own->Faults())
+                    faults.push_back(language.code + "/descriptions.txt: " + fault);
+                describe = [&](const std::u16string& word) { return own->Describe(word); };
+            }
+
+            if (isListing)
+                ListMissing(language, words, describe, spelling ? &*spelling : nullptr);
+            else if (!isListing)
+                BakeDescriptions(language, words, describe, baked / "configs/WordsDictionary/Configs");
+        }
+        for (const std::string& fault : faults)
+            std::cerr << fault << '\n';
+        return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     catch (const std::exception& error)
     {

@@ -1,0 +1,429 @@
+#include "app/player/PlayerDataManager.h"
+#include "app/preferences/PlayerPrefsManager.h"
+#include "app/root/ApplicationController.h"
+#include "board/hints/CasperHintManager.h"
+#include "board/inventory/InventoryController.h"
+#include "driver/Autoplay.h"
+#include "driver/Command.h"
+#include "driver/Layout.h"
+#include "driver/LevelPlay.h"
+#include "driver/Sight.h"
+#include "foundation/state/GameStateController.h"
+#include "levels/managers/LevelsManager.h"
+#include "levels/model/LocationItem.h"
+#include "levels/screen/CurrentPlay.h"
+#include "monetization/offers/UISpecialOffer1Screen.h"
+#include "monetization/offers/UISpecialOfferStarterKitScreen.h"
+#include "screens/menu/MenuUIManager.h"
+#include "story/diary/DiaryUI.h"
+#include "story/stickers/UIStickersSelectorScreen.h"
+#include "support/Journey.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace VELKO
+{
+namespace
+{
+using namespace App;
+
+/// Checks what shows now; with TALLOWFERN_LAYOUT_SHOTS set to a folder, also draws it there to be looked at.
+void ExpectFits(Driver& game, std::string_view moment)
+{
+    const Json ui = Command::Run(game, "ui");
+    EXPECT_THAT(LayoutFaults(ui, game.ScreenSize()), testing::IsEmpty()) << moment;
+    if (const char* folder = std::getenv("TALLOWFERN_LAYOUT_SHOTS"))
+    {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = fmt::format("{}-{}", test->name(), moment);
+        std::ranges::replace(name, '/', '-');
+        game.Shot(std::filesystem::path(folder) / (name + ".png"));
+        std::ofstream(std::filesystem::path(folder) / (name + ".json")) << ui.dump(1);
+    }
+}
+
+/// Things that the layout checks cannot see, such as empty cells, must not touch either.
+void ExpectApart(Driver& game, std::string_view one, std::string_view other)
+{
+    const Rect both = Sight::RectOf(game.Until(one)).Intersection(Sight::RectOf(game.Until(other)));
+    EXPECT_TRUE(both.size.x <= 0 || both.size.y <= 0) << one << " touches " << other;
+}
+
+/// The letters of a text, rather than its box, must keep this many pixels from the thing.
+void ExpectTextApart(Driver& game, std::string_view text, const GameObject* thing, float gap = 0)
+{
+    const std::vector<Sight::ShownText> shown = Sight::TextsBelow(game.Until(text));
+    ASSERT_FALSE(shown.empty()) << text;
+    const Rect rect = Sight::RectOf(thing);
+    const Rect both = shown.front().rect.Intersection({rect.position - gap, rect.size + 2 * gap});
+    EXPECT_TRUE(both.size.x <= 0 || both.size.y <= 0) << text << " touches " << thing->Path();
+}
+
+PlayerDataManager& Player()
+{
+    return *ApplicationController::PlayerDataManager();
+}
+
+/// Makes this level of the first location the one that Play opens, with no tutorial step left to take.
+Levels::LevelItem& SkipTo(Driver& game, int location, int levelIndex)
+{
+    game.StepUntil([] { return ApplicationController::SimpleLevelsManager() != nullptr; });
+    Journey::SkipTutorials();
+    Levels::LevelsManager& story = *ApplicationController::SimpleLevelsManager();
+    story.OpenLevels(location, levelIndex, true, true);
+    return *story.GetFirstGameLevelItem()->LevelLocation()->GetLevelItemByIndex(levelIndex);
+}
+
+/// A level whose crossword reaches the top and the bottom of its area, with words known in every language.
+void EnterLevel(Driver& game)
+{
+    Levels::LevelItem& level = SkipTo(game, 1, 5);
+    level.Letters = u"ACHRT";
+    level.Words = {u"CAR", u"HAT", u"CAT", u"ARCH", u"CHART", u"TRACH"};
+    level.ExtraWords = {u"RAT", u"ART", u"TAR", u"ACT", u"ARC", u"CART"};
+    level.Seed.reset();
+    Autoplay::Enter(game);
+}
+
+void WaitForTheTopBand(Driver& game)
+{
+    game.Until("SpecialOfferTimer/Open");
+    game.Until("StarterKitTimer/Open");
+    game.Wait(2);
+}
+
+/// The top band with both offers running, the helper waiting and then at work, and the lines under the grid.
+void Level(Driver& game)
+{
+    SkipTo(game, 1, 5);
+    game.Until("Menu/Play");
+    Player().ChangeCoinsCount(1000, true, false, ERewardsReason::NONE);
+    Shop::UISpecialOffer1Screen::Activate();
+    Shop::UISpecialOfferStarterKitScreen::Activate();
+    EnterLevel(game);
+    WaitForTheTopBand(game);
+    ExpectFits(game, "offers");
+    LevelPlay::Spell(game, u"HAT");
+    game.Wait(1.5f);
+    LevelPlay::Spell(game, u"CAT");
+    game.Until("EasyMode/RunPanel");
+    game.Wait(1);
+    ExpectApart(game, "EasyMode/RunPanel", "SpecialOfferTimer/Open");
+    ExpectFits(game, "run");
+
+    Board::CasperHintManager::AddCasperHint(60);
+    game.Until("Helper/Wake");
+    LevelPlay::Spell(game, u"CA");
+    game.Wait(0.5f);
+    ExpectFits(game, "message");
+    game.TapWhenReady("Helper/Wake");
+    game.Wait(1);
+    LevelPlay::Spell(game, u"CAR");
+    game.Wait(1);
+    LevelPlay::Spell(game, u"CAR");
+    game.Wait(0.5f);
+    ExpectFits(game, "helper");
+}
+
+/// The shop's tip under the coins, which comes when the player rests.
+void ShopBubble(Driver& game)
+{
+    SkipTo(game, 1, 5);
+    game.Until("Menu/Play");
+    Player().ChangeCoinsCount(1000, true, false, ERewardsReason::NONE);
+    EnterLevel(game);
+    game.Until("TopBar/ChestsBubble");
+    game.Wait(1);
+    ExpectFits(game, "bubble");
+    ExpectApart(game, "TopBar/ChestsBubble", "GridArea");
+}
+
+/// The discount on the next letter, and the mode that picks a cell.
+void Hints(Driver& game)
+{
+    SkipTo(game, 1, 5);
+    game.Until("Menu/Play");
+    Player().ChangeCoinsCount(100, true, false, ERewardsReason::NONE);
+    EnterLevel(game);
+    PlayerPrefsManager::SetInt(EPlayerPrefsKey::hint_next_letter_discount_seconds, 20, EPrefsScope::Global);
+    game.TapWhenReady("NextLetter/Button");
+    game.Until("NextLetter/Discount");
+    game.Wait(1);
+    ExpectApart(game, "NextLetter/Discount", "ToLocation/Button");
+    ExpectFits(game, "discount");
+
+    Board::InventoryController::Instance()->Increment(EInventoryItem::LETTER_SELECT, 2);
+    game.TapWhenReady("PickLetter/Button");
+    game.Wait(1.5f);
+    ExpectApart(game, "CancelPick/Prompt", "GridArea");
+    ExpectFits(game, "pick");
+}
+
+void ReadDialogue(Driver& game)
+{
+    const auto inDialogue = [] { return static_cast<bool>(GameStateController::Instance()->InNarrative); };
+    for (int taps = 0; taps < 40 && game.StepUntil(inDialogue, 2); ++taps)
+    {
+        game.Tap(game.ScreenSize() / 2.0f);
+        game.Wait(0.7f);
+    }
+}
+
+/// The kitchen with its first chest full of keys.
+void FullChest(Driver& game)
+{
+    game.Until("Menu/Play");
+    game.Wait(2);
+    Journey::SkipTutorials();
+    Journey::Do(game, "enter");
+    game.Drag(game.ScreenSize() * Vec2(0.5f, 0.4f), game.ScreenSize() * Vec2(0.5f, 0.15f));
+    game.Until("Renovate");
+    ReadDialogue(game);
+    Player().ChangeScoreCount(60, true);
+    for (int keys = 0; keys < 4; ++keys)
+    {
+        game.TapWhenReady("Renovate");
+        game.TapWhenReady(
+            fmt::format("Upgrades/{}/Buy", Levels::CurrentPlay::Location()->UpgradesItem()->GetItemWithMinPrice()));
+        game.Wait(3);
+        ReadDialogue(game);
+    }
+    game.Until("KeysPanel/Ready");
+    game.Wait(1);
+    ExpectFits(game, "full");
+
+    game.TapWhenReady("OpenChest");
+    game.Until("ChestOpen/Double");
+    game.Wait(5);
+    ExpectFits(game, "prizes");
+    game.TapWhenReady("ChestOpen/Double");
+    game.UntilGone("ChestOpen/Double");
+    game.Until("ChestOpen/Prizes");
+    game.Wait(0.3f);
+    ExpectFits(game, "doubled");
+}
+
+void Turn(Driver& game, std::string_view button)
+{
+    ASSERT_TRUE(game.StepUntil([] { return Story::DiaryUI::Instance()->CanAction(); }));
+    game.TapWhenReady(button);
+    game.Wait(1.6f);
+}
+
+void FillTheDiary(const TestHome& home)
+{
+    home.SetPref("_stickers", R"({"items": {"cat": 6}})");
+    for (const char* language : {"en", "ru", "es"})
+        home.SetPref(fmt::format("{}_keys_and_chests_completed_tasks", language), R"(["keys_1", "keys_2"])");
+}
+
+/// The pages of the diary: a location's level cards, comics with locked frames, a full sticker set, an event.
+void Diary(Driver& game)
+{
+    game.Until("Menu/Play");
+    Journey::SkipTutorials();
+    ApplicationController::SimpleLevelsManager()->OpenLevels(2, 9, true, true);
+    ApplicationController::SimpleLevelsManager()->Initialize();
+    game.TapWhenReady("OpenDiary");
+    ASSERT_TRUE(game.StepUntil([] { return Story::DiaryUI::Instance()->CanAction(); }));
+    game.Wait(0.5f);
+    ExpectFits(game, "location");
+    for (const GameObject* letter : game.Until("LevelCard_2_9/Letters")->Children())
+        ExpectTextApart(game, "LevelCard_2_9/Number", letter);
+    Turn(game, "Tabs/Comics");
+    ExpectFits(game, "comics");
+    Turn(game, "Tabs/Stickers");
+    game.Until("StickePagecat/Claim");
+    ExpectFits(game, "stickers");
+    Turn(game, "Tabs/Clothes");
+    ExpectFits(game, "clothes");
+    Turn(game, "Next");
+    ExpectFits(game, "event");
+}
+
+/// The sticker cards that a level's end offers, face down.
+void StickerCards(Driver& game)
+{
+    game.Until("Menu/Play");
+    Journey::SkipTutorials();
+    ApplicationController::SimpleLevelsManager()->OpenLevels(2, 13, true, true);
+    Journey::Do(game, "enter");
+    Story::UIStickersSelectorScreen::Instance()->Show({});
+    game.Until("StickersSelector/Watch");
+    game.Wait(2);
+    ExpectFits(game, "cards");
+    constexpr float IconGap = 5;
+    ExpectTextApart(game, "StickersSelector/Watch/Face/Label", game.Until("StickersSelector/Watch/Face/Icon"), IconGap);
+}
+
+/// The chest of extra words: its prizes, the same doubled after a video, and the chest once emptied.
+void ExtraWordsChest(Driver& game)
+{
+    EnterLevel(game);
+    for (const char16_t* word : {u"RAT", u"ART", u"TAR", u"ACT", u"ARC"})
+    {
+        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        LevelPlay::Spell(game, word);
+        game.Wait(1.5f);
+    }
+    game.Until("ExtraWords/Waiting", 3);
+    game.TapWhenReady("ExtraWords/Button");
+    game.Wait(2.5f);
+    if (game.CanTap("ExtraWordsScreen/Dots/Left"))
+        game.Tap("ExtraWordsScreen/Dots/Left");
+    game.TapWhenReady("ExtraWordsScreen/Claim");
+    game.Until("ChestOpen/Double");
+    game.Wait(5);
+    ExpectFits(game, "prizes");
+    game.TapWhenReady("ChestOpen/Double");
+    game.UntilGone("ChestOpen/Double");
+    game.Until("ChestOpen/Prizes");
+    game.Wait(0.3f);
+    ExpectFits(game, "doubled");
+    game.StepUntil([&] { return game.CanTap("ExtraWordsScreen/Close"); });
+    game.Wait(2);
+    ExpectFits(game, "emptied");
+    EXPECT_EQ(game.TextOf("ChestPage/Count"), "0/10");
+    EXPECT_FALSE(game.Sees("ChestPage/Chest/Heap")) << "an emptied chest holds no coins";
+}
+
+/// The intro names a level over its number, so the name itself must carry no number.
+void ExpectOneNumber(Driver& game, std::string_view number)
+{
+    game.Until("LevelIntro/Number");
+    game.Wait(0.6f);
+    EXPECT_EQ(game.TextOf("LevelIntro/Number"), number);
+    const std::string name = game.TextOf("LevelIntro/Name");
+    EXPECT_FALSE(std::ranges::any_of(name, [](char c) { return c >= '0' && c <= '9'; })) << name;
+}
+
+/// The intro of a story level.
+void StoryIntro(Driver& game)
+{
+    SkipTo(game, 2, 7);
+    game.TapWhenReady("Menu/Play");
+    ExpectOneNumber(game, "2-7");
+    ExpectFits(game, "intro");
+}
+
+/// The intro of the first level of Paris.
+void EventIntro(Driver& game)
+{
+    SkipTo(game, 1, 5);
+    game.Until("Menu/Play");
+    game.Wait(1);
+    Screens::MenuUIManager::PlaySpecialParisLevel();
+    ASSERT_TRUE(game.StepUntil(
+        [&]
+        {
+            if (game.CanTap("Narrative/Backdrop"))
+                game.Tap("Narrative/Backdrop");
+            return game.Sees("LevelIntro/Number");
+        }));
+    ExpectOneNumber(game, "1");
+    ExpectFits(game, "intro");
+}
+
+/// A location's first visit: its intro names it, and only then does its opening dialogue begin.
+void LocationIntro(Driver& game)
+{
+    game.StepUntil([] { return ApplicationController::SimpleLevelsManager() != nullptr; });
+    const auto opening = static_cast<ETutorialStep>(ToInt(ETutorialStep::FirstKitchenNarrative) + 1);
+    Journey::SkipTutorials({opening});
+    ApplicationController::SimpleLevelsManager()->OpenLevels(2, 1, true, true);
+    game.TapWhenReady("Menu/Play");
+    game.Until("LevelIntro/Name");
+    game.Wait(0.6f);
+    ExpectFits(game, "intro");
+    bool together = false;
+    const auto talks = [] { return static_cast<bool>(GameStateController::Instance()->InNarrative); };
+    ASSERT_TRUE(game.StepUntil(
+        [&]
+        {
+            together = together || (talks() && game.Sees("LevelIntro/Name"));
+            return talks();
+        },
+        20))
+        << "the opening dialogue";
+    EXPECT_FALSE(together) << "the dialogue began while the intro still named the location";
+    game.Wait(2);
+    ExpectFits(game, "dialogue");
+}
+
+struct Screen
+{
+    const char* name;
+    void (*reach)(Driver& game);
+    /// What the remote configuration answers, as JSON.
+    const char* remote = "{}";
+    void (*prepare)(const TestHome& home) = nullptr;
+};
+
+const Screen Screens[] = {
+    {"Level", Level,
+     R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "4",
+         "temp_bonus_x2_min_level": "1_1", "temp_bonus_x2_count_words": "4"})"},
+    {"ShopBubble", ShopBubble, R"({"shop_chests_bubble_delay": "3"})"},
+    {"Hints", Hints},
+    {"FullChest", FullChest},
+    {"Diary", Diary, "{}", FillTheDiary},
+    {"StickerCards", StickerCards},
+    {"ExtraWordsChest", ExtraWordsChest},
+    {"StoryIntro", StoryIntro},
+    {"LocationIntro", LocationIntro},
+    {"EventIntro", EventIntro, R"({"special_paris_level_force_active": "1_1", "special_paris_block_location": "0"})"},
+};
+
+struct Case
+{
+    Screen screen;
+    const char* language;
+    Vec2Int size;
+
+    friend void PrintTo(const Case& c, std::ostream* out)
+    {
+        *out << c.screen.name << " " << c.language << " " << c.size.x << "x" << c.size.y;
+    }
+};
+
+std::vector<Case> AllCases()
+{
+    std::vector<Case> cases;
+    for (const Screen& screen : Screens)
+        for (const char* language : {"en", "ru", "es"})
+            for (const Vec2Int size : {Vec2Int(540, 960), Vec2Int(540, 1260), Vec2Int(768, 1024)})
+                cases.push_back({screen, language, size});
+    return cases;
+}
+
+class ScreensFit : public Journey, public testing::WithParamInterface<Case>
+{
+protected:
+    ScreensFit()
+    {
+        home.SetPref("_gdpr_accept", 1);
+        home.SetPref("_give_first_coins", 1);
+        options.language = GetParam().language;
+        options.size = GetParam().size;
+        home.SetRemoteConfig(GetParam().screen.remote);
+        if (GetParam().screen.prepare)
+            GetParam().screen.prepare(home);
+    }
+};
+} // namespace
+
+TEST_P(ScreensFit, NothingOverlapsOrIsCut)
+{
+    Run([](Driver& game) { GetParam().screen.reach(game); });
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreensFit, testing::ValuesIn(AllCases()),
+                         [](const testing::TestParamInfo<Case>& info)
+                         {
+                             return fmt::format("{}_{}_{}x{}", info.param.screen.name, info.param.language,
+                                                info.param.size.x, info.param.size.y);
+                         });
+
+} // namespace VELKO

@@ -1,0 +1,137 @@
+#include "OwnDictionary.h"
+
+#include "../SpellingDictionary.h"
+#include "WordNet.h"
+#include "engine/core/Strings.h"
+
+#include <sstream>
+#include <utility>
+
+namespace VELKO::LevelBaker
+{
+namespace
+{
+/// The words of a text, in lower case, leaving out what stands in «quotes».
+std::vector<std::u16string> OwnWords(const std::string& text)
+{
+    std::vector<std::u16string> words;
+    std::u16string word;
+    bool isQuoted = false;
+    for (const char16_t letter : ToUtf16(text) + u' ')
+    {
+        if (letter == u'«' || letter == u'»')
+            isQuoted = letter == u'«';
+        if (!isQuoted && IsLetter(letter))
+        {
+            word += ToLower(letter);
+            continue;
+        }
+        if (!word.empty())
+            words.push_back(std::exchange(word, {}));
+    }
+    return words;
+}
+
+/// "Sweet fruit." as it reads after a colon, but "UN agency." as it is.
+std::string AfterColon(const std::string& text)
+{
+    std::u16string letters = ToUtf16(text);
+    if (letters.size() > 1 && !(IsLetter(letters[1]) && ToLower(letters[1]) != letters[1]))
+        letters[0] = ToLower(letters[0]);
+    return ToUtf8(letters);
+}
+} // namespace
+
+std::u16string WheelSpelling(std::u16string_view word)
+{
+    std::u16string text = ToUpper(word);
+    for (char16_t& letter : text)
+    {
+        if (const std::size_t at = std::u16string_view(u"ÁÉÍÓÚÜ").find(letter); at != std::u16string_view::npos)
+            letter = u"AEIOUU"[at];
+    }
+    return text;
+}
+
+std::vector<std::pair<std::string, std::string>> ReadPairs(const std::filesystem::path& path)
+{
+    constexpr std::string_view Separator = " = ";
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::istringstream lines(ReadFile(path));
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (const std::size_t at = line.find(Separator); at != std::string::npos && !line.starts_with('#'))
+            pairs.emplace_back(line.substr(0, at), line.substr(at + Separator.size()));
+    }
+    return pairs;
+}
+
+std::map<std::u16string, std::set<std::u16string>> AllHeadwords(const LevelMaker::SpellingDictionary& spelling)
+{
+    std::map<std::u16string, std::set<std::u16string>> headwords;
+    for (const auto& entry : spelling.Entries())
+    {
+        headwords[WheelSpelling(entry.word)].insert(entry.word);
+        for (const std::u16string& form : spelling.Forms(entry))
+            headwords[WheelSpelling(form)].insert(entry.word);
+    }
+    return headwords;
+}
+
+OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMaker::SpellingDictionary& spelling,
+                             std::string formOf)
+    : _formOf(std::move(formOf))
+{
+    for (const auto& [word, meaning] : ReadPairs(folder / "descriptions.txt"))
+    {
+        if (!_meanings.emplace(ToUtf16(word), meaning).second)
+            _faults.push_back(word + ": described twice");
+    }
+    for (const auto& [headword, meaning] : _meanings)
+        _spelledAs.emplace(WheelSpelling(headword), headword);
+
+    std::map<std::u16string, std::set<std::u16string>> forms;
+    for (const auto& entry : spelling.Entries())
+    {
+        if (!_meanings.contains(entry.word))
+            continue;
+        for (const std::u16string& form : spelling.Forms(entry))
+        {
+            forms[entry.word].insert(form);
+            _headwords[WheelSpelling(form)].insert(entry.word);
+        }
+    }
+    if (std::filesystem::exists(folder / "forms.txt"))
+    {
+        for (const auto& [form, headword] : ReadPairs(folder / "forms.txt"))
+        {
+            if (!_meanings.contains(ToUtf16(headword)))
+                _faults.push_back(form + ": a form of '" + headword + "', which has no meaning");
+            forms[ToUtf16(headword)].insert(ToUtf16(form));
+            _headwords[WheelSpelling(ToUtf16(form))].insert(ToUtf16(headword));
+        }
+    }
+
+    for (const auto& [headword, meaning] : _meanings)
+    {
+        const auto& own = forms[headword];
+        for (const std::u16string& word : OwnWords(meaning))
+        {
+            if (word == headword || own.contains(word))
+                _faults.push_back(ToUtf8(headword) + ": its meaning says '" + ToUtf8(word) + "'");
+        }
+    }
+}
+
+std::optional<std::string> OwnDictionary::Describe(const std::u16string& word) const
+{
+    // A headword's own meaning wins over that of a headword it is also a form of.
+    if (const auto headword = _spelledAs.find(word); headword != _spelledAs.end())
+        return _meanings.at(headword->second);
+    const auto headwords = _headwords.find(word);
+    if (headwords == _headwords.end())
+        return std::nullopt;
+    const std::u16string& headword = *headwords->second.begin();
+    return fmt::format(fmt::runtime(_formOf), ToUtf8(headword), AfterColon(_meanings.at(headword)));
+}
+} // namespace VELKO::LevelBaker
