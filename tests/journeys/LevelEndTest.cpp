@@ -248,8 +248,9 @@ TEST_P(WordMeanings, TheDictionaryPageAndTheWonLevelExplainTheWordsFound)
             game.Wait(2);
             SkipTutorials();
             Enter(game);
-            while (LevelPlay::CurrentLevel()->ExtraWords.empty())
+            for (int won = 0; LevelPlay::CurrentLevel()->ExtraWords.empty(); ++won)
             {
+                ASSERT_LT(won, 50) << "no level with extra words came";
                 WinByTaps(game);
                 game.Until("LevelEnd/Continue");
                 game.Wait(3);
