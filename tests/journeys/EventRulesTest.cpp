@@ -145,12 +145,14 @@ TEST_F(EventRules, ALostScoreLevelShowsAllItsPointsInThePictureBehindTheFailedSc
             Level().onLevelEnd.Add(*label, [label = *label](Levels::LevelItem*, bool) { pictured = label->GetText(); });
 
             int points = 0;
-            while (Level().IsGame())
-            {
-                const std::u16string word = RulePlay::WordsByMerit().front();
-                points += Modes::SpecialScoreGameModeController::Scores.at(static_cast<int>(word.size()));
-                Spell(game, word);
-            }
+            RepeatWhile(
+                "spelling the best words", 100, [] { return Level().IsGame(); },
+                [&]
+                {
+                    const std::u16string word = RulePlay::WordsByMerit().front();
+                    points += Modes::SpecialScoreGameModeController::Scores.at(static_cast<int>(word.size()));
+                    Spell(game, word);
+                });
             game.Until("LevelFailed/Restart");
             EXPECT_EQ(pictured, fmt::format("{}/999", points));
         });

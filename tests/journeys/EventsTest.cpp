@@ -9,6 +9,7 @@
 #include "modes/events/SpecialZooModeController.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "rewards/keys/LocationChests.h"
+#include "support/Bounded.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -351,11 +352,13 @@ TEST_F(Events, SwipesWaitUntilAnEventLevelsIntroHasClosed)
                 if (level == 2)
                     break;
                 game.Wait(3);
-                while (game.CanTap("Narrative/Backdrop"))
-                {
-                    game.Tap("Narrative/Backdrop");
-                    game.Wait(1);
-                }
+                RepeatWhile(
+                    "reading the dialogue", 100, [&game] { return game.CanTap("Narrative/Backdrop"); },
+                    [&game]
+                    {
+                        game.Tap("Narrative/Backdrop");
+                        game.Wait(1);
+                    });
                 // The rule may end the level before every word is found.
                 for (const std::u16string& word : LevelPlay::UnsolvedWords())
                     if (game.StepUntil(LevelPlay::AcceptsInput, 3))

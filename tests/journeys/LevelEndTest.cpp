@@ -135,8 +135,8 @@ TEST_F(AroundALevel, AResumedLevelWonWithoutHintsCountsTowardsHardMode)
 
 TEST_F(AroundALevel, InterstitialsKeepTheirDistanceAndTheirMinute)
 {
-    home.SetRemoteConfig(
-        R"({"ads_interstitial_distance_levels": "3", "start_interstitial_level": "1_1", "ads_inter_first_narrative": "false"})");
+    home.SetRemoteConfig(R"({"ads_interstitial_distance_levels": "3", "start_interstitial_level": "1_1",)"
+                         R"( "ads_inter_first_narrative": "false"})");
     Run(
         [](Driver& game)
         {
@@ -250,8 +250,9 @@ TEST_P(WordMeanings, TheDictionaryPageAndTheWonLevelExplainTheWordsFound)
             Enter(game);
             const auto hasMeaning = [](const std::u16string& word)
             { return !MeaningOf(word).starts_with("no meaning"); };
-            while (std::ranges::none_of(LevelPlay::CurrentLevel()->ExtraWords, hasMeaning))
+            for (int won = 0; std::ranges::none_of(LevelPlay::CurrentLevel()->ExtraWords, hasMeaning); ++won)
             {
+                ASSERT_LT(won, 50) << "no level with an explained extra word came";
                 WinByTaps(game);
                 game.Until("LevelEnd/Continue");
                 game.Wait(3);
