@@ -34,6 +34,66 @@ void PrintTo(const Language& language, std::ostream* out)
     *out << language.code;
 }
 
+/// Words that no level may ask for or pay for, by what is wrong with them.
+const std::map<ELanguage, std::vector<std::u16string_view>> UnfairWords = {
+    {ELanguage::English,
+     {// American spellings in a British game
+      u"ARMOR", u"ODOR", u"CENTER", u"FAVOR", u"FLAVOR", u"MOLD", u"PLOW", u"GRAY", u"LITER", u"METER", u"COLOR",
+      // inflected forms
+      u"NICER", u"WIDER", u"GOES", u"WAS", u"WERE", u"KNIVES", u"WOLVES", u"MICE"}},
+    {ELanguage::Russian,
+     {// inflected forms, and one without its Ё
+      u"НАШИМ", u"ДОШЛА", u"ЛЬДА", u"УГЛА", u"РАДЫ", u"СЛОЕВ",
+      // old words and the words of a trade
+      u"ДАНЬ", u"ЛАНЬ", u"НАДЕЛ", u"НАЛЕДЬ", u"КАМБУЗ", u"ПАКЛЯ", u"ПАЛАС", u"СКАРБ", u"СЕКИРА"}},
+    {ELanguage::Spanish,
+     {// not the Spanish of Spain
+      u"CAMOTE", u"BOLICHE", u"BOLETO", u"MANI", u"AJI", u"POBLANO",
+      // bare participles
+      u"LEIDO", u"CAIDO", u"COSIDO", u"VISTO"}},
+};
+
+/// Ordinary words that some offensive word or a missing list once refused: accepted wherever a wheel spells them.
+const std::map<ELanguage, std::vector<std::u16string_view>> OrdinaryWords = {
+    {ELanguage::English, {u"HOSES", u"HEWN", u"RELIT", u"ARMOUR", u"COLOUR", u"ARMOR", u"COLOR"}},
+    {ELanguage::Russian, {u"СЛОЁВ"}},
+    {ELanguage::Spanish, {u"ANILLO", u"VIOLA"}},
+};
+
+/// Fair later on, but not for someone who has just started.
+const std::map<ELanguage, std::vector<std::u16string_view>> LaterWords = {
+    {ELanguage::English, {}},
+    {ELanguage::Russian, {}},
+    {ELanguage::Spanish, {u"RES"}},
+};
+
+/// WordNet's irregular forms that are no noun or verb of their own (was, knives, bigger), in capitals.
+std::set<std::u16string> IrregularEnglishForms()
+{
+    constexpr std::string_view Folder = "/usr/share/wordnet/";
+    std::set<std::u16string> lemmas;
+    std::set<std::u16string> forms;
+    for (std::string_view part : {"noun", "verb", "adj", "adv"})
+    {
+        std::ifstream index(fmt::format("{}index.{}", Folder, part));
+        for (std::string line; std::getline(index, line) && (part == "noun" || part == "verb");)
+        {
+            if (!line.starts_with(' '))
+                lemmas.insert(ToUpper(ToUtf16(line.substr(0, line.find(' ')))));
+        }
+        std::ifstream exceptions(fmt::format("{}{}.exc", Folder, part));
+        for (std::string line; std::getline(exceptions, line);)
+        {
+            const std::vector<std::string> fields = SplitWords(line);
+            if (fields.size() >= 2 && fields[0] != fields[1])
+                forms.insert(ToUpper(ToUtf16(fields[0])));
+        }
+    }
+    EXPECT_GT(forms.size(), 1000u) << "wordnet-base is missing";
+    std::erase_if(forms, [&](const std::u16string& form) { return lemmas.contains(form); });
+    return forms;
+}
+
 WordList Joined(std::initializer_list<WordList> lists)
 {
     WordList all;
@@ -153,13 +213,13 @@ protected:
             EXPECT_TRUE(_uids.insert(level.LevelUID).second);
             EXPECT_GT(level.Gold, 0);
             EXPECT_EQ(level.TableStyle > Cross, IsSpecialLocation(type));
-            CheckWords(level);
+            CheckWords(level, type == ELocationType::Simple && index == 1);
             CheckLayout(level);
             CheckRule(level);
         }
     }
 
-    void CheckWords(const LevelItem& level)
+    void CheckWords(const LevelItem& level, bool isEarly)
     {
         ASSERT_TRUE(level.IsValid());
         EXPECT_EQ(level.Letters.find_first_not_of(GetParam().alphabet), std::u16string::npos);
@@ -177,6 +237,20 @@ protected:
         for (const auto& word : GridWords(level))
             EXPECT_FALSE(GetParam().spellsAsItsDictionary && _struck.contains(word))
                 << "struck from the grids: " << ToUtf8(word);
+        const auto isIn = [](const auto& words, const std::u16string& word)
+        { return std::ranges::find(words, word) != words.end(); };
+        for (const auto& word : Joined({GridWords(level), level.SplashWords}))
+        {
+            EXPECT_FALSE(isIn(UnfairWords.at(GetParam().id), word)) << "not fair to ask for: " << ToUtf8(word);
+            EXPECT_FALSE(_irregularForms.contains(word)) << "not a lemma: " << ToUtf8(word);
+            EXPECT_FALSE(isEarly && isIn(LaterWords.at(GetParam().id), word)) << "not for a beginner: " << ToUtf8(word);
+        }
+        const WordList known = Joined({GridWords(level), level.ExtraWords, level.SplashWords, level.TrashWords});
+        for (std::u16string_view word : OrdinaryWords.at(GetParam().id))
+        {
+            const bool isSpelled = std::ranges::includes(Sorted(level.Letters), Sorted(std::u16string(word)));
+            EXPECT_TRUE(!isSpelled || isIn(known, std::u16string(word))) << "refused: " << ToUtf8(word);
+        }
     }
 
     static void CheckLayout(const LevelItem& level)
@@ -245,6 +319,8 @@ private:
     std::set<std::u16string> _offensive = ReadList("offensive.txt");
     std::set<std::u16string> _abbreviations = ReadList("abbreviations.txt");
     std::set<std::u16string> _struck = ReadList("struck.txt");
+    std::set<std::u16string> _irregularForms =
+        GetParam().id == ELanguage::English ? IrregularEnglishForms() : std::set<std::u16string>{};
     std::set<int> _uids;
 };
 
@@ -272,29 +348,31 @@ TEST_P(ShippedLevels, EveryLevelIsFairAndCanBeWon)
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
-TEST_P(ShippedLevels, EveryWordThatTheDictionaryPageCanShowHasAMeaningOfItsOwn)
+TEST_P(ShippedLevels, EveryWordOfAGridHasAMeaningAndNoMeaningUsesItsOwnWord)
 {
-    std::set<std::u16string> words;
+    std::set<std::u16string> asked;
+    std::set<std::u16string> found;
     using enum ELocationType;
     for (ELocationType type : {Simple, FreeGame, Special_Paris, Special_Zoo, Special_Clinic})
     {
         for (const LevelItem* level : LevelsOf(Locations(type)))
         {
-            for (const auto& word : Joined({GridWords(*level), level->ExtraWords, level->SplashWords}))
-                words.insert(word);
+            for (const auto& word : Joined({GridWords(*level), level->SplashWords}))
+                asked.insert(word);
+            found.insert(level->ExtraWords.begin(), level->ExtraWords.end());
         }
     }
     const auto dictionary = Words::WordsDictionaryConfigs::Instance();
     ASSERT_TRUE(dictionary->HasDescriptions(GetParam().id));
-    for (const std::u16string& word : words)
+    for (const std::u16string& word : asked)
+        EXPECT_TRUE(dictionary->GetDescription(GetParam().id, word)) << "no meaning: " << ToUtf8(word);
+    found.merge(asked);
+    for (const std::u16string& word : found)
     {
-        const std::optional<std::string> meaning = dictionary->GetDescription(GetParam().id, word);
-        if (!meaning)
+        if (const std::optional<std::string> meaning = dictionary->GetDescription(GetParam().id, word))
         {
-            ADD_FAILURE() << "no meaning: " << ToUtf8(word);
-            continue;
+            EXPECT_FALSE(WordsOfMeaning(*meaning).contains(word)) << ToUtf8(word) << " = " << *meaning;
         }
-        EXPECT_FALSE(WordsOfMeaning(*meaning).contains(word)) << ToUtf8(word) << " = " << *meaning;
     }
 }
 
@@ -350,6 +428,28 @@ TEST_P(ShippedLevels, TheStoryGrowsHarderAndStaysVaried)
     EXPECT_GE(last.Words.size(), 10u);
     EXPECT_EQ(kinds.size(), 4u);
     EXPECT_GT(kinds["small"] + kinds["zoomed"], 4 * (kinds["one column"] + kinds["two columns"]));
+}
+
+TEST_P(ShippedLevels, HardWordsSeldomMakeTheGridZoomed)
+{
+    // From this side on a phone shows the cells small; hard mode may do so at most this much more often.
+    constexpr int ZoomedSide = 10;
+    constexpr double MostExtraShare = 0.15;
+    int levels = 0, plainZoomed = 0, hardZoomed = 0;
+    for (ELocationType type : {ELocationType::Simple, ELocationType::FreeGame})
+    {
+        for (const LevelItem* level : LevelsOf(Locations(type)))
+        {
+            if (!level->Seed || level->HardWords.empty())
+                continue;
+            ++levels;
+            plainZoomed += LongerSide(LayOut(level->Words, *level->Seed)) >= ZoomedSide;
+            hardZoomed += LongerSide(LayOut(GridWords(*level), *level->Seed)) >= ZoomedSide;
+        }
+    }
+    ASSERT_GT(levels, 0);
+    EXPECT_LE(hardZoomed - plainZoomed, MostExtraShare * levels)
+        << plainZoomed << " and " << hardZoomed << " of " << levels;
 }
 
 TEST_P(ShippedLevels, LowCoinsDiffersOnlyInLowerGold)

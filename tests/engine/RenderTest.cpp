@@ -95,8 +95,8 @@ TEST_F(RenderTest, OrdersByCameraThenSortingOrderThenHierarchy)
 
 TEST_F(RenderTest, HitsAndVisibilityFollowMasksGroupsAndScale)
 {
-    MakeOverlay(
-        R"(<Object name='View' size='200'><RectMask/><Image name='Cut' size='600'/><Image name='Out' at='0 500' size='99'/></Object>
+    MakeOverlay(R"(<Object name='View' size='200'><RectMask/><Image name='Cut' size='600'/>)"
+                R"(<Image name='Out' at='0 500' size='99'/></Object>
                    <Image name='Faded' size='600'><CanvasGroup alpha='0'/></Image>
                    <Image name='Through' size='600'><CanvasGroup blocksRaycasts='false'/></Image>
                    <Image name='Collapsed' size='600' scale='0'/>
@@ -114,11 +114,11 @@ TEST_F(RenderTest, HitsAndVisibilityFollowMasksGroupsAndScale)
 
 TEST_F(RenderTest, BlendsFadesAndGreys)
 {
-    MakeOverlay(
-        black +
-        R"(<Object name='Group'><CanvasGroup alpha='0.5'/><Image name='Faded' at='0 600' size='200' alpha='0.4'/></Object>
+    MakeOverlay(black + R"(<Object name='Group'><CanvasGroup alpha='0.5'/>)"
+                        R"(<Image name='Faded' at='0 600' size='200' alpha='0.4'/></Object>
                            <Image name='Grey' size='200' color='#FF0000' greyscale='1'/>
-                           <Image name='Red' at='0 -600' size='200' color='#FF0000'><Image name='Light' size='200' color='#0000FF' additive='true'/></Image>)");
+                           <Image name='Red' at='0 -600' size='200' color='#FF0000'>)"
+                        R"(<Image name='Light' size='200' color='#0000FF' additive='true'/></Image>)");
     ExpectColors(Renderer::Capture(), {{{0, 600}, "#333333"}, {{0, 0}, "#4C4C4C"}, {{0, -600}, "#FF00FF"}});
 }
 
@@ -128,7 +128,8 @@ TEST_F(RenderTest, MasksNestAndEndWithTheirObject)
                              <Image name='Red' size='2000' color='#FF0000'/>
                              <Object name='Upright' rotation='-45'><Image name='Right' size='900' pivot='left'><Mask/>
                                <Image name='Green' size='3000' color='#00FF00'/></Image></Object></Image>
-                           <Object name='View' at='0 -600' size='200'><RectMask/><Image name='Blue' size='600' color='#0000FF'/></Object>
+                           <Object name='View' at='0 -600' size='200'><RectMask/>)"
+                        R"(<Image name='Blue' size='600' color='#0000FF'/></Object>
                            <Image name='After' at='-400 700' size='100'/>)");
     ExpectColors(Renderer::Capture(), {{{-200, 300}, "#FF0000"},
                                        {{200, 300}, "#00FF00"},
@@ -292,7 +293,8 @@ bool Draws(const DrawList& frame, const Texture& texture)
 TEST_F(RenderTest, NothingIsDrawnUnderAnOpaqueCoverButItsPicturesAreStillRead)
 {
     MakeOverlay(R"(<Image name='Under' stretch='0'/>
-                   <Object name='Holder' stretch='0'><Image name='Cover' stretch='0' color='#00FF00' raycastTarget='false'/></Object>
+                   <Object name='Holder' stretch='0'>)"
+                R"(<Image name='Cover' stretch='0' color='#00FF00' raycastTarget='false'/></Object>
                    <Image name='Over' size='100'/>)");
     Get<Image>("Under").SetSprite(SolidSprite({255, 0, 0, 255}));
     Get<Image>("Over").SetSprite(SolidSprite({0, 0, 255, 255}));

@@ -33,8 +33,8 @@ protected:
     Chests()
     {
         home.SetPref("_gdpr_accept", 1);
-        home.SetRemoteConfig(
-            R"({"start_coins_count": "0", "first_level_with_achievements": "1_1", "coins_for_multi_completed_words": "0"})");
+        home.SetRemoteConfig(R"({"start_coins_count": "0", "first_level_with_achievements": "1_1",)"
+                             R"( "coins_for_multi_completed_words": "0"})");
     }
 
     static int Coins() { return ApplicationController::PlayerDataManager()->CoinsCount(); }

@@ -110,6 +110,41 @@ TEST_F(DeveloperPanel, OnlyTheActivatorRevealsItAndDisableHidesItAgain)
         });
 }
 
+TEST_F(DeveloperPanel, QuickTapsAtTheTopOfTheMenuClearTheLevelInProgressInDeveloperModeAlone)
+{
+    static constexpr const char* SavedLevel = "en_last_saved_level_state";
+    Run(
+        [](Driver& game)
+        {
+            EnterSecondLevel(game);
+            LevelPlay::Spell(game, LevelPlay::UnsolvedWords().front());
+            game.Wait(1);
+            ASSERT_FALSE(game.Pref(SavedLevel).is_null());
+            game.TapWhenReady("OpenSettings");
+            game.TapWhenReady("Settings/Menu");
+            game.Until("Menu/Play");
+            game.Wait(2);
+            EXPECT_FALSE(game.Sees("Helpers/ClearLevel"));
+
+            for (const char* corner : {"CornerA", "CornerB", "CornerC", "CornerD"})
+                game.Tap(corner);
+            game.Until("Helpers/ClearLevel");
+            const auto tap = [&game](int times)
+            {
+                for (int tap = 0; tap < times; ++tap)
+                    game.Tap("Helpers/ClearLevel");
+            };
+            tap(4);
+            EXPECT_FALSE(game.Pref(SavedLevel).is_null());
+            // Too slow: the run starts again with the next tap.
+            game.Wait(3.5f);
+            tap(4);
+            EXPECT_FALSE(game.Pref(SavedLevel).is_null());
+            tap(1);
+            EXPECT_TRUE(game.Pref(SavedLevel).is_null());
+        });
+}
+
 TEST_F(DeveloperPanel, AStarterKitOpenedWithoutItsWindowShowsNoEmptyCountdown)
 {
     Run(

@@ -145,12 +145,14 @@ TEST_F(EventRules, ALostScoreLevelShowsAllItsPointsInThePictureBehindTheFailedSc
             Level().onLevelEnd.Add(*label, [label = *label](Levels::LevelItem*, bool) { pictured = label->GetText(); });
 
             int points = 0;
-            while (Level().IsGame())
-            {
-                const std::u16string word = RulePlay::WordsByMerit().front();
-                points += Modes::SpecialScoreGameModeController::Scores.at(static_cast<int>(word.size()));
-                Spell(game, word);
-            }
+            RepeatWhile(
+                "spelling the best words", 100, [] { return Level().IsGame(); },
+                [&]
+                {
+                    const std::u16string word = RulePlay::WordsByMerit().front();
+                    points += Modes::SpecialScoreGameModeController::Scores.at(static_cast<int>(word.size()));
+                    Spell(game, word);
+                });
             game.Until("LevelFailed/Restart");
             EXPECT_EQ(pictured, fmt::format("{}/999", points));
         });
@@ -401,6 +403,33 @@ TEST_F(EventRules, TheLastLifeLostOpensTheShopOnTheCountAndTheTimeToTheNextLife)
             game.Wait(1);
             EXPECT_EQ(game.TextOf("LivesPage/Lives/LivesCount"), "0");
             EXPECT_THAT(game.TextOf("LivesPage/Lives/NextLife"), testing::MatchesRegex("[0-5][0-9]:[0-5][0-9]"));
+        });
+}
+
+TEST_F(EventRules, TheLevelFailedScreenCountsDownToTheNextLifeAndOffersTheRetryWhenItComes)
+{
+    home.SetPref("en_special_lives", 1);
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialFood, {"3", "1", "LION"});
+            while (Level().IsGame())
+                Spell(game, RulePlay::WordsByMerit().back());
+            game.Until("LevelFailed/GetLives");
+            EXPECT_EQ(game.TextOf("LevelFailed/Cost"), "-1");
+            EXPECT_EQ(game.TextOf("LevelFailed/Cheer"), Localization::Get("LevelFailedNoLives"));
+            EXPECT_THAT(game.TextOf("LevelFailed/NextLife"), testing::MatchesRegex("[0-5][0-9]:[0-5][0-9]"));
+
+            // The life comes while the player looks at the screen, without a visit to the shop.
+            game.MoveClock(static_cast<float>(Lives::LivesTimeOut()));
+            game.Until("LevelFailed/Restart", 5);
+            EXPECT_FALSE(game.Sees("LevelFailed/GetLives"));
+            EXPECT_FALSE(game.Sees("LevelFailed/NextLife"));
+            EXPECT_EQ(game.TextOf("LevelFailed/Cost"), "-1");
+            EXPECT_EQ(game.TextOf("LevelFailed/Cheer"), Localization::Get("LevelFailedCheer"));
+            game.Wait(1);
+            game.TapWhenReady("LevelFailed/Restart");
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
         });
 }
 

@@ -9,6 +9,7 @@
 #include "modes/events/SpecialZooModeController.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "rewards/keys/LocationChests.h"
+#include "support/Bounded.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,7 @@ using Lives = Modes::SpecialModeLivesController;
 using Zoo = Modes::SpecialZooModeController;
 
 constexpr int LifePeriod = 1200;
+constexpr int FullLives = 5;
 
 class Events : public Journey
 {
@@ -350,11 +352,13 @@ TEST_F(Events, SwipesWaitUntilAnEventLevelsIntroHasClosed)
                 if (level == 2)
                     break;
                 game.Wait(3);
-                while (game.CanTap("Narrative/Backdrop"))
-                {
-                    game.Tap("Narrative/Backdrop");
-                    game.Wait(1);
-                }
+                RepeatWhile(
+                    "reading the dialogue", 100, [&game] { return game.CanTap("Narrative/Backdrop"); },
+                    [&game]
+                    {
+                        game.Tap("Narrative/Backdrop");
+                        game.Wait(1);
+                    });
                 // The rule may end the level before every word is found.
                 for (const std::u16string& word : LevelPlay::UnsolvedWords())
                     if (game.StepUntil(LevelPlay::AcceptsInput, 3))
@@ -373,5 +377,35 @@ TEST_F(Events, SwipesWaitUntilAnEventLevelsIntroHasClosed)
             }
         });
 }
+/// Whether the player starts the event level before closing the game.
+class LeavingAnEventLevel : public Events, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LeavingAnEventLevel, CostsALifeOnlyOnceTheLevelHasBegun)
+{
+    const bool begun = GetParam();
+    SkipStoryTo(3, 13);
+    Run(
+        [begun](Driver& game)
+        {
+            constexpr std::string_view Start = "LevelIntro/Bottom/StartPulse/Start";
+            Reach(game, "Events/Paris/EventFace");
+            game.TapWhenReady("Events/Paris/Button");
+            game.Until(Start);
+            game.Wait(2);
+            if (begun)
+            {
+                game.TapWhenReady(Start);
+                ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            }
+            EXPECT_EQ(Lives::Lives(), Lives::MaxLives());
+        });
+    const Json lives = home.Pref("en_special_lives");
+    EXPECT_EQ(lives.is_null() ? FullLives : lives.get<int>(), begun ? FullLives - 1 : FullLives);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeavingAnEventLevel, testing::Bool(),
+                         [](const auto& test) { return test.param ? "MidLevel" : "DuringTheIntro"; });
 } // namespace
 } // namespace VELKO

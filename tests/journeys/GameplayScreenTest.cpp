@@ -508,11 +508,13 @@ TEST_F(GameplayScreen, ALevelWhoseLocationShowsFirstStartsWhenThePlayerComesDown
             swipe(game, 0.3f, 0.7f);
             ASSERT_TRUE(game.StepUntil(inDialogue, 3));
             EXPECT_TRUE(Board::UIHintNextLetterButton::UsedForceTutorial());
-            while (game.StepUntil(inDialogue, 2))
-            {
-                game.Tap(game.ScreenSize() / 2.0f);
-                game.Wait(0.7f);
-            }
+            RepeatWhile(
+                "reading the dialogue", 100, [&] { return game.StepUntil(inDialogue, 2); },
+                [&game]
+                {
+                    game.Tap(game.ScreenSize() / 2.0f);
+                    game.Wait(0.7f);
+                });
             ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
 
             // Once: back up and down again, the level goes on without a second greeting.

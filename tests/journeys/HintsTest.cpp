@@ -91,7 +91,8 @@ protected:
     static void AddButton(EInventoryItem kind)
     {
         const std::string markup = fmt::format(
-            R"(<Object name="Added" style="help" icon="icons/letter_next" caption="x0" anchor="bottom-left" at="108 478">
+            R"(<Object name="Added" style="help" icon="icons/letter_next" caption="x0" anchor="bottom-left")"
+            R"( at="108 478">
             <UIHintWithCountButton inventoryItem="{}" countTexts="#Caption/Label"/></Object>)",
             kind);
         auto* button =

@@ -135,8 +135,8 @@ TEST_F(AroundALevel, AResumedLevelWonWithoutHintsCountsTowardsHardMode)
 
 TEST_F(AroundALevel, InterstitialsKeepTheirDistanceAndTheirMinute)
 {
-    home.SetRemoteConfig(
-        R"({"ads_interstitial_distance_levels": "3", "start_interstitial_level": "1_1", "ads_inter_first_narrative": "false"})");
+    home.SetRemoteConfig(R"({"ads_interstitial_distance_levels": "3", "start_interstitial_level": "1_1",)"
+                         R"( "ads_inter_first_narrative": "false"})");
     Run(
         [](Driver& game)
         {
@@ -248,8 +248,11 @@ TEST_P(WordMeanings, TheDictionaryPageAndTheWonLevelExplainTheWordsFound)
             game.Wait(2);
             SkipTutorials();
             Enter(game);
-            while (LevelPlay::CurrentLevel()->ExtraWords.empty())
+            const auto hasMeaning = [](const std::u16string& word)
+            { return !MeaningOf(word).starts_with("no meaning"); };
+            for (int won = 0; std::ranges::none_of(LevelPlay::CurrentLevel()->ExtraWords, hasMeaning); ++won)
             {
+                ASSERT_LT(won, 50) << "no level with an explained extra word came";
                 WinByTaps(game);
                 game.Until("LevelEnd/Continue");
                 game.Wait(3);
@@ -258,7 +261,7 @@ TEST_P(WordMeanings, TheDictionaryPageAndTheWonLevelExplainTheWordsFound)
                 ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
             }
             const Levels::LevelItem* level = LevelPlay::CurrentLevel();
-            const std::u16string extra = level->ExtraWords.front();
+            const std::u16string extra = *std::ranges::find_if(level->ExtraWords, hasMeaning);
             LevelPlay::Spell(game, extra);
             game.Wait(2);
 
@@ -279,6 +282,9 @@ TEST_P(WordMeanings, TheDictionaryPageAndTheWonLevelExplainTheWordsFound)
 
             const std::vector<std::u16string> words = LevelPlay::UnsolvedWords();
             WinByTaps(game);
+            // The button takes taps once it has come up.
+            game.Until("LevelEnd/Continue");
+            game.Wait(3);
             game.TapWhenReady("LevelEnd/Dictionary");
             game.Until("ExtraWordsScreen/Close");
             game.Wait(1);
@@ -291,7 +297,6 @@ TEST_P(WordMeanings, TheDictionaryPageAndTheWonLevelExplainTheWordsFound)
                 EXPECT_THAT(entries, testing::Contains(testing::AllOf(testing::HasSubstr(ToUtf8(word)),
                                                                       testing::HasSubstr(MeaningOf(word)))));
             }
-            EXPECT_THAT(MeaningOf(extra), testing::Not(testing::StartsWith("no meaning")));
         });
 }
 

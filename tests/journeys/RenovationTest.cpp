@@ -5,6 +5,7 @@
 #include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
+#include "engine/input/Keyboard.h"
 #include "foundation/state/GameStateController.h"
 #include "levels/screen/CurrentPlay.h"
 #include "levels/screen/LocationScreenManager.h"
@@ -176,6 +177,44 @@ TEST_F(Renovation, ABonusChestThatArrivesDuringALineOpensAfterItAndTakesTaps)
             game.Wait(1);
             game.TapWhenReady("ChestOpen/Take");
             game.UntilGone("ChestOpen/Chest");
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        });
+}
+
+TEST_F(Renovation, EscapeIsTheBackButtonAndSpaceOrEnterGoPastAPage)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.TapWhenReady("Menu/OpenSettings");
+            game.Until("Settings/Close");
+            game.Wait(1);
+            game.Press(Keyboard::Escape);
+            game.UntilGone("Settings/Close", 3);
+
+            game.TapWhenReady("Menu/Play");
+            game.Until("Kitchen");
+            ASSERT_TRUE(game.StepUntil(InDialogue));
+            game.Wait(4);
+            const std::string page = game.TextOf("Narrative/Message");
+            // Under a dialogue nothing closes, and the dialogue waits for its reader.
+            game.Press(Keyboard::Escape);
+            game.Wait(1);
+            EXPECT_EQ(game.TextOf("Narrative/Message"), page);
+            game.Press(Keyboard::Space);
+            game.Wait(4);
+            EXPECT_TRUE(!InDialogue() || game.TextOf("Narrative/Message") != page);
+            constexpr int MostPages = 20;
+            for (int pages = 0; pages < MostPages && InDialogue(); ++pages)
+            {
+                game.Press(Keyboard::Enter);
+                game.Wait(1.5f);
+            }
+            EXPECT_FALSE(InDialogue());
+
+            // With nothing to close, the room leads back to its level.
+            game.Until("ToLevel");
+            game.Press(Keyboard::Escape);
             EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
         });
 }

@@ -1,3 +1,4 @@
+#include "app/localization/LocalizationManager.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/root/ApplicationController.h"
@@ -352,6 +353,43 @@ void LocationIntro(Driver& game)
     ExpectFits(game, "dialogue");
 }
 
+/// The settings in a level, and the question that a change of language asks.
+void Settings(Driver& game)
+{
+    EnterLevel(game);
+    game.TapWhenReady("TopBar/OpenSettings");
+    game.Wait(1);
+    ExpectFits(game, "settings");
+    const bool spanish = LocalizationManager::CurrentLanguageCodeString() == "es";
+    game.TapWhenReady(spanish ? "Settings/Russian" : "Settings/Spanish");
+    game.Until("LoseProgress/Cancel");
+    game.Wait(1);
+    ExpectFits(game, "question");
+}
+
+/// The lucky wheel that a won level brings, before and after a spin.
+void Wheel(Driver& game)
+{
+    SkipTo(game, 1, 5);
+    Autoplay::Enter(game);
+    for (const std::u16string& word : LevelPlay::UnsolvedWords())
+        LevelPlay::Spell(game, word);
+    for (int taps = 0; taps < 5 && game.StepUntil([&] { return game.CanTap("Continue"); }, 20); ++taps)
+    {
+        game.Wait(1);
+        game.Tap("Continue");
+        game.Wait(1);
+    }
+    game.Until("LuckyWheel/Spin");
+    game.Wait(1.5f);
+    ExpectFits(game, "wheel");
+    game.TapWhenReady("LuckyWheel/Spin");
+    game.Until("CoinsWon/Prize", 20);
+    game.UntilGone("CoinsWon/Prize", 5);
+    game.Wait(3);
+    ExpectFits(game, "won");
+}
+
 struct Screen
 {
     const char* name;
@@ -373,6 +411,10 @@ const Screen Screens[] = {
     {"ExtraWordsChest", ExtraWordsChest},
     {"StoryIntro", StoryIntro},
     {"LocationIntro", LocationIntro},
+    {"Settings", Settings},
+    {"Wheel", Wheel,
+     R"({"start_daily_reward_level": "1_1", "levels_for_daily_reward": "1",
+         "lucky_wheel_items_2": "{\"items\": [{\"type\": \"Gold\", \"probability\": 10, \"rewards\": [\"5\", \"10\"]}]}"})"},
     {"EventIntro", EventIntro, R"({"special_paris_level_force_active": "1_1", "special_paris_block_location": "0"})"},
 };
 

@@ -88,7 +88,9 @@ constexpr int ChestsPage = 2;
 TEST_F(Monetization, AChestIsRefusedOneCoinShortAndBoughtWithExactlyItsPrice)
 {
     home.SetRemoteConfig(
-        R"({"shop_chests_items": "{\"items\": {\"dear\": {\"price\": 101, \"style\": \"MAGICAL\", \"rewards\": {\"LETTERS_OF_WORDS\": 3}}, \"fair\": {\"price\": 100, \"style\": \"ROCKET\", \"rewards\": {\"WORD_SELECT\": 7}}}}"})");
+        R"({"shop_chests_items": "{\"items\": {\"dear\": {\"price\": 101, \"style\": \"MAGICAL\",)"
+        R"( \"rewards\": {\"LETTERS_OF_WORDS\": 3}}, \"fair\": {\"price\": 100, \"style\": \"ROCKET\",)"
+        R"( \"rewards\": {\"WORD_SELECT\": 7}}}}"})");
     Run(
         [](Driver& game)
         {
@@ -120,8 +122,8 @@ TEST_F(Monetization, AChestIsRefusedOneCoinShortAndBoughtWithExactlyItsPrice)
 
 TEST_F(Monetization, AChestBoughtJustBeforeAKillIsNotLost)
 {
-    home.SetRemoteConfig(
-        R"({"shop_chests_items": "{\"items\": {\"fair\": {\"price\": 100, \"style\": \"ROCKET\", \"rewards\": {\"COINS\": 500}}}}"})");
+    home.SetRemoteConfig(R"({"shop_chests_items": "{\"items\": {\"fair\": {\"price\": 100, \"style\": \"ROCKET\",)"
+                         R"( \"rewards\": {\"COINS\": 500}}}}"})");
     Run(
         [this](Driver& game)
         {
@@ -578,8 +580,8 @@ class Interstitials : public Monetization, public testing::WithParamInterface<In
 TEST_P(Interstitials, ShowOnlyOnceTheirRemoteValueIsSet)
 {
     home.SetPref("_session_number", 5);
-    home.SetRemoteConfig(
-        R"({"first_level_with_achievements": "1_1", "ads_inter_swipe_to_game_min_level": "1_1", "daily7_activated_level": "9_1"})");
+    home.SetRemoteConfig(R"({"first_level_with_achievements": "1_1", "ads_inter_swipe_to_game_min_level": "1_1",)"
+                         R"( "daily7_activated_level": "9_1"})");
     Run(
         [this](Driver& game)
         {

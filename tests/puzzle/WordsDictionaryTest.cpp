@@ -12,8 +12,9 @@ TEST(WordsDictionary, DescribesWordsAndTheirFormsInEveryLanguage)
     const auto dictionary = WordsDictionaryConfigs::Instance();
 
     const std::tuple<ELanguage, std::u16string, std::string> cases[] = {
-        {ELanguage::English, u"CAT", "Feline"},
-        {ELanguage::English, u"CATS", "“cat”: feline"},
+        {ELanguage::English, u"DOG", "A member of the genus Canis"},
+        {ELanguage::English, u"DOGS", "A form of “dog”: a member of the genus Canis"},
+        {ELanguage::English, u"CAT", "A small furry pet"},
         {ELanguage::English, u"ATE", "“eat”"},
         {ELanguage::Russian, u"КОТ", "Домашний пушистый зверь"},
         {ELanguage::Russian, u"КОТА", "Форма слова «кот»: домашний пушистый зверь"},

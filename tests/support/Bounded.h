@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <fmt/format.h>
-#include <source_location>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,7 +18,7 @@ struct EndlessLoopError : std::runtime_error
 /// names the line of the call and `what` it was doing. Gives the rounds taken.
 template <class More, class Step>
 int RepeatWhile(std::string_view what, int limit, More&& more, Step&& step,
-                std::source_location where = std::source_location::current())
+                SourceLocation where = SourceLocation::current())
 {
     int rounds = 0;
     for (; more(); ++rounds)
@@ -32,8 +33,7 @@ int RepeatWhile(std::string_view what, int limit, More&& more, Step&& step,
 
 /// RepeatWhile with nothing to do between two rounds but what `more()` itself does.
 template <class More>
-int RepeatWhile(std::string_view what, int limit, More&& more,
-                std::source_location where = std::source_location::current())
+int RepeatWhile(std::string_view what, int limit, More&& more, SourceLocation where = SourceLocation::current())
 {
     return RepeatWhile(
         what, limit, std::forward<More>(more), [] {}, where);

@@ -28,6 +28,10 @@ constexpr int MissingHardWordPenalty = 5;
 constexpr int SharedLetterPenalty = 1;
 constexpr int RankJitter = 6;
 
+/// The first location asks only for the commonest words: the more familiar half of the everyday ones.
+constexpr int EarlyLevels = 20;
+constexpr int CommonShareDivisor = 2;
+
 constexpr std::size_t ShortestSplashWord = 4;
 constexpr std::size_t WordsForTwoSplashWords = 9;
 
@@ -52,8 +56,18 @@ bool IsOnCrossword(ELevelType style)
 PuzzlePicker::PuzzlePicker(const Vocabulary& vocabulary) : _vocabulary(vocabulary), _usage(vocabulary.Size())
 {
     std::set<std::u16string> letterSets;
+    std::vector<int> familiarities;
     for (const Word* word : vocabulary.EverydayWords())
+    {
         letterSets.insert(SortedLetters(word->text));
+        familiarities.push_back(word->familiarity);
+    }
+    if (!familiarities.empty())
+    {
+        const auto middle = familiarities.begin() + familiarities.size() / CommonShareDivisor;
+        std::ranges::nth_element(familiarities, middle, std::greater{});
+        _commonFamiliarity = *middle;
+    }
     for (const std::u16string& letters : letterSets)
     {
         Wheel wheel{letters, vocabulary.WordsFrom(letters)};
@@ -87,7 +101,8 @@ std::vector<const Word*> PuzzlePicker::RestedWords(const Wheel& wheel) const
                   [this](const Word* word)
                   {
                       const Usage& usage = _usage[word->id];
-                      return usage.count > 0 && _level - usage.lastLevel <= RestLevels;
+                      return (usage.count > 0 && _level - usage.lastLevel <= RestLevels) ||
+                             (_level < EarlyLevels && word->familiarity < _commonFamiliarity);
                   });
     return words;
 }
@@ -145,22 +160,22 @@ std::optional<Puzzle> PuzzlePicker::Compose(const Wheel& wheel, const LevelPlan&
     }
 
     Puzzle puzzle{plan.style, wheel.letters};
+    std::vector<std::u16string> hardCandidates;
     for (const Word* word : words)
-    {
-        if (std::ssize(puzzle.words) < plan.words)
-            puzzle.words.push_back(word->text);
-        else if (std::ssize(puzzle.hardWords) < plan.hardWords)
-            puzzle.hardWords.push_back(word->text);
-    }
+        (std::ssize(puzzle.words) < plan.words ? puzzle.words : hardCandidates).push_back(word->text);
     puzzle.words = Words::SortedWords(puzzle.words);
-    puzzle.hardWords = Words::SortedWords(puzzle.hardWords);
 
-    if (IsOnCrossword(plan.style))
+    if (!IsOnCrossword(plan.style))
     {
-        puzzle.seed = FindSeed(puzzle.words, puzzle.hardWords);
-        if (!puzzle.seed)
-            return std::nullopt;
+        hardCandidates.resize(std::min(hardCandidates.size(), static_cast<std::size_t>(plan.hardWords)));
+        puzzle.hardWords = Words::SortedWords(hardCandidates);
+        return puzzle;
     }
+    const std::optional<SeedChoice> choice = FindSeed(puzzle.words, hardCandidates, plan.hardWords);
+    if (!choice)
+        return std::nullopt;
+    puzzle.seed = choice->seed;
+    puzzle.hardWords = choice->hardWords;
     return puzzle;
 }
 
@@ -179,10 +194,10 @@ void PuzzlePicker::AddBonusWords(Puzzle& puzzle) const
     std::erase_if(finds,
                   [](const Word* word)
                   {
-                      const bool isKnown =
-                          word->wordClass == EWordClass::Everyday ||
-                          (word->wordClass == EWordClass::Extra && word->familiarity > LeastFamiliarity);
-                      return !isKnown || word->text.size() < ShortestSplashWord;
+                      const bool isKnown = word->wordClass == EWordClass::Everyday ||
+                                           (word->wordClass == EWordClass::Extra && word->isDictionaryForm &&
+                                            word->familiarity > LeastFamiliarity);
+                      return !isKnown || word->isStruck || word->text.size() < ShortestSplashWord;
                   });
     std::ranges::stable_sort(finds, std::greater{},
                              [](const Word* word)

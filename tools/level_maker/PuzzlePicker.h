@@ -58,6 +58,8 @@ private:
     std::vector<Usage> _usage;
     std::u16string _previousLetters;
     int _level = 0;
+    /// The early levels ask only for words at least this familiar.
+    int _commonFamiliarity = 0;
     /// Apart from the shared generator, which every layout re-seeds.
     RandomGenerator _random;
 };

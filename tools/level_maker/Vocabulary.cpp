@@ -23,6 +23,8 @@ void Vocabulary::Add(const Word& word)
     }
     kept.wordClass = std::max(kept.wordClass, word.wordClass);
     kept.familiarity = std::max(kept.familiarity, word.familiarity);
+    kept.isDictionaryForm = kept.isDictionaryForm || word.isDictionaryForm;
+    kept.isStruck = kept.isStruck || word.isStruck;
 }
 
 std::vector<const Word*> Vocabulary::WordsFrom(const std::u16string& letters) const

@@ -30,6 +30,10 @@ struct Word
     int familiarity = 0;
     /// Its place in the vocabulary, from 0.
     std::size_t id = 0;
+    /// As a dictionary lists it, not an inflected form of another word.
+    bool isDictionaryForm = false;
+    /// Not fair to ask for, nor to pay for, in any of its spellings.
+    bool isStruck = false;
 };
 
 /// The words of one language as the wheel shows them, found by their letters.

@@ -15,9 +15,10 @@ struct Language
     /// The name and the number of its ELanguage.
     std::string_view name;
     int number;
-    /// Its folder in words/, and the locale of its frequencies.
+    /// Its folder in words/, and the locales of its frequencies: a word counts as often as in the one where it is
+    /// most frequent.
     std::string_view code;
-    std::string_view locale;
+    std::string_view locales;
     std::u16string_view alphabet;
     std::string_view levelName;
     /// The wheels of the first two levels, which the tutorial plays.

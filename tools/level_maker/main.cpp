@@ -1,3 +1,4 @@
+#include "LayoutSearch.h"
 #include "LocationWriter.h"
 #include "engine/core/Log.h"
 
@@ -8,6 +9,31 @@ namespace
 using namespace VELKO::LevelMaker;
 namespace fs = std::filesystem;
 
+/// How many crosswords with hard words have a side of ten cells or more, without and with them.
+struct LargeGrids
+{
+    /// The side from which a phone shows the cells small.
+    static constexpr int LargeSide = 10;
+
+    int levels = 0;
+    int plain = 0;
+    int hard = 0;
+
+    void Count(const Puzzle& puzzle)
+    {
+        if (!puzzle.seed || puzzle.hardWords.empty())
+            return;
+        const LayoutSides sides = SidesOf(puzzle.words, puzzle.hardWords, *puzzle.seed);
+        ++levels;
+        if (std::getenv("LM_DEBUG"))
+            fmt::print("DBG {} {} {} {}\n", puzzle.words.size(), puzzle.hardWords.size(), sides.plain, sides.hard);
+        plain += sides.plain >= LargeSide;
+        hard += sides.hard >= LargeSide;
+    }
+
+    int Percent(int count) const { return levels == 0 ? 0 : (200 * count + levels) / (2 * levels); }
+};
+
 void MakeLanguage(const Language& language, const fs::path& project)
 {
     const Vocabulary vocabulary = LoadVocabulary(language, project / "tools/level_maker/words");
@@ -16,6 +42,7 @@ void MakeLanguage(const Language& language, const fs::path& project)
 
     PuzzlePicker picker(vocabulary);
     std::size_t made = 0;
+    LargeGrids largeGrids;
     for (const LocationPlan& location : PlanLocations())
     {
         std::vector<Puzzle> puzzles;
@@ -23,6 +50,7 @@ void MakeLanguage(const Language& language, const fs::path& project)
         {
             puzzles.push_back(
                 picker.Next(level, made < language.openingWheels.size() ? language.openingWheels[made] : u""));
+            largeGrids.Count(puzzles.back());
             ++made;
         }
 
@@ -32,6 +60,10 @@ void MakeLanguage(const Language& language, const fs::path& project)
     }
     fmt::print("{}: {} levels, chosen from {} everyday words\n", language.name, made,
                vocabulary.EverydayWords().size());
+    fmt::print("{}: of {} crosswords with hard words, {} ({}%) have a side of {} or more without them, {} ({}%) with "
+               "them\n",
+               language.name, largeGrids.levels, largeGrids.plain, largeGrids.Percent(largeGrids.plain),
+               LargeGrids::LargeSide, largeGrids.hard, largeGrids.Percent(largeGrids.hard));
 }
 } // namespace
 

@@ -36,7 +36,7 @@ VELKO_ENUM(EPlayerPrefsKey, int,
     settings_turned_off_once_autozoom,               // bool
     locale,                                          // int
     ci_localnotif,                                   // bool
-    loc,                                             // JSON location progress record, per language; postfix: location index
+    loc,                                             // JSON progress of a location, per language; postfix: its index
     current_level,                                   // unused
     current_level_time,                              // int, per language
     current_level_free_game,                         // level id

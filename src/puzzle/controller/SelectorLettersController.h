@@ -264,6 +264,8 @@ private:
     int _maxWordLength = 0;
     bool _isPaused = false;
     bool _isGame = false;
+    /// The level's start has run past its intro, so leaving it now costs an event life.
+    bool _hasBegun = false;
     bool _firstShowGameScreen = false;
 };
 } // namespace VELKO::Words

@@ -40,6 +40,14 @@ std::string FirstDefinition(std::string_view gloss)
     gloss = gloss.substr(0, gloss.find_first_of(";\""));
     std::string text(gloss.substr(0, gloss.find_last_not_of(" :") + 1));
     std::ranges::replace(text, '`', '\'');
+    // The database is in ASCII, which drops the accents of the few foreign names that it quotes.
+    constexpr std::pair<std::string_view, std::string_view> Accented[] = {
+        {"Systeme International d'Unites", "Système International d'Unités"}};
+    for (const auto& [plain, accented] : Accented)
+    {
+        if (const std::size_t at = text.find(plain); at != std::string::npos)
+            text.replace(at, plain.size(), accented);
+    }
     if (std::ranges::count(text, '(') > std::ranges::count(text, ')'))
         text += ')';
     return text;
@@ -152,7 +160,8 @@ void WordNet::Meaning::Consider(const PartOfSpeech& part, const std::string& lem
         return;
 
     weight = candidateWeight;
-    text = (lemma == word ? "" : "A form of “" + lemma + "”: ") + *definition + ".";
+    // A definition may end on an abbreviation, such as "etc.".
+    text = (lemma == word ? "" : "A form of “" + lemma + "”: ") + *definition + (definition->ends_with('.') ? "" : ".");
     text->front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text->front())));
 }
 
