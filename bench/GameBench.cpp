@@ -52,7 +52,7 @@ double Mean(const std::vector<double>& values)
     return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
 }
 
-/// Draws the frame just built into a texture of the screen's size and waits until the card has finished it.
+/// Draws the frame just built into a texture of the screen's size and waits until the GPU has finished it.
 void DrawBuiltFrame(Gpu& gpu)
 {
     gpu.BeginFrame();
@@ -61,7 +61,7 @@ void DrawBuiltFrame(Gpu& gpu)
     glFinish();
 }
 
-/// Two full-screen pictures under 300 sprites from another atlas, which is what a level's frame must stay near.
+/// Two full-screen textures under 300 sprites from another atlas, which is what a level's frame must stay near.
 void BareFrame(benchmark::State& state)
 {
     Screen::SetWindowSize(DriverOptions().size.x, DriverOptions().size.y);

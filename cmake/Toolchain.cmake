@@ -9,19 +9,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
 
 option(TALLOWFERN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(TALLOWFERN_SANITIZE)
+    # The sanitizers' checks, added to every function, leave g++ 12 unable to follow which values are set.
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
                         -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined)
-endif()
-
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # g++ 12 raises these inside the standard library's own string and vector code when optimising.
-    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
-    # It also takes the release of a shared reference count for the last one, and the moved-from vector inside an
-    # emptied optional for an uninitialised one.
-    if(TALLOWFERN_SANITIZE OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-        add_compile_options(-Wno-use-after-free -Wno-maybe-uninitialized)
-    endif()
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

@@ -29,7 +29,7 @@ namespace
 {
 using SystemClock = std::chrono::system_clock;
 
-/// Memory is read this long after the menu has come, once its pictures are all on the card.
+/// Memory is read this long after the menu has come, once its textures are all on the GPU.
 constexpr double SettleSeconds = 2;
 constexpr double GiveUpSeconds = 60;
 

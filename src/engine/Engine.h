@@ -35,6 +35,7 @@
 #include "engine/scene/Task.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Plurals.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"

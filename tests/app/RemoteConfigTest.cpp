@@ -65,9 +65,12 @@ TEST_F(RemoteConfigTest, AFailingFetchLeavesWhatTheLastRunStored)
     home.SetBehaviour(R"({"remote_config": {"fetch": {"fail": true}}})");
     Restart();
 
+    // A diagnostic line, which a release build writes only in developer mode.
+    const bool logs = std::exchange(RemoteConfigController::EnableLogs, true);
     StartServices();
     RemoteConfigController::Initialize();
     Wait(2);
+    RemoteConfigController::EnableLogs = logs;
 
     EXPECT_TRUE(Logged("Fetch failed for unknown reason"));
     EXPECT_TRUE(RemoteConfigController::IsRemoteLoaded());

@@ -16,7 +16,8 @@ TEST_F(BoosterCellEffectTest, CallsBackOncePerPlayThoughBothAnimationAndParticle
     auto* effect = PartOf<BaseBoosterCellEffect>(Instantiate(Templates::Parse(R"(
         <BaseBoosterCellEffect name="Effect" visual="#Visual" animator="#Visual" particleSystem="#Sparks">
           <Animator name="Visual">
-            <State id="Play"><Event at="0.1" text="invoke"/><Event at="0.2" text="invoke"/><Event at="1" text="finish"/></State>
+            <State id="Play"><Event at="0.1" text="invoke"/><Event at="0.2" text="invoke"/>)"
+                                                                              R"(<Event at="1" text="finish"/></State>
             <ParticleSystem name="Sparks" sprites="ui/fx_dot" burst="1" duration="0.1" lifetime="0.5"/>
           </Animator>
         </BaseBoosterCellEffect>)")));
@@ -55,7 +56,8 @@ using CellEffectTest = PlatformTest;
 TEST_F(CellEffectTest, StrikesTogetherOpenAtScatteredMomentsAndADiveOpensAtItsOwnTime)
 {
     GameObject* grid = Instantiate(Templates::Parse(R"(<Object name="Grid" size="1000 1000"><HintCellEffectController>
-        <Effect item="LETTERS_OF_WORDS" template="Board/Effects/Lightning"/><Effect item="LETTER_SELECT" template="Board/Effects/PlaneDive"/>
+        <Effect item="LETTERS_OF_WORDS" template="Board/Effects/Lightning"/>)"
+                                                    R"(<Effect item="LETTER_SELECT" template="Board/Effects/PlaneDive"/>
         </HintCellEffectController></Object>)"));
     auto* controller = grid->GetComponent<HintCellEffectController>();
     std::vector<UILetterCell*> cells;
@@ -112,7 +114,8 @@ TEST_F(WordEffectTest, ThePlaneOpensEachShownLetterJustBeforeItReachesItsCellAnd
     {
         SCOPED_TRACE(ToUtf8(test.state) + (test.direction == EWordDirection::Vertical ? " down" : " across"));
         GameObject* grid = Instantiate(Templates::Parse(R"(<Object name="Grid" size="1000 1000">
-            <HintWordEffectController><Effect item="WORD_RANDOM" template="Board/Effects/Plane"/></HintWordEffectController></Object>)"));
+            <HintWordEffectController><Effect item="WORD_RANDOM" template="Board/Effects/Plane"/>)"
+                                                        R"(</HintWordEffectController></Object>)"));
         const bool isVertical = test.direction == EWordDirection::Vertical;
         std::vector<Ref<UILetterCell>> cells;
         for (int i = 0; i < 4; ++i)

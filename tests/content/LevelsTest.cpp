@@ -1,3 +1,4 @@
+#include "levels/files/LocationFile.h"
 #include "levels/files/LocationsConfigs.h"
 #include "puzzle/crossword/CrosswordsAlgorithm2.h"
 #include "puzzle/dictionary/WordsDictionaryConfigs.h"
@@ -118,6 +119,30 @@ Words::CrossWordModel LayOut(const WordList& words, int seed)
     return Generator().GenerateCrossWord(Words::SortedWords(words), Generator::GameBoardSize, seed);
 }
 
+/// The words of a meaning as the wheel spells them, leaving out the headword that a form quotes.
+std::set<std::u16string> WordsOfMeaning(const std::string& meaning)
+{
+    constexpr std::u16string_view Accented = u"ÁÉÍÓÚÜ";
+    std::set<std::u16string> words;
+    std::u16string word;
+    bool isQuoted = false;
+    for (char16_t letter : ToUtf16(meaning) + u' ')
+    {
+        if (letter == u'«' || letter == u'“' || letter == u'»' || letter == u'”')
+            isQuoted = letter == u'«' || letter == u'“';
+        if (!isQuoted && IsLetter(letter))
+        {
+            letter = ToUpper(letter);
+            if (const std::size_t at = Accented.find(letter); at != std::u16string_view::npos)
+                letter = u"AEIOUU"[at];
+            word += letter;
+        }
+        else if (!word.empty())
+            words.insert(std::exchange(word, {}));
+    }
+    return words;
+}
+
 /// Holds every shipped level of one language to the rules that the level maker's README gives.
 class ShippedLevels : public PlatformTest, public testing::WithParamInterface<Language>
 {
@@ -171,6 +196,8 @@ protected:
         EXPECT_EQ(location.LocationType(), type);
         EXPECT_EQ(location.LocationIndex(), index);
         EXPECT_EQ(location.LevelsCount(), levelCount);
+        // The game holds the copies of a location in a player's home to these rules when it reads them.
+        EXPECT_EQ(LocationFile::FindFault(location), std::nullopt);
         ASSERT_TRUE(location.UpgradesItem());
         const std::vector<int> prices = location.UpgradesItem()->GetPricesForNextUpgrades(false);
         EXPECT_EQ(prices.size(), hasUpgrades ? 20u : 0u);
@@ -223,12 +250,6 @@ protected:
         {
             const bool isSpelled = std::ranges::includes(Sorted(level.Letters), Sorted(std::u16string(word)));
             EXPECT_TRUE(!isSpelled || isIn(known, std::u16string(word))) << "refused: " << ToUtf8(word);
-        }
-        if (const auto dictionary = Words::WordsDictionaryConfigs::Instance();
-            dictionary->HasDescriptions(GetParam().id))
-        {
-            for (const auto& word : GridWords(level))
-                EXPECT_TRUE(dictionary->GetDescription(GetParam().id, word)) << "no description: " << ToUtf8(word);
         }
     }
 
@@ -325,6 +346,34 @@ TEST_P(ShippedLevels, EveryLevelIsFairAndCanBeWon)
     }
     EXPECT_EQ(styles, (std::set{Plain, Cross, SpecialItems, SpecialScore, SpecialFood, SpecialTimer}));
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_P(ShippedLevels, EveryWordOfAGridHasAMeaningAndNoMeaningUsesItsOwnWord)
+{
+    std::set<std::u16string> asked;
+    std::set<std::u16string> found;
+    using enum ELocationType;
+    for (ELocationType type : {Simple, FreeGame, Special_Paris, Special_Zoo, Special_Clinic})
+    {
+        for (const LevelItem* level : LevelsOf(Locations(type)))
+        {
+            for (const auto& word : Joined({GridWords(*level), level->SplashWords}))
+                asked.insert(word);
+            found.insert(level->ExtraWords.begin(), level->ExtraWords.end());
+        }
+    }
+    const auto dictionary = Words::WordsDictionaryConfigs::Instance();
+    ASSERT_TRUE(dictionary->HasDescriptions(GetParam().id));
+    for (const std::u16string& word : asked)
+        EXPECT_TRUE(dictionary->GetDescription(GetParam().id, word)) << "no meaning: " << ToUtf8(word);
+    found.merge(asked);
+    for (const std::u16string& word : found)
+    {
+        if (const std::optional<std::string> meaning = dictionary->GetDescription(GetParam().id, word))
+        {
+            EXPECT_FALSE(WordsOfMeaning(*meaning).contains(word)) << ToUtf8(word) << " = " << *meaning;
+        }
+    }
 }
 
 TEST_P(ShippedLevels, TheStoryGrowsHarderAndStaysVaried)

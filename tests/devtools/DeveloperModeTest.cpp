@@ -1,6 +1,14 @@
+#include "app/remote_config/RemoteConfigController.h"
 #include "devtools/logger/DebugLogger.h"
 #include "devtools/mode/DebugProperties.h"
 #include "devtools/mode/DevUI.h"
+#include "monetization/ads/AdsManager.h"
+#include "monetization/ads/MonetizationController.h"
+#include "monetization/offers/UIBaseSpecialOfferScreen.h"
+#include "puzzle/controller/SelectorLettersController.h"
+#include "services/links/FirebaseDynamicLinksController.h"
+#include "services/startup/FirebaseController.h"
+#include "services/startup/FirebaseMessagingController.h"
 #include "support/PlatformTest.h"
 
 namespace VELKO::DevTools
@@ -18,6 +26,31 @@ TEST_F(DeveloperMode, TheMarkerFileSwitchesItOnAndSwitchingOffClosesThePanel)
     EXPECT_FALSE(DevUI::IsPanelOpen());
     DebugProperties::SetIsEnableByDefault(false);
     EXPECT_FALSE(home.ReadFile("files/qaPanelAtStart.dat"));
+}
+
+// A release build keeps the diagnostic lines that start on out of a player's terminal (the remote configuration
+// writes two of them at error level at every start); developer mode brings them back.
+TEST_F(DeveloperMode, HoldsBackTheDiagnosticLinesOfAReleaseBuild)
+{
+    const bool* switches[] = {
+        &App::RemoteConfigController::EnableLogs,           &Services::FirebaseDynamicLinksController::EnableLogs,
+        &Services::FirebaseMessagingController::EnableLogs, &Ads::AdsManager::EnableLogs,
+        &Ads::MonetizationController::EnableLogs,           &Shop::SpecialOfferPopup::EnableLogs,
+        &Words::SelectorLettersController::EnableLogs};
+    const auto all = [&](bool on) { return std::ranges::all_of(switches, [on](const bool* is) { return *is == on; }); };
+
+    EXPECT_FALSE(DevUI::IsDeveloperMode());
+    EXPECT_TRUE(all(DiagnosticLogsAtStart));
+    App::RemoteConfigController::Initialize();
+    Services::FirebaseController::Initialize();
+    Wait(2);
+    ASSERT_TRUE(App::RemoteConfigController::IsRemoteLoaded());
+    EXPECT_EQ(errors.size(), DiagnosticLogsAtStart ? 2u : 0u) << testing::PrintToString(errors);
+
+    DevUI::Instance()->SetIsActive(true);
+    EXPECT_TRUE(all(true));
+    DevUI::Instance()->SetIsActive(false);
+    EXPECT_TRUE(all(DiagnosticLogsAtStart));
 }
 
 TEST_F(DeveloperMode, TheGestureNeedsEveryButtonWithoutALongPause)

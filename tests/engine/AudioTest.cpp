@@ -1,7 +1,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/audio/StreamMixer.h"
+#include "support/Bounded.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +81,9 @@ TEST_F(AudioTest, StreamsAddUpAndFadeOutWhenStopped)
     StreamMixer streams;
     auto first = streams.Play(music->File(), 0.5f);
     auto second = streams.Play(music->File(), 0.25f);
+    RepeatWhile(
+        "decoding ahead", 5000, [&] { return streams.SoundingCount() < 2; },
+        [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     std::vector<float> output(expected.size());
     streams.Mix(output);
     ASSERT_NE(expected.back(), 0);
@@ -90,6 +95,48 @@ TEST_F(AudioTest, StreamsAddUpAndFadeOutWhenStopped)
     streams.Mix(output);
     EXPECT_NE(output.front(), 0);
     EXPECT_NEAR(output.back(), 0, 0.0001f);
+}
+
+// The device asks for twenty seconds of music at a time here, so that a mixer which decoded while the caller waited
+// would hold each switch of track for as long.
+TEST_F(AudioTest, SwitchingTracksNeverWaitsForTheDecoding)
+{
+    using Clock = std::chrono::steady_clock;
+    StreamMixer streams;
+    std::atomic<bool> isPlaying = true;
+    std::atomic<float> loudest = 0;
+    std::thread device(
+        [&]
+        {
+            std::vector<float> output(44100 * 2 * 20);
+            while (isPlaying)
+            {
+                std::ranges::fill(output, 0.0f);
+                streams.Mix(output);
+                loudest = std::max(loudest.load(), std::ranges::max(output));
+            }
+        });
+
+    const std::string tracks[] = {music->File(), AudioClip::Load("game_music")->File()};
+    std::unique_ptr<Audio::Voice> voice;
+    Clock::duration slowest{};
+    for (int turn = 0; turn < 20; ++turn)
+    {
+        const auto start = Clock::now();
+        voice = streams.Play(tracks[turn % 2], 0.5f);
+        voice->SetGain(0.6f);
+        slowest = std::max(slowest, Clock::now() - start);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    voice.reset();
+    RepeatWhile(
+        "ending the streams", 5000, [&] { return streams.SoundingCount() > 0; },
+        [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    isPlaying = false;
+    device.join();
+
+    EXPECT_LT(slowest, std::chrono::milliseconds(20));
+    EXPECT_GT(loudest, 0.02f) << "the tracks were heard";
 }
 
 TEST_F(AudioTest, EffectsAndMusicReachTheDeviceUnlessPaused)
@@ -104,8 +151,9 @@ TEST_F(AudioTest, EffectsAndMusicReachTheDeviceUnlessPaused)
         Audio::SetPaused(paused);
         source->Play(clip);
         const std::uintmax_t start = std::filesystem::file_size(recording);
-        while (std::filesystem::file_size(recording) < start + EnoughBytes)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        RepeatWhile(
+            "recording the output", 3000, [&] { return std::filesystem::file_size(recording) < start + EnoughBytes; },
+            [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); });
         Audio::Close();
         source->Stop();
 

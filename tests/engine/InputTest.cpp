@@ -67,7 +67,8 @@ struct InputTest : EngineTest
 
 constexpr auto TwoButtons = R"(
     <Button name="Back" stretch="0"><HitArea/></Button>
-    <Object name="Panel"><CanvasGroup/><Button name="Front" size="200 200"><Image name="Face" stretch="0"/></Button></Object>)";
+    <Object name="Panel"><CanvasGroup/><Button name="Front" size="200 200"><Image name="Face" stretch="0"/>)"
+                            R"(</Button></Object>)";
 
 constexpr auto List = R"(
     <ScrollRect name="List" size="400 400" content="#Content"><HitArea/><RectMask/>
@@ -227,8 +228,8 @@ TEST_F(InputTest, TheWheelScrollsAListNoFurtherThanItsEnds)
 
 TEST_F(InputTest, ASnappingListComesToRestOnACell)
 {
-    Show(
-        R"(<ListScroller name="List" size="900" direction="Horizontal" snap="true" lastPosition="9"><HitArea/></ListScroller>)");
+    Show(R"(<ListScroller name="List" size="900" direction="Horizontal" snap="true" lastPosition="9"><HitArea/>)"
+         R"(</ListScroller>)");
     auto* list = Get<ListScroller>("List");
     list->onSelectionChanged.Add(this, [this](int cell) { journal.push_back(std::to_string(cell)); });
     Pull({0, 0}, {-300, 0}, 10);
@@ -241,8 +242,8 @@ TEST_F(InputTest, ASnappingListComesToRestOnACell)
 
 TEST_F(InputTest, ARecyclingListReusesTheCellsInView)
 {
-    Show(
-        R"(<NamedRows name="List" size="400 500" cell="#Cell" cellSize="90" spacing="10"/><Object name="Cell" active="false"/>)");
+    Show(R"(<NamedRows name="List" size="400 500" cell="#Cell" cellSize="90" spacing="10"/>)"
+         R"(<Object name="Cell" active="false"/>)");
     auto* list = Get<NamedRows>("List");
     list->SetRowCount(100);
     list->ScrollTo(list->PositionOfRow(50, 0.5f), 1);

@@ -95,8 +95,8 @@ TEST_F(RenderTest, OrdersByCameraThenSortingOrderThenHierarchy)
 
 TEST_F(RenderTest, HitsAndVisibilityFollowMasksGroupsAndScale)
 {
-    MakeOverlay(
-        R"(<Object name='View' size='200'><RectMask/><Image name='Cut' size='600'/><Image name='Out' at='0 500' size='99'/></Object>
+    MakeOverlay(R"(<Object name='View' size='200'><RectMask/><Image name='Cut' size='600'/>)"
+                R"(<Image name='Out' at='0 500' size='99'/></Object>
                    <Image name='Faded' size='600'><CanvasGroup alpha='0'/></Image>
                    <Image name='Through' size='600'><CanvasGroup blocksRaycasts='false'/></Image>
                    <Image name='Collapsed' size='600' scale='0'/>
@@ -114,11 +114,11 @@ TEST_F(RenderTest, HitsAndVisibilityFollowMasksGroupsAndScale)
 
 TEST_F(RenderTest, BlendsFadesAndGreys)
 {
-    MakeOverlay(
-        black +
-        R"(<Object name='Group'><CanvasGroup alpha='0.5'/><Image name='Faded' at='0 600' size='200' alpha='0.4'/></Object>
+    MakeOverlay(black + R"(<Object name='Group'><CanvasGroup alpha='0.5'/>)"
+                        R"(<Image name='Faded' at='0 600' size='200' alpha='0.4'/></Object>
                            <Image name='Grey' size='200' color='#FF0000' greyscale='1'/>
-                           <Image name='Red' at='0 -600' size='200' color='#FF0000'><Image name='Light' size='200' color='#0000FF' additive='true'/></Image>)");
+                           <Image name='Red' at='0 -600' size='200' color='#FF0000'>)"
+                        R"(<Image name='Light' size='200' color='#0000FF' additive='true'/></Image>)");
     ExpectColors(Renderer::Capture(), {{{0, 600}, "#333333"}, {{0, 0}, "#4C4C4C"}, {{0, -600}, "#FF00FF"}});
 }
 
@@ -128,7 +128,8 @@ TEST_F(RenderTest, MasksNestAndEndWithTheirObject)
                              <Image name='Red' size='2000' color='#FF0000'/>
                              <Object name='Upright' rotation='-45'><Image name='Right' size='900' pivot='left'><Mask/>
                                <Image name='Green' size='3000' color='#00FF00'/></Image></Object></Image>
-                           <Object name='View' at='0 -600' size='200'><RectMask/><Image name='Blue' size='600' color='#0000FF'/></Object>
+                           <Object name='View' at='0 -600' size='200'><RectMask/>)"
+                        R"(<Image name='Blue' size='600' color='#0000FF'/></Object>
                            <Image name='After' at='-400 700' size='100'/>)");
     ExpectColors(Renderer::Capture(), {{{-200, 300}, "#FF0000"},
                                        {{200, 300}, "#00FF00"},
@@ -229,7 +230,7 @@ TEST_F(RenderTest, InterleavedTexturesOfOneKindShareDrawCallsAndKeepTheirColours
 TEST_F(RenderTest, ShapesJoinAnEarlierDrawOfTheirPictureOnlyWhereNothingDrawnSinceLiesUnderThem)
 {
     MakeOverlay("");
-    // Four kinds of texture, which never share a draw, and a fifth picture of the first kind.
+    // Four kinds of texture, which never share a draw call, and a fifth texture of the first kind.
     const std::array<Vec2Int, 5> sizes{{{8, 8}, {6, 8}, {8, 6}, {6, 6}, {4, 4}}};
     std::vector<Sprite> sprites;
     for (std::uint8_t i = 0; i < 5; ++i)
@@ -242,7 +243,7 @@ TEST_F(RenderTest, ShapesJoinAnEarlierDrawOfTheirPictureOnlyWhereNothingDrawnSin
         object->AddComponent<Image>()->SetSprite(sprites[index]);
     };
 
-    // Apart from each other, seventeen cells take a draw for each kind.
+    // Apart from each other, seventeen cells take a draw call for each kind.
     std::vector<std::pair<Vec2, std::string>> expected;
     for (int i = 0; i < 17; ++i)
     {
@@ -254,7 +255,7 @@ TEST_F(RenderTest, ShapesJoinAnEarlierDrawOfTheirPictureOnlyWhereNothingDrawnSin
     ExpectColors(Renderer::Capture(), expected);
     EXPECT_EQ(Renderer::DrawCalls(), 4);
 
-    // One that lies over a cell drawn after the last of its picture keeps its place above it.
+    // One that lies over a cell drawn after the last of its texture keeps its place above it.
     cell(0, {0, 110 * 15 - 880}, {300, 60});
     expected[15].second = "#000000";
     expected.emplace_back(Vec2(0, 110 * 15 - 880 + 45), "#030000");
@@ -266,7 +267,7 @@ TEST_F(RenderTest, LargePlainColourGetsADrawThatSamplesNoPicture)
 {
     MakeOverlay("<Image name='Picture' size='200'/><Image name='Plain' color='#00FF00'/>");
     Get<Image>("Picture").SetSprite(SolidSprite({255, 0, 0, 255}));
-    // A small patch of plain colour rides along with the picture; every pixel of a large one would pay for sampling.
+    // A small patch of plain colour rides along with the texture; every pixel of a large one would pay for sampling.
     for (const auto& [size, draws] : {std::pair{20.0f, 1}, std::pair{1500.0f, 2}})
     {
         root->Find("Plain")->SetSize(Vec2(size));
@@ -292,7 +293,8 @@ bool Draws(const DrawList& frame, const Texture& texture)
 TEST_F(RenderTest, NothingIsDrawnUnderAnOpaqueCoverButItsPicturesAreStillRead)
 {
     MakeOverlay(R"(<Image name='Under' stretch='0'/>
-                   <Object name='Holder' stretch='0'><Image name='Cover' stretch='0' color='#00FF00' raycastTarget='false'/></Object>
+                   <Object name='Holder' stretch='0'>)"
+                R"(<Image name='Cover' stretch='0' color='#00FF00' raycastTarget='false'/></Object>
                    <Image name='Over' size='100'/>)");
     Get<Image>("Under").SetSprite(SolidSprite({255, 0, 0, 255}));
     Get<Image>("Over").SetSprite(SolidSprite({0, 0, 255, 255}));
@@ -350,20 +352,20 @@ TEST_F(RenderTest, ShapesWhollyUnderAnOpaqueOneAreLeftOutAlsoWhenBothAreTurned)
                                <Image name='Window' size='300'><Mask/><Image name='Masked' size='300'/></Image>
                                <Image name='Cover' size='800' color='#00FF00'/>
                            </Object>)");
-    // Of another kind than the one beside it, so that it has a draw of its own.
+    // Of another kind than the one beside it, so that it has a draw call of its own.
     Get<Image>("Inside").SetSprite(SolidSprite({255, 0, 0, 255}, {6, 6}));
     Get<Image>("Poking").SetSprite(SolidSprite({0, 0, 255, 255}));
     Get<Image>("Masked").SetSprite(SolidSprite({255, 255, 0, 255}));
     Get<Image>("Window").SetSprite(SolidSprite({255, 255, 255, 255}));
     const Texture& inside = *Get<Image>("Inside").GetSprite().GetTexture();
 
-    // The turned cover hides a picture turned with it, but not one that reaches past its edge.
+    // The turned cover hides a texture turned with it, but not one that reaches past its edge.
     ExpectColors(Renderer::Capture(), {{{0, 0}, "#00FF00"}, {{470, 80}, "#0000FF"}, {{0, 480}, "#000000"}});
     const DrawList& frame = Renderer::BuildFrame();
     EXPECT_FALSE(Draws(frame, inside));
     EXPECT_TRUE(Draws(frame, *Get<Image>("Poking").GetSprite().GetTexture()));
     EXPECT_TRUE(Gpu::Current()->Holds(inside));
-    // The mask's own shape is still drawn, as the card needs it to end the mask; what it shows is not.
+    // The mask's own shape is still drawn, as the GPU needs it to end the mask; what it shows is not.
     EXPECT_TRUE(Draws(frame, *Get<Image>("Window").GetSprite().GetTexture()));
     EXPECT_FALSE(Draws(frame, *Get<Image>("Masked").GetSprite().GetTexture()));
 
@@ -408,7 +410,7 @@ TEST_F(RenderTest, APictureDrawnIntoOverAnOpaqueShapeCoversAsAnOpaqueSpriteDoes)
 
 TEST_F(RenderTest, LargePicturesShownNearTheirSizeAreSampledOnlyAtFullSize)
 {
-    // A screen large enough for a picture to be worth it.
+    // A screen large enough for a texture to be worth it.
     Screen::SetWindowSize(540, 960);
     MakeOverlay(black + "<Image name='Picture' size='512'/>");
     Bitmap halves(256, 256, {255, 0, 0, 255});
@@ -429,10 +431,10 @@ TEST_F(RenderTest, LargePicturesShownNearTheirSizeAreSampledOnlyAtFullSize)
         ExpectColors(Renderer::Capture(), {{{-size / 4, 0}, "#FF0000"}, {{size / 4, 0}, "#0000FF"}});
         EXPECT_TRUE(isFullSize()) << size;
     }
-    // Shown at a third of its size the card takes a halving, and so does the list.
+    // Shown at a third of its size the GPU takes a smaller mip level, and so does the list.
     root->Find("Picture")->SetSize(Vec2(170));
     EXPECT_FALSE(isFullSize());
-    // As are small pictures, which are not worth a draw of their own.
+    // As are small textures, which are not worth a draw call of their own.
     Screen::SetWindowSize(108, 192);
     root->Find("Picture")->SetSize(Vec2(512));
     EXPECT_FALSE(isFullSize());
@@ -451,7 +453,7 @@ TEST_F(RenderTest, PagesLoadWhenFirstShownAndOnlyTheLatestStayAfterARelease)
     release();
     EXPECT_LT(Renderer::TextureMegabytes(), 0.5);
 
-    // Each location's backdrop has a page of its own.
+    // Each location's backdrop has an atlas page of its own.
     std::vector<Sprite> backdrops;
     const std::string index = Content::Read("art/index.txt").value_or("");
     const std::regex backdrop(R"x("(locations/[a-z_]+/backdrop)")x");
@@ -481,7 +483,7 @@ TEST_F(RenderTest, PagesLoadWhenFirstShownAndOnlyTheLatestStayAfterARelease)
     picture.SetAnchoredPosition({0, 0});
     ExpectColors(Renderer::Capture(), {{{0, 0}, colors.front()}});
 
-    // Once nothing shows them, the pages go after a few releases, and no budget of them stays behind.
+    // Once nothing shows them, the atlas pages go after a few releases, and no budget of them stays behind.
     picture.SetAnchoredPosition({0, 5000});
     for (int i = 0; i < 8; ++i)
         release();
@@ -511,7 +513,7 @@ TEST_F(RenderTest, PagesOfWhatIsMadeReachTheCardBeforeTheyShowAndDrawAsReadInThe
         Renderer::Capture();
     }
     ASSERT_TRUE(gpu.Holds(*page));
-    // Warmed pages stay across the release that follows their scene.
+    // Warmed atlas pages stay across the release that follows their scene.
     Renderer::ReleaseUnused();
     EXPECT_TRUE(gpu.Holds(*page));
     disc->Find("Disc")->SetActive(true);
@@ -571,7 +573,7 @@ TEST_F(RenderTest, PagePreloadedWhileItsSceneLoadsDrawsAsOneReadInItsFrame)
                                    std::span(readInItsFrame.Data(), readInItsFrame.Width() * readInItsFrame.Height())));
     ExpectColors(preloaded, {{{0, 0}, "#FFFFFF"}, {{0, 400}, "#000000"}});
 
-    // A page on the card is not read again, and one that is never shown is let go.
+    // An atlas page on the GPU is not read again, and one that is never shown is let go.
     Renderer::Preload({&page, 1});
     EXPECT_FALSE(TextureLoader::IsPreloading(*page));
     const TexturePtr other = Sprite::Find("menu/backdrop").GetTexture();
@@ -582,7 +584,7 @@ TEST_F(RenderTest, PagePreloadedWhileItsSceneLoadsDrawsAsOneReadInItsFrame)
     EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(RenderTest, PictureIsReadWithItsHalvingsOrNotAtAll)
+TEST_F(RenderTest, TextureIsReadWithItsMipLevelsOrNotAtAll)
 {
     const TestHome home;
     const std::string path = (home.Folder() / "page.png").string();
@@ -606,7 +608,7 @@ TEST_F(RenderTest, PictureIsReadWithItsHalvingsOrNotAtAll)
     EXPECT_THAT(TextureLoader::Read(path, 1, 1), testing::SizeIs(1));
 }
 
-TEST_F(RenderTest, HalvingAveragesEachBoxOfFourPremultipliedPixels)
+TEST_F(RenderTest, EachMipLevelAveragesBoxesOfFourPremultipliedPixels)
 {
     Bitmap box(3, 3, {0, 0, 0, 0});
     box.At(0, 0) = {200, 100, 0, 200};

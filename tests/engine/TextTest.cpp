@@ -110,6 +110,64 @@ TEST_F(TextTest, TermFollowsTheLanguageAndKeepsItsParameters)
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+TEST(PluralsTest, EachLanguagePicksTheFormOfItsRule)
+{
+    struct Case
+    {
+        std::int64_t number;
+        std::string_view en;
+        std::string_view ru;
+        std::string_view es;
+    };
+    const std::vector<Case> cases{{0, "levels", "уровней", "niveles"},    {1, "level", "уровень", "nivel"},
+                                  {2, "levels", "уровня", "niveles"},     {4, "levels", "уровня", "niveles"},
+                                  {5, "levels", "уровней", "niveles"},    {11, "levels", "уровней", "niveles"},
+                                  {12, "levels", "уровней", "niveles"},   {14, "levels", "уровней", "niveles"},
+                                  {21, "levels", "уровень", "niveles"},   {22, "levels", "уровня", "niveles"},
+                                  {25, "levels", "уровней", "niveles"},   {101, "levels", "уровень", "niveles"},
+                                  {111, "levels", "уровней", "niveles"},  {112, "levels", "уровней", "niveles"},
+                                  {1001, "levels", "уровень", "niveles"}, {-1, "level", "уровень", "nivel"},
+                                  {-3, "levels", "уровня", "niveles"}};
+    for (const Case& test : cases)
+    {
+        const auto form = [&](std::string_view forms, std::string_view code)
+        { return Plurals::Choose("{[COUNT]|" + std::string(forms) + "}", "[COUNT]", test.number, code); };
+        EXPECT_EQ(form("level|levels", "en"), test.en) << test.number;
+        EXPECT_EQ(form("уровень|уровня|уровней", "ru"), test.ru) << test.number;
+        EXPECT_EQ(form("nivel|niveles", "es"), test.es) << test.number;
+    }
+}
+
+TEST(PluralsTest, ChoosesEveryChoiceOfItsPlaceholderAndNoOther)
+{
+    const std::vector<std::tuple<std::string, std::string_view, std::int64_t, std::string>> cases{
+        {"{0} {0|day|days}, {1} {1|hour|hours}", "0", 1, "{0} day, {1} {1|hour|hours}"},
+        {"{[COUNT]|Sólo queda|Quedan} {[COUNT]} {[COUNT]|día|días}", "[COUNT]", 3, "Quedan {[COUNT]} días"},
+        {"{[COUNT]|one}", "[COUNT]", 7, "one"},
+        {"{[COUNT]|a|}", "[COUNT]", 2, ""},
+        {"{[COUNTS]|a|b} {[COUNT]}", "[COUNT]", 2, "{[COUNTS]|a|b} {[COUNT]}"},
+        {"{[COUNT]|never closed", "[COUNT]", 2, "{[COUNT]|never closed"}};
+    for (const auto& [text, placeholder, number, chosen] : cases)
+        EXPECT_EQ(Plurals::Choose(text, placeholder, number, "en"), chosen) << text;
+}
+
+TEST_F(TextTest, ParameterPicksTheFormsOfTheCurrentLanguage)
+{
+    Localization::AddTexts("English", "Test/Levels = Win {[COUNT]} more {[COUNT]|level|levels}");
+    Localization::AddTexts("Russian", "Test/Levels = Пройдите ещё {[COUNT]} {[COUNT]|уровень|уровня|уровней}");
+    Text& label = Label("text='@Test/Levels'");
+    label.SetParameter("COUNT", 1);
+    EXPECT_EQ(label.PlainText(), "Win 1 more level");
+    label.SetParameter("COUNT", 3);
+    EXPECT_EQ(label.PlainText(), "Win 3 more levels");
+
+    Localization::SetLanguage("Russian");
+    EXPECT_EQ(label.PlainText(), "Пройдите ещё 3 уровня");
+    EXPECT_EQ(Plurals::Fill(Localization::Get("Test/Levels"), "[COUNT]", 5), "Пройдите ещё 5 уровней");
+    Localization::SetLanguage("English");
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(TextTest, UnknownTermIsReported)
 {
     Label("text='@NoSuchTerm'");

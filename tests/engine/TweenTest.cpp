@@ -1,4 +1,5 @@
 #include "engine/EngineTest.h"
+#include "support/Bounded.h"
 
 namespace VELKO
 {
@@ -72,8 +73,8 @@ TEST_F(TweenTest, SequenceKeepsItsOrderAtAnyFrameLength)
                                       .AppendCallback({})
                                       .OnComplete(Note("end"));
         EXPECT_FLOAT_EQ(sequence.Duration(), 2);
-        while (sequence)
-            Runtime::Step(frame);
+        RepeatWhile(
+            "playing the sequence", 1000, [&] { return bool(sequence); }, [&] { Runtime::Step(frame); });
         EXPECT_EQ(TakeJournal(), "first joined 50 long nested end") << frame;
         EXPECT_EQ(X(), 0);
     }

@@ -34,12 +34,12 @@ struct Parcel
 TEST_F(JsonTest, ReadsLenientlyAndWritesWhatItCanReadBack)
 {
     const auto parcel = JsonExtensions::SafeDeserializeObject<Parcel>(
-        R"({"Count": "4", "kind": 15, "items": {"11": 3, "coins": 5, "wings": 7}, "sent": "2027-01-04T15:00:00+03:00", "words": " ёж,, ,fern "})");
+        R"({"Count": "4", "kind": 15, "items": {"11": 3, "coins": 5, "wings": 7},)"
+        R"( "sent": "2027-01-04T15:00:00+03:00", "words": " ёж,, ,fern "})");
     EXPECT_THAT(parcel.items, ElementsAre(Pair(EInventoryItem::LETTER_NEXT, 3), Pair(EInventoryItem::COINS, 5)));
     const std::string text = JsonExtensions::SafeSerializeObject(parcel);
-    EXPECT_EQ(
-        text,
-        R"({"count":4,"kind":"LETTER_SELECT","items":{"LETTER_NEXT":3,"COINS":5},"sent":"2027-01-04T12:00:00.000+00:00","words":"ЁЖ,FERN"})");
+    EXPECT_EQ(text, R"({"count":4,"kind":"LETTER_SELECT","items":{"LETTER_NEXT":3,"COINS":5},)"
+                    R"("sent":"2027-01-04T12:00:00.000+00:00","words":"ЁЖ,FERN"})");
     EXPECT_EQ(JsonExtensions::SafeSerializeObject(JsonExtensions::SafeDeserializeObject<Parcel>(text)), text);
 }
 

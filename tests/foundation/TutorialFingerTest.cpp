@@ -23,7 +23,8 @@ protected:
     T* MakeFinger(std::string_view controller)
     {
         GameObject* finger = Instantiate(Templates::Parse(fmt::format(R"(
-            <Object name="Finger" active="false">{}<Object name="Tip"><Image name="Hand" sprite="ui/fx_dot"/></Object></Object>)",
+            <Object name="Finger" active="false">{}<Object name="Tip"><Image name="Hand" sprite="ui/fx_dot"/>)"
+                                                                      R"(</Object></Object>)",
                                                                       controller)));
         _tip = finger->Find("Tip");
         _hand = finger->Find("Hand")->GetComponent<Image>();
@@ -136,7 +137,8 @@ TEST_F(TutorialFingerTest, AScreenFingerLoopsItsGestureWithTheDelayInEveryPass)
 TEST_F(TutorialFingerTest, AScreenFingerStartsItsOwnGestureWhenItBecomesActive)
 {
     auto* finger = MakeFinger<UITutorialFingerController>(
-        R"(<UITutorialFingerController fingerTransform="#Tip" fingerSprite="#Hand" zoomByClick="0.8" enabledState="Click"/>)");
+        R"(<UITutorialFingerController fingerTransform="#Tip" fingerSprite="#Hand" zoomByClick="0.8")"
+        R"( enabledState="Click"/>)");
     finger->Owner()->SetActive(true);
     ExpectPoses({{0.4f, 1}, {0.65f, 1, 0.8f}}, false);
 

@@ -41,7 +41,8 @@ struct WidgetsTest : PlatformTest
         std::string children;
         for (int i = 0; i < pages; ++i)
             children += R"(<Canvas name="Page"><ScrollPaginatorPage/>
-                             <ScrollRect name="List" style="scroll" stretch="0"><ScrollConflictManager parentScrollRect="#Pages"/></ScrollRect>
+                             <ScrollRect name="List" style="scroll" stretch="0">)"
+                        R"(<ScrollConflictManager parentScrollRect="#Pages"/></ScrollRect>
                            </Canvas>)";
         auto* paginator = Make<ScrollPaginator>(fmt::format(R"(<Canvas name="Root">
             <ScrollPaginator name="Pages" style="paginator" size="1000" togglers="#Dots">{}</ScrollPaginator>

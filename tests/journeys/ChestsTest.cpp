@@ -33,8 +33,8 @@ protected:
     Chests()
     {
         home.SetPref("_gdpr_accept", 1);
-        home.SetRemoteConfig(
-            R"({"start_coins_count": "0", "first_level_with_achievements": "1_1", "coins_for_multi_completed_words": "0"})");
+        home.SetRemoteConfig(R"({"start_coins_count": "0", "first_level_with_achievements": "1_1",)"
+                             R"( "coins_for_multi_completed_words": "0"})");
     }
 
     static int Coins() { return ApplicationController::PlayerDataManager()->CoinsCount(); }
@@ -92,6 +92,43 @@ protected:
         game.Wait(1);
         if (game.CanTap("ExtraWordsScreen/Dots/Right"))
             game.Tap("ExtraWordsScreen/Dots/Right");
+    }
+
+    /// The amount of the slot nearest the wheel's pointer, which is the one shown as won.
+    static std::string ShownUnderThePointer(Driver& game)
+    {
+        const Vec2 pointer = Sight::RectOf(game.Find("Wheel/Pointer")).Center();
+        std::string shown;
+        float nearest = std::numeric_limits<float>::max();
+        for (int slot = 0; slot < 10; ++slot)
+        {
+            const std::string value = fmt::format("Slot{}/Value", slot);
+            if (!game.Sees(value))
+                continue;
+            if (const float distance = Length(Sight::RectOf(game.Find(value)).Center() - pointer); distance < nearest)
+            {
+                nearest = distance;
+                shown = game.TextOf(value);
+            }
+        }
+        return shown;
+    }
+
+    /// Wins a level, which earns a spin, and waits for the wheel.
+    static void EarnASpin(Driver& game)
+    {
+        ReachMenu(game);
+        ApplicationController::SimpleLevelsManager()->OpenLevels(1, 5, true, true);
+        EnterLevel(game);
+        for (const std::u16string& word : LevelPlay::UnsolvedWords())
+            LevelPlay::Spell(game, word);
+        for (int taps = 0; taps < 5 && game.StepUntil([&] { return game.CanTap("Continue"); }, 20); ++taps)
+        {
+            game.Wait(1);
+            game.Tap("Continue");
+            game.Wait(1);
+        }
+        game.Until("LuckyWheel/Spin");
     }
 
     static void ClosePopup(Driver& game)
@@ -458,28 +495,72 @@ TEST_F(Chests, TheWheelComesWhenDueAndPaysTheSlotUnderThePointer)
             const int before = Coins();
             TapTwice(game, "LuckyWheel/Spin");
             game.Wait(6);
-            // The slot nearest the pointer is the one shown as won.
-            const Vec2 pointer = Sight::RectOf(game.Find("Wheel/Pointer")).Center();
-            std::string shown;
-            float nearest = std::numeric_limits<float>::max();
-            for (int slot = 0; slot < 10; ++slot)
-            {
-                const std::string value = fmt::format("Slot{}/Value", slot);
-                if (!game.Sees(value))
-                    continue;
-                if (const float distance = Length(Sight::RectOf(game.Find(value)).Center() - pointer);
-                    distance < nearest)
-                {
-                    nearest = distance;
-                    shown = game.TextOf(value);
-                }
-            }
+            const std::string shown = ShownUnderThePointer(game);
             ASSERT_FALSE(shown.empty());
             EXPECT_EQ(std::to_string(Coins() - before), shown);
             game.TapWhenReady("LuckyWheel/Close");
             game.UntilGone("LuckyWheel/Close");
             EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
             EXPECT_EQ(Coins(), before + std::stoi(shown)) << "one spin, paid once";
+        });
+}
+
+TEST_F(Chests, LevelsWonTowardsTheWheelCountAcrossARestart)
+{
+    home.SetRemoteConfig(R"({"start_coins_count": "0", "levels_for_daily_reward": "2"})");
+    const auto win = [](Driver& game)
+    {
+        EnterLevel(game);
+        for (const std::u16string& word : LevelPlay::UnsolvedWords())
+            LevelPlay::Spell(game, word);
+        for (int taps = 0; taps < 5 && game.StepUntil([&] { return game.CanTap("Continue"); }, 20); ++taps)
+        {
+            game.Wait(1);
+            game.Tap("Continue");
+            game.Wait(1);
+        }
+    };
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            ApplicationController::SimpleLevelsManager()->OpenLevels(1, 11, true, true);
+            win(game);
+            EXPECT_EQ(UILuckyWheelScreen::CurrentCompletedLevel(), 1);
+        });
+    Run(
+        [&](Driver& game)
+        {
+            ReachMenu(game);
+            win(game);
+            game.Until("LuckyWheel/Spin");
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "1_13");
+        });
+}
+
+TEST_F(Chests, TheWonSlotShowsWhatWasPaidUntilThePrizeHasFlownAndOnlyThenItsNextAmount)
+{
+    nlohmann::json items = nlohmann::json::array();
+    for (int slot = 0; slot < 4; ++slot)
+        items.push_back({{"type", "Gold"}, {"probability", 10}, {"rewards", {"5", "10"}}});
+    home.SetRemoteConfig(nlohmann::json{{"start_coins_count", "0"},
+                                        {"start_daily_reward_level", "1_1"},
+                                        {"levels_for_daily_reward", "1"},
+                                        {"lucky_wheel_items_2", nlohmann::json{{"items", items}}.dump()}}
+                             .dump());
+    Run(
+        [](Driver& game)
+        {
+            EarnASpin(game);
+            const int before = Coins();
+            TapTwice(game, "LuckyWheel/Spin");
+            game.Until("CoinsWon/Prize", 20);
+            game.UntilGone("CoinsWon/Prize", 5);
+            game.Wait(0.8f);
+            EXPECT_EQ(ShownUnderThePointer(game), "5") << "the pointer rests on what was paid";
+            EXPECT_EQ(Coins(), before + 5);
+            game.Wait(3);
+            EXPECT_EQ(ShownUnderThePointer(game), "10") << "then the slot grows to its next amount";
         });
 }
 

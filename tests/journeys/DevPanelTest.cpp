@@ -110,6 +110,41 @@ TEST_F(DeveloperPanel, OnlyTheActivatorRevealsItAndDisableHidesItAgain)
         });
 }
 
+TEST_F(DeveloperPanel, QuickTapsAtTheTopOfTheMenuClearTheLevelInProgressInDeveloperModeAlone)
+{
+    static constexpr const char* SavedLevel = "en_last_saved_level_state";
+    Run(
+        [](Driver& game)
+        {
+            EnterSecondLevel(game);
+            LevelPlay::Spell(game, LevelPlay::UnsolvedWords().front());
+            game.Wait(1);
+            ASSERT_FALSE(game.Pref(SavedLevel).is_null());
+            game.TapWhenReady("OpenSettings");
+            game.TapWhenReady("Settings/Menu");
+            game.Until("Menu/Play");
+            game.Wait(2);
+            EXPECT_FALSE(game.Sees("Helpers/ClearLevel"));
+
+            for (const char* corner : {"CornerA", "CornerB", "CornerC", "CornerD"})
+                game.Tap(corner);
+            game.Until("Helpers/ClearLevel");
+            const auto tap = [&game](int times)
+            {
+                for (int tap = 0; tap < times; ++tap)
+                    game.Tap("Helpers/ClearLevel");
+            };
+            tap(4);
+            EXPECT_FALSE(game.Pref(SavedLevel).is_null());
+            // Too slow: the run starts again with the next tap.
+            game.Wait(3.5f);
+            tap(4);
+            EXPECT_FALSE(game.Pref(SavedLevel).is_null());
+            tap(1);
+            EXPECT_TRUE(game.Pref(SavedLevel).is_null());
+        });
+}
+
 TEST_F(DeveloperPanel, AStarterKitOpenedWithoutItsWindowShowsNoEmptyCountdown)
 {
     Run(
@@ -124,6 +159,35 @@ TEST_F(DeveloperPanel, AStarterKitOpenedWithoutItsWindowShowsNoEmptyCountdown)
             game.Until("StarterKit/Close");
             game.Wait(1);
             EXPECT_FALSE(game.Sees("StarterKit/Timer"));
+        });
+}
+
+TEST_F(DeveloperPanel, TheUnlimitedSwitchesShowOnTheTopBarBothWays)
+{
+    StartInDeveloperMode();
+    Run(
+        [](Driver& game)
+        {
+            EnterSecondLevel(game);
+            const std::string coins = std::to_string(App::ApplicationController::PlayerDataManager()->CoinsCount());
+            const std::string stars = std::to_string(CurrentPlay::Stars());
+            ASSERT_TRUE(Press(game, "GAME"));
+            const struct
+            {
+                const char* control;
+                const char* label;
+                std::string count;
+            } switches[] = {{"Unlim_Coins", "TopBar/SafeArea/Bar/Coins/Label", coins},
+                            {"Unlim_Stars", "TopBar/SafeArea/Bar/Score/Label", stars}};
+            for (const auto& [control, label, count] : switches)
+            {
+                ASSERT_TRUE(Press(game, control));
+                game.Wait(2);
+                EXPECT_EQ(game.TextOf(label), "9999") << control;
+                ASSERT_TRUE(Press(game, control));
+                game.Wait(2);
+                EXPECT_EQ(game.TextOf(label), count) << control;
+            }
         });
 }
 

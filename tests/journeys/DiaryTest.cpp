@@ -155,6 +155,28 @@ TEST_F(Diary, OnlyTheCurrentCardStartsItsLevel)
         });
 }
 
+TEST_F(Diary, AnEventsCardsOnlyExplainThatItsLevelsArePlayedFromTheEvent)
+{
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, 2, 30);
+            ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)
+                ->OpenLevels(ToInt(Levels::ELocationType::Special_Paris), 2, true, true);
+            Open(game);
+            Turn(game, "Tabs/Clothes");
+            Turn(game, "Next");
+            for (const char* card : {"LevelCard_1001_1", "LevelCard_1001_2", "LevelCard_1001_3"})
+            {
+                EXPECT_FALSE(game.Sees(std::string(card) + "/Score")) << card;
+                game.TapWhenReady(card);
+                EXPECT_EQ(Listen(game), Localization::Get("Narrative/Narrative_GameInDevelopment_SpecialLevels"))
+                    << card;
+            }
+            EXPECT_EQ(LevelPlay::CurrentLevel(), nullptr);
+        });
+}
+
 TEST_F(Diary, FiftyVisitsLeaveNoTexturesOrObjectsBehind)
 {
     options.size = {270, 480};
@@ -320,6 +342,32 @@ TEST_F(Diary, TheStickerScreenPaysForAnEmptyHandAndGoesOnOnce)
             game.Wait(1);
             EXPECT_EQ(calls, 1);
         });
+}
+
+TEST_F(Diary, AStickerVideoThatFailsToShowIsReportedAsAFailureAndOneThatShowsInTurn)
+{
+    home.SetBehaviour(R"({"ads": {"show_rewarded": {"fail": true}}})");
+    Run(
+        [this](Driver& game)
+        {
+            Reach(game, 2, 13);
+            Do(game, "enter");
+            UIStickersSelectorScreen::Instance()->Show(nullptr);
+            game.TapWhenReady("StickersSelector/Watch");
+            game.Wait(3);
+            EXPECT_FALSE(game.Sees("StickersSelector/Pick"));
+
+            home.SetBehaviour("{}");
+            game.Wait(5);
+            game.TapWhenReady("StickersSelector/Watch");
+            game.Until("StickersSelector/Pick", 10);
+        });
+    std::vector<std::string> reported;
+    for (const std::string& event : home.Events("AppMetrica"))
+        if (event.starts_with("Rewarded") || event == "StickerShowAds")
+            reported.push_back(event);
+    EXPECT_THAT(reported,
+                testing::ElementsAre("RewardedShowFailed", "RewardedShown", "StickerShowAds", "RewardedComplete"));
 }
 
 TEST_F(Diary, OpenedChestsUnlockFramesWhoseBubblesShowOnATap)

@@ -10,6 +10,7 @@
 #include "modes/rules/SpecialScoreGameModeController.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "screens/menu/MenuUIManager.h"
+#include "support/Bounded.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -105,11 +106,13 @@ TEST_P(EachRule, EndsTheLevelAndOnlyALossCostsALife)
             Enter(game, rule.style, rule.params);
             if (rule.style == ELevelType::SpecialTimer && !rule.wins)
                 game.Wait(20);
-            while (Level().IsGame())
-            {
-                const auto words = RulePlay::WordsByMerit();
-                Spell(game, rule.wins ? words.front() : words.back());
-            }
+            RepeatWhile(
+                "spelling the rule's words", 100, [] { return Level().IsGame(); },
+                [&]
+                {
+                    const auto words = RulePlay::WordsByMerit();
+                    Spell(game, rule.wins ? words.front() : words.back());
+                });
             ExpectEnd(game, rule.wins);
         });
 }
@@ -142,12 +145,14 @@ TEST_F(EventRules, ALostScoreLevelShowsAllItsPointsInThePictureBehindTheFailedSc
             Level().onLevelEnd.Add(*label, [label = *label](Levels::LevelItem*, bool) { pictured = label->GetText(); });
 
             int points = 0;
-            while (Level().IsGame())
-            {
-                const std::u16string word = RulePlay::WordsByMerit().front();
-                points += Modes::SpecialScoreGameModeController::Scores.at(static_cast<int>(word.size()));
-                Spell(game, word);
-            }
+            RepeatWhile(
+                "spelling the best words", 100, [] { return Level().IsGame(); },
+                [&]
+                {
+                    const std::u16string word = RulePlay::WordsByMerit().front();
+                    points += Modes::SpecialScoreGameModeController::Scores.at(static_cast<int>(word.size()));
+                    Spell(game, word);
+                });
             game.Until("LevelFailed/Restart");
             EXPECT_EQ(pictured, fmt::format("{}/999", points));
         });
@@ -186,8 +191,11 @@ TEST_F(EventRules, HintsSpareBadFoodWhichSharesNoWordWithGoodFood)
             EXPECT_EQ(good, 3);
             EXPECT_EQ(bad, 2);
 
-            while (Level().IsGame() && Level().SetAndOpenRandomLetterCell(EInventoryItem::LETTER_RANDOM, true))
-                game.Wait(4);
+            RepeatWhile(
+                "opening random letters", 500,
+                []
+                { return Level().IsGame() && Level().SetAndOpenRandomLetterCell(EInventoryItem::LETTER_RANDOM, true); },
+                [&game] { game.Wait(4); });
             ExpectEnd(game, true);
         });
 }
@@ -358,11 +366,13 @@ TEST_F(EventRules, TheClockWaitsWhileTheDialogueExplainsIt)
             // Left unread for longer than the whole time, the dialogue must not cost the level.
             game.Wait(90);
             EXPECT_FALSE(game.Sees("LevelFailed/Restart"));
-            while (game.CanTap("Narrative/Backdrop"))
-            {
-                game.Tap("Narrative/Backdrop");
-                game.Wait(1);
-            }
+            RepeatWhile(
+                "reading the dialogue", 100, [&game] { return game.CanTap("Narrative/Backdrop"); },
+                [&game]
+                {
+                    game.Tap("Narrative/Backdrop");
+                    game.Wait(1);
+                });
             const auto secondsLeft = [&game]
             {
                 const auto parts = Split(game.TextOf("TimerRule/TimeLeft"), ':');
@@ -382,8 +392,9 @@ TEST_F(EventRules, TheLastLifeLostOpensTheShopOnTheCountAndTheTimeToTheNextLife)
         [](Driver& game)
         {
             Enter(game, ELevelType::SpecialFood, {"3", "1", "LION"});
-            while (Level().IsGame())
-                Spell(game, RulePlay::WordsByMerit().back());
+            RepeatWhile(
+                "spelling the worst words", 100, [] { return Level().IsGame(); },
+                [&game] { Spell(game, RulePlay::WordsByMerit().back()); });
             // The button takes taps once it has grown.
             game.Until("LevelFailed/GetLives");
             game.Wait(1);
@@ -395,6 +406,33 @@ TEST_F(EventRules, TheLastLifeLostOpensTheShopOnTheCountAndTheTimeToTheNextLife)
         });
 }
 
+TEST_F(EventRules, TheLevelFailedScreenCountsDownToTheNextLifeAndOffersTheRetryWhenItComes)
+{
+    home.SetPref("en_special_lives", 1);
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialFood, {"3", "1", "LION"});
+            while (Level().IsGame())
+                Spell(game, RulePlay::WordsByMerit().back());
+            game.Until("LevelFailed/GetLives");
+            EXPECT_EQ(game.TextOf("LevelFailed/Cost"), "-1");
+            EXPECT_EQ(game.TextOf("LevelFailed/Cheer"), Localization::Get("LevelFailedNoLives"));
+            EXPECT_THAT(game.TextOf("LevelFailed/NextLife"), testing::MatchesRegex("[0-5][0-9]:[0-5][0-9]"));
+
+            // The life comes while the player looks at the screen, without a visit to the shop.
+            game.MoveClock(static_cast<float>(Lives::LivesTimeOut()));
+            game.Until("LevelFailed/Restart", 5);
+            EXPECT_FALSE(game.Sees("LevelFailed/GetLives"));
+            EXPECT_FALSE(game.Sees("LevelFailed/NextLife"));
+            EXPECT_EQ(game.TextOf("LevelFailed/Cost"), "-1");
+            EXPECT_EQ(game.TextOf("LevelFailed/Cheer"), Localization::Get("LevelFailedCheer"));
+            game.Wait(1);
+            game.TapWhenReady("LevelFailed/Restart");
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        });
+}
+
 TEST_F(EventRules, TooFewParamsAreLoggedAndTheClassicRuleTakesOver)
 {
     Run(
@@ -402,8 +440,9 @@ TEST_F(EventRules, TooFewParamsAreLoggedAndTheClassicRuleTakesOver)
         {
             Enter(game, ELevelType::SpecialItems, {"1"});
             EXPECT_FALSE(game.Sees("ItemsRule/Panel"));
-            while (Level().IsGame())
-                Spell(game, LevelPlay::UnsolvedWords().front());
+            RepeatWhile(
+                "spelling the level's words", 100, [] { return Level().IsGame(); },
+                [&game] { Spell(game, LevelPlay::UnsolvedWords().front()); });
             ExpectEnd(game, true);
             EXPECT_THAT(game.Stats().errors, testing::AllOf(testing::Not(testing::IsEmpty()),
                                                             testing::Each(testing::HasSubstr("too few params"))));

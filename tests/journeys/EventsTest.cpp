@@ -2,12 +2,14 @@
 #include "app/root/ApplicationController.h"
 #include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
+#include "foundation/state/GameStateController.h"
 #include "levels/managers/LevelsManager.h"
 #include "modes/events/EventLocation.h"
 #include "modes/events/SpecialParisModeController.h"
 #include "modes/events/SpecialZooModeController.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "rewards/keys/LocationChests.h"
+#include "support/Bounded.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -24,6 +26,7 @@ using Lives = Modes::SpecialModeLivesController;
 using Zoo = Modes::SpecialZooModeController;
 
 constexpr int LifePeriod = 1200;
+constexpr int FullLives = 5;
 
 class Events : public Journey
 {
@@ -323,5 +326,86 @@ TEST_F(Events, ANewLanguageStartsOnItsOwnLives)
             EXPECT_TRUE(game.Pref("ru_special_lives").is_null());
         });
 }
+TEST_F(Events, SwipesWaitUntilAnEventLevelsIntroHasClosed)
+{
+    SkipStoryTo(3, 13);
+    Run(
+        [](Driver& game)
+        {
+            constexpr std::string_view Start = "LevelIntro/Bottom/StartPulse/Start";
+            Reach(game, "Events/Paris/EventFace");
+            game.TapWhenReady("Events/Paris/Button");
+            // The first level's intro, and the next one's, which comes without a new scene.
+            for (int level = 1; level <= 2; ++level)
+            {
+                game.Until(Start);
+                game.Wait(2);
+                for (const auto& [fromY, toY] : {std::pair{0.6f, 0.2f}, std::pair{0.3f, 0.7f}})
+                {
+                    game.Drag(game.ScreenSize() * Vec2(0.5f, fromY), game.ScreenSize() * Vec2(0.5f, toY));
+                    game.Wait(1.5f);
+                    EXPECT_FALSE(GameStateController::Instance()->InLocation) << "a swipe got past intro " << level;
+                }
+                game.TapWhenReady(Start);
+                ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput)) << level;
+                EXPECT_EQ(Place(), ELocationType::Special_Paris);
+                if (level == 2)
+                    break;
+                game.Wait(3);
+                RepeatWhile(
+                    "reading the dialogue", 100, [&game] { return game.CanTap("Narrative/Backdrop"); },
+                    [&game]
+                    {
+                        game.Tap("Narrative/Backdrop");
+                        game.Wait(1);
+                    });
+                // The rule may end the level before every word is found.
+                for (const std::u16string& word : LevelPlay::UnsolvedWords())
+                    if (game.StepUntil(LevelPlay::AcceptsInput, 3))
+                        LevelPlay::Spell(game, word);
+                game.Stats();
+                for (int glance = 0; glance < 60 && !game.CanTap(Start); ++glance)
+                {
+                    for (const char* onTheWay : {"Answers/Yes", "Narrative/Backdrop", "Continue"})
+                        if (game.CanTap(onTheWay))
+                        {
+                            game.Tap(onTheWay);
+                            break;
+                        }
+                    game.Wait(1);
+                }
+            }
+        });
+}
+/// Whether the player starts the event level before closing the game.
+class LeavingAnEventLevel : public Events, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LeavingAnEventLevel, CostsALifeOnlyOnceTheLevelHasBegun)
+{
+    const bool begun = GetParam();
+    SkipStoryTo(3, 13);
+    Run(
+        [begun](Driver& game)
+        {
+            constexpr std::string_view Start = "LevelIntro/Bottom/StartPulse/Start";
+            Reach(game, "Events/Paris/EventFace");
+            game.TapWhenReady("Events/Paris/Button");
+            game.Until(Start);
+            game.Wait(2);
+            if (begun)
+            {
+                game.TapWhenReady(Start);
+                ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            }
+            EXPECT_EQ(Lives::Lives(), Lives::MaxLives());
+        });
+    const Json lives = home.Pref("en_special_lives");
+    EXPECT_EQ(lives.is_null() ? FullLives : lives.get<int>(), begun ? FullLives - 1 : FullLives);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeavingAnEventLevel, testing::Bool(),
+                         [](const auto& test) { return test.param ? "MidLevel" : "DuringTheIntro"; });
 } // namespace
 } // namespace VELKO

@@ -3,6 +3,7 @@
 #include "app/root/ApplicationController.h"
 #include "app/tutorial/TutorialData.h"
 #include "board/grid/UIBaseWordsGrid.h"
+#include "board/hints/UIHintNextLetterButton.h"
 #include "board/inventory/InventoryController.h"
 #include "board/inventory/InventoryItemsExecutor.h"
 #include "devtools/actions/DebugMethods.h"
@@ -15,6 +16,7 @@
 #include "puzzle/controller/SelectorLettersController.h"
 #include "rewards/weekly_phrases/WeeklyPhrasesController.h"
 #include "story/clothes/ClothesGameBoxController.h"
+#include "support/Bounded.h"
 #include "support/Journey.h"
 
 #include <nlohmann/json.hpp>
@@ -56,8 +58,10 @@ protected:
 
     static void SolveAll(Driver& game)
     {
-        while (Level().ExecuteCompleteWord(Words::EHintExecuteType::NEXT, EInventoryItem::NONE, true))
-            game.Step(2);
+        RepeatWhile(
+            "completing the level's words", 100,
+            [] { return Level().ExecuteCompleteWord(Words::EHintExecuteType::NEXT, EInventoryItem::NONE, true); },
+            [&game] { game.Step(2); });
     }
 
     /// Wins the story's last level, passes its end and plays on from the menu; whether a level came.
@@ -229,8 +233,8 @@ TEST_F(GameplayScreen, AHintWithNothingLeftToOpenIsFree)
             const auto before = wealth();
 
             // Every letter that is still closed has an effect on its way.
-            while (Board::InventoryItemsExecutor::Execute(EInventoryItem::LETTER_RANDOM, false))
-                continue;
+            RepeatWhile("opening random letters", 500,
+                        [] { return Board::InventoryItemsExecutor::Execute(EInventoryItem::LETTER_RANDOM, false); });
             ASSERT_FALSE(Level().IsAllCompleted());
             game.Tap("NextLetter/Button");
             EXPECT_EQ(wealth(), before);
@@ -479,6 +483,45 @@ TEST_F(GameplayScreen, APresentAndAPhraseLetterChosenForAResumedLevelLandOnClose
 
             Spell(game, present->word);
             game.Until("ClothesSelector/Crate");
+        });
+}
+TEST_F(GameplayScreen, ALevelWhoseLocationShowsFirstStartsWhenThePlayerComesDownToIt)
+{
+    home.SetRemoteConfig(R"({"game_show_location_on_level_start": "true"})");
+    const auto swipe = [](Driver& game, float fromY, float toY)
+    {
+        game.Drag(game.ScreenSize() * Vec2(0.5f, fromY), game.ScreenSize() * Vec2(0.5f, toY));
+        game.Wait(1.5f);
+    };
+    const auto inDialogue = [] { return static_cast<bool>(GameStateController::Instance()->InNarrative); };
+    Run(
+        [&](Driver& game)
+        {
+            SkipTo(game, 1, 3);
+            game.TapWhenReady("Menu/Play");
+            game.TapWhenReady("LevelIntro/Skip");
+            game.UntilGone("LevelIntro/Skip");
+            ASSERT_TRUE(game.StepUntil([] { return GameStateController::CurrentState() == EGameState::Location; }));
+            EXPECT_FALSE(game.StepUntil(inDialogue, 3)) << "nothing greets the player on the location";
+            EXPECT_FALSE(Board::UIHintNextLetterButton::UsedForceTutorial());
+
+            swipe(game, 0.3f, 0.7f);
+            ASSERT_TRUE(game.StepUntil(inDialogue, 3));
+            EXPECT_TRUE(Board::UIHintNextLetterButton::UsedForceTutorial());
+            RepeatWhile(
+                "reading the dialogue", 100, [&] { return game.StepUntil(inDialogue, 2); },
+                [&game]
+                {
+                    game.Tap(game.ScreenSize() / 2.0f);
+                    game.Wait(0.7f);
+                });
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+
+            // Once: back up and down again, the level goes on without a second greeting.
+            swipe(game, 0.6f, 0.2f);
+            swipe(game, 0.3f, 0.7f);
+            EXPECT_FALSE(game.StepUntil(inDialogue, 3));
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
         });
 }
 } // namespace VELKO

@@ -7,6 +7,7 @@
 #include "board/grid/UIBaseWordsGrid.h"
 #include "board/hints/CasperHintManager.h"
 #include "board/hints/UIHintButton.h"
+#include "board/hints/UIHintNextLetterButton.h"
 #include "board/inventory/InventoryController.h"
 #include "board/inventory/InventoryItemsExecutor.h"
 #include "board/zoom/UIWordsGridZoomController.h"
@@ -90,7 +91,8 @@ protected:
     static void AddButton(EInventoryItem kind)
     {
         const std::string markup = fmt::format(
-            R"(<Object name="Added" style="help" icon="icons/letter_next" caption="x0" anchor="bottom-left" at="108 478">
+            R"(<Object name="Added" style="help" icon="icons/letter_next" caption="x0" anchor="bottom-left")"
+            R"( at="108 478">
             <UIHintWithCountButton inventoryItem="{}" countTexts="#Caption/Label"/></Object>)",
             kind);
         auto* button =
@@ -399,6 +401,59 @@ TEST_F(Hints, ARunOfWordsStartsTheEasyModeWhichEndsOnTime)
             EXPECT_FALSE(bonuses->AnyBonusActive());
             EXPECT_FALSE(game.Sees("Shuffle/Countdown"));
         });
+}
+
+TEST_F(Hints, TheRunCounterIsExplainedAsItOpensWithTheSecondsItWillGive)
+{
+    options.language = "ru";
+    Configure({{"temp_bonus_free_hints_min_level", "1_1"},
+               {"temp_bonus_free_hints_count_words", "3"},
+               {"temp_bonus_free_hints_time_length", "21"}});
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            PlayerPrefsManager::SetBool(EPlayerPrefsKey::ETutorialStep, "Level_Words_Combo_For_Easy", false,
+                                        EPrefsScope::Global);
+            Spell(game, {u"CAR", u"HAT"});
+            const auto says = [&](std::string_view words)
+            { return game.TextOf("Narrative/Message").find(words) != std::string::npos; };
+            ASSERT_TRUE(game.StepUntil([&] { return says("!"); }, 5));
+            EXPECT_EQ(game.TextOf("RunPanel/Run"), "1/2");
+            EXPECT_FALSE(TemporaryBonusesController::Instance()->AnyBonusActive());
+            // Nothing is earned yet: the line says what the run will give, in the number's own form.
+            EXPECT_TRUE(game.StepUntil([&] { return says("на 21 секунду"); }, 8)) << game.TextOf("Narrative/Message");
+        });
+}
+
+TEST_F(Hints, TheFirstHintTipSpeaksOfTheButtonAsItIsOnScreen)
+{
+    const std::vector<std::tuple<int, std::string, std::string>> cases{{0, "Short of coins?", "+30"},
+                                                                       {500, "Need a nudge?", "30"}};
+    home.SetPref("_gdpr_accept", 1);
+    for (const auto& [coins, opening, price] : cases)
+        Run(
+            [&](Driver& game)
+            {
+                SkipTo(game, 3);
+                UIHintNextLetterButton::SetUsedForceTutorial(false);
+                Player().ChangeCoinsCount(coins - Coins(), true, false, ERewardsReason::NONE);
+                game.TapWhenReady("Menu/Play");
+                // The tip types its line, so it reads empty at first.
+                const auto opens = [&]
+                {
+                    try
+                    {
+                        return game.TextOf("Tip/Message").starts_with(opening);
+                    }
+                    catch (const std::exception&)
+                    {
+                        return false;
+                    }
+                };
+                EXPECT_TRUE(game.StepUntil(opens, 8)) << coins << " coins";
+                EXPECT_EQ(game.TextOf("NextLetter/Price"), price);
+            });
 }
 
 TEST_F(Hints, AThresholdBelowTwoKeepsTheRunCounterClosed)

@@ -41,7 +41,7 @@ TEST_F(LeaderboardList, ScrollsThroughAHundredRowsOnAFewCellsWithTheOwnRowPinned
             const float bottom = OwnRowY();
             EXPECT_LT(bottom, -400);
             EXPECT_EQ(game.TextOf("Own/Score"), "40");
-            EXPECT_EQ(game.TextOf("DaysLeft"), "Days left: 6");
+            EXPECT_EQ(game.TextOf("DaysLeft"), "6 days left");
             EXPECT_EQ(home.CallCount("backend", "get_leaderboard"), 0) << "the own row is among the hundred";
 
             for (int swipe = 0; swipe < 40; ++swipe)

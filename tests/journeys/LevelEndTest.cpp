@@ -1,10 +1,16 @@
+#include "app/localization/LocalizationManager.h"
 #include "app/remote_config/RemoteConfigValues.h"
 #include "app/root/ApplicationController.h"
 #include "app/tutorial/TutorialData.h"
+#include "driver/Command.h"
 #include "driver/LevelPlay.h"
+#include "driver/Sight.h"
+#include "foundation/scroll/ScrollPaginatorPage.h"
 #include "levels/managers/LevelsManager.h"
 #include "levels/model/LevelItem.h"
+#include "puzzle/dictionary/WordsDictionaryConfigs.h"
 #include "puzzle/rules/HardGameModeController.h"
+#include "screens/extra_words/ExtraWordsDictionaryUI.h"
 #include "screens/level_end/UILevelEndScreen.h"
 #include "support/Journey.h"
 
@@ -129,8 +135,8 @@ TEST_F(AroundALevel, AResumedLevelWonWithoutHintsCountsTowardsHardMode)
 
 TEST_F(AroundALevel, InterstitialsKeepTheirDistanceAndTheirMinute)
 {
-    home.SetRemoteConfig(
-        R"({"ads_interstitial_distance_levels": "3", "start_interstitial_level": "1_1", "ads_inter_first_narrative": "false"})");
+    home.SetRemoteConfig(R"({"ads_interstitial_distance_levels": "3", "start_interstitial_level": "1_1",)"
+                         R"( "ads_inter_first_narrative": "false"})");
     Run(
         [](Driver& game)
         {
@@ -197,6 +203,105 @@ INSTANTIATE_TEST_SUITE_P(Delays, ContinueBesideASticker,
                                          ContinueDelayCase{"Largest", "2147483647", false, true},
                                          ContinueDelayCase{"Negative", "-1", false, true}),
                          [](const auto& info) { return info.param.name; });
+
+/// In every language, the meanings of the words that the player found on this level.
+class WordMeanings : public AroundALevel, public testing::WithParamInterface<std::string>
+{
+protected:
+    WordMeanings() { options.language = GetParam(); }
+
+    /// The dictionary page's entries, as the player reads them.
+    static std::vector<std::string> Entries()
+    {
+        std::vector<std::string> entries;
+        for (const GameObject* list : Sight::Matches("ExtraWordsScreen/Entries"))
+        {
+            for (const auto* entry : list->GetComponentsInChildren<Screens::ExtraWordsDictionaryItemUI>())
+                entries.push_back(entry->GetComponent<Text>()->GetText());
+        }
+        return entries;
+    }
+
+    static void WinByTaps(Driver& game)
+    {
+        for (const auto& word : LevelPlay::UnsolvedWords())
+        {
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            LevelPlay::Spell(game, word);
+        }
+    }
+
+    static std::string MeaningOf(const std::u16string& word)
+    {
+        return Words::WordsDictionaryConfigs::Instance()
+            ->GetDescription(App::LocalizationManager::CurrentLanguage(), word)
+            .value_or("no meaning of " + ToUtf8(word));
+    }
+};
+
+TEST_P(WordMeanings, TheDictionaryPageAndTheWonLevelExplainTheWordsFound)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            game.Wait(2);
+            SkipTutorials();
+            Enter(game);
+            const auto hasMeaning = [](const std::u16string& word)
+            { return !MeaningOf(word).starts_with("no meaning"); };
+            for (int won = 0; std::ranges::none_of(LevelPlay::CurrentLevel()->ExtraWords, hasMeaning); ++won)
+            {
+                ASSERT_LT(won, 50) << "no level with an explained extra word came";
+                WinByTaps(game);
+                game.Until("LevelEnd/Continue");
+                game.Wait(3);
+                game.TapWhenReady("LevelEnd/Continue");
+                game.UntilGone("LevelEnd/Continue");
+                ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            }
+            const Levels::LevelItem* level = LevelPlay::CurrentLevel();
+            const std::u16string extra = *std::ranges::find_if(level->ExtraWords, hasMeaning);
+            LevelPlay::Spell(game, extra);
+            game.Wait(2);
+
+            game.TapWhenReady("ExtraWords/Button");
+            game.Until("ExtraWordsScreen/Close");
+            EXPECT_EQ(game.TextOf("ExtraWordsScreen/Title"), App::LocalizationManager::GetLocalization("ExtraTitle"));
+            // The first find opens the screen on the dictionary.
+            game.Wait(1);
+            const auto pages = Sight::Matches("ExtraWordsScreen/DictionaryPage");
+            ASSERT_EQ(pages.size(), 1u);
+            if (!pages.front()->GetComponent<ScrollPaginatorPage>()->IsOpen())
+                game.Tap("ExtraWordsScreen/Dots/Right");
+            game.Wait(1);
+            EXPECT_THAT(Entries(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(ToUtf8(extra)),
+                                                                       testing::HasSubstr(MeaningOf(extra)))));
+            game.TapWhenReady("ExtraWordsScreen/Close");
+            game.UntilGone("ExtraWordsScreen/Close");
+
+            const std::vector<std::u16string> words = LevelPlay::UnsolvedWords();
+            WinByTaps(game);
+            // The button takes taps once it has come up.
+            game.Until("LevelEnd/Continue");
+            game.Wait(3);
+            game.TapWhenReady("LevelEnd/Dictionary");
+            game.Until("ExtraWordsScreen/Close");
+            game.Wait(1);
+            EXPECT_EQ(game.TextOf("ExtraWordsScreen/Title"),
+                      App::LocalizationManager::GetLocalization("LevelEndDictionary"));
+            const std::vector<std::string> entries = Entries();
+            ASSERT_EQ(entries.size(), words.size() + 1);
+            for (const auto& word : words)
+            {
+                EXPECT_THAT(entries, testing::Contains(testing::AllOf(testing::HasSubstr(ToUtf8(word)),
+                                                                      testing::HasSubstr(MeaningOf(word)))));
+            }
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(, WordMeanings, testing::Values("en", "ru", "es"),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace VELKO

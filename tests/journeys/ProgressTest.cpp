@@ -4,6 +4,7 @@
 #include "app/scenes/GameInitController.h"
 #include "driver/Command.h"
 #include "driver/LevelPlay.h"
+#include "levels/files/LocationFile.h"
 #include "levels/managers/LevelsManager.h"
 #include "support/Journey.h"
 
@@ -68,6 +69,32 @@ TEST_F(Progress, ADamagedRecordSendsThePlayerBackOnlyInItsOwnLocation)
         });
     EXPECT_THAT(home.Pref("en_loc2").get<std::string>(),
                 testing::StartsWith(R"({"LocationState":1,"LevelStates":{"1":1,"2":0)"));
+}
+
+TEST_F(Progress, ALocationsCopyThatCouldNotBeWrittenIsWrittenAtTheNextSave)
+{
+    // A file where the language's folder of copies belongs.
+    home.WriteFile("files/Locations/Configs/English", "");
+    Run(
+        [this](Driver& game)
+        {
+            game.Until("Menu/Play");
+            SkipTutorials();
+            ASSERT_EQ(Enter(game), "1_1");
+            for (const std::u16string& word : LevelPlay::UnsolvedWords())
+                LevelPlay::Spell(game, word);
+            ASSERT_TRUE(game.StepUntil([] { return Story().GetLevelItem(1, 1)->IsCompleted(); }, 10));
+            EXPECT_THAT(game.Stats().errors, testing::Contains(testing::HasSubstr("Files:")));
+
+            std::filesystem::remove(home.Folder() / "files/Locations/Configs/English");
+            game.TapWhenReady("Continue");
+            ASSERT_EQ(Enter(game), "1_2");
+            for (const std::u16string& word : LevelPlay::UnsolvedWords())
+                LevelPlay::Spell(game, word);
+            ASSERT_TRUE(game.StepUntil([] { return Story().GetLevelItem(1, 2)->IsCompleted(); }, 10));
+            game.Wait(3);
+            EXPECT_TRUE(home.ReadFile("files/Locations/Configs/English/1.json"));
+        });
 }
 
 TEST_F(Progress, AQuitJustAfterTheLastStoryLevelIsWonStillLeadsOnToFreePlay)
@@ -187,5 +214,64 @@ TEST_F(Progress, LevelsWithoutWordsAreCreditedToTheLocationsEndAndTheLocationSho
             EXPECT_EQ(ApplicationController::CurrentLevelsManager()->CurrentLevel(), empty[1]);
         });
 }
+
+/// A level in the home's copy of a location that breaks a rule of the shipped levels, and the fault that names it.
+struct CopyDamage
+{
+    std::string name;
+    void (*damage)(Json& level);
+    std::string fault;
+};
+
+void PrintTo(const CopyDamage& damage, std::ostream* out)
+{
+    *out << damage.name;
+}
+
+class DamagedCopy : public Progress, public testing::WithParamInterface<CopyDamage>
+{
+};
+
+TEST_P(DamagedCopy, GivesWayToTheShippedLevelsWithALogLineAndNoProgressLost)
+{
+    constexpr const char* Copy = "files/Locations/Configs/English/1.json";
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, 1, 2);
+            EXPECT_EQ(Enter(game), "1_2");
+        });
+    Json copy = Json::parse(home.ReadFile(Copy).value());
+    GetParam().damage(copy["levels"][1]);
+    home.WriteFile(Copy, copy.dump());
+    const Json coins = home.Pref("_coins");
+
+    Run(
+        [](Driver& game)
+        {
+            EXPECT_EQ(Enter(game), "1_2");
+            const LocationItem& location = *Story().GetLocation(1);
+            EXPECT_EQ(LocationFile::FindFault(location), std::nullopt);
+            EXPECT_EQ(location.CompletedLevels(), 1);
+            EXPECT_FALSE(LevelPlay::UnsolvedWords().empty());
+            EXPECT_THAT(game.Stats().errors, testing::ElementsAre(testing::AllOf(
+                                                 testing::HasSubstr("copy of location 1 breaks a level rule (1_2: "),
+                                                 testing::HasSubstr(GetParam().fault))));
+        });
+    EXPECT_EQ(home.Pref("_coins"), coins);
+    if (const std::optional<std::string> text = home.ReadFile(Copy))
+    {
+        EXPECT_EQ(LocationFile::FindFault(*LocationFile::Read(*text)), std::nullopt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, DamagedCopy,
+    testing::Values(
+        CopyDamage{"NoWords", [](Json& level) { level["words"] = Json::array(); }, "no words"},
+        CopyDamage{"AWordOffTheWheel", [](Json& level) { level["words"][0] = "QQQ"; }, "'QQQ' is not on the wheel"},
+        CopyDamage{"AWordInTwoRoles", [](Json& level) { level["extra_words"].push_back(level["words"][0]); },
+                   "has two roles"}),
+    [](const auto& info) { return info.param.name; });
 } // namespace
 } // namespace VELKO

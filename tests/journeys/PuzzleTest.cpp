@@ -11,6 +11,7 @@
 #include "puzzle/controller/SelectorLettersController.h"
 #include "puzzle/rules/HardGameModeController.h"
 #include "puzzle/wheel/SelectableLettersUIContainer.h"
+#include "support/Bounded.h"
 #include "support/Journey.h"
 
 #include <nlohmann/json.hpp>
@@ -274,8 +275,9 @@ TEST_F(PuzzleJourney, AReplayPaysNothingAndKeepsTheInterruptedLevel)
             ASSERT_TRUE(game.StepUntil([first] { return LevelPlay::CurrentLevel() == first; }));
             Enter(game);
             EXPECT_EQ(OpenCells(), 0);
-            while (!Level().IsAllCompleted())
-                Spell(game, LevelPlay::UnsolvedWords().front());
+            RepeatWhile(
+                "spelling the level's words", 100, [] { return !Level().IsAllCompleted(); },
+                [&game] { Spell(game, LevelPlay::UnsolvedWords().front()); });
             game.Until("Continue");
             EXPECT_EQ(progress(), before);
         });
@@ -427,9 +429,15 @@ TEST_F(PuzzleJourney, EveryLetterHintOpensANewCellEvenInQuickSuccession)
             GameEventsManager::onHappenedAction.Add(&Level(), [&opened](EGameAction action, const ActionData&)
                                                     { opened += action == EGameAction::Game_Letter_Open; });
             int hints = 0;
-            while (Level().ExecuteSetAndOpenLetterCell(hints % 3 ? EHintExecuteType::RANDOM : EHintExecuteType::NEXT,
-                                                       EInventoryItem::LETTER_NEXT, true))
-                ++hints;
+            RepeatWhile(
+                "opening letters", 500,
+                [&hints]
+                {
+                    return Level().ExecuteSetAndOpenLetterCell(hints % 3 ? EHintExecuteType::RANDOM
+                                                                         : EHintExecuteType::NEXT,
+                                                               EInventoryItem::LETTER_NEXT, true);
+                },
+                [&hints] { ++hints; });
             EXPECT_EQ(hints, cells - 5);
             EXPECT_FALSE(Level().CanHintOpenAnything(EInventoryItem::LETTER_NEXT));
             EXPECT_FALSE(Level().SetAndOpenRandomLettersWords(true, EInventoryItem::LETTERS_OF_WORDS, true));
@@ -488,8 +496,10 @@ TEST_F(PuzzleJourney, EachHintKindOpensItsOwnWayAndTellsTheGameWhetherItWasAHint
                 EXPECT_EQ(OpenCells() > before, done);
             }
 
-            while (Level().ExecuteCompleteWord(Words::EHintExecuteType::NEXT, NONE, true))
-                game.Step(2);
+            RepeatWhile(
+                "completing the level's words", 100,
+                [] { return Level().ExecuteCompleteWord(Words::EHintExecuteType::NEXT, NONE, true); },
+                [&game] { game.Step(2); });
             // With nothing left to open a hint fails, says nothing, and calls back at once.
             EXPECT_EQ(execute(LETTER_NEXT), std::pair(false, 1));
             EXPECT_TRUE(heard.empty());
@@ -527,8 +537,10 @@ TEST_F(PuzzleJourney, TheLastLevelOfFreePlayLeavesFreePlayRestarted)
             ApplicationController::Instance()->OpenGameScreen(last);
             ASSERT_TRUE(game.StepUntil([last] { return LevelPlay::CurrentLevel() == last; }));
             Enter(game);
-            while (Level().ExecuteCompleteWord(Words::EHintExecuteType::NEXT, EInventoryItem::NONE, true))
-                game.Step(2);
+            RepeatWhile(
+                "completing the level's words", 100,
+                [] { return Level().ExecuteCompleteWord(Words::EHintExecuteType::NEXT, EInventoryItem::NONE, true); },
+                [&game] { game.Step(2); });
             game.Until("Continue");
 
             const auto stored = Levels::LocationStateModel::Deserialize(last->LevelLocation()->LoadProgress());

@@ -5,6 +5,7 @@
 #include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
+#include "engine/input/Keyboard.h"
 #include "foundation/state/GameStateController.h"
 #include "levels/screen/CurrentPlay.h"
 #include "levels/screen/LocationScreenManager.h"
@@ -180,6 +181,44 @@ TEST_F(Renovation, ABonusChestThatArrivesDuringALineOpensAfterItAndTakesTaps)
         });
 }
 
+TEST_F(Renovation, EscapeIsTheBackButtonAndSpaceOrEnterGoPastAPage)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.TapWhenReady("Menu/OpenSettings");
+            game.Until("Settings/Close");
+            game.Wait(1);
+            game.Press(Keyboard::Escape);
+            game.UntilGone("Settings/Close", 3);
+
+            game.TapWhenReady("Menu/Play");
+            game.Until("Kitchen");
+            ASSERT_TRUE(game.StepUntil(InDialogue));
+            game.Wait(4);
+            const std::string page = game.TextOf("Narrative/Message");
+            // Under a dialogue nothing closes, and the dialogue waits for its reader.
+            game.Press(Keyboard::Escape);
+            game.Wait(1);
+            EXPECT_EQ(game.TextOf("Narrative/Message"), page);
+            game.Press(Keyboard::Space);
+            game.Wait(4);
+            EXPECT_TRUE(!InDialogue() || game.TextOf("Narrative/Message") != page);
+            constexpr int MostPages = 20;
+            for (int pages = 0; pages < MostPages && InDialogue(); ++pages)
+            {
+                game.Press(Keyboard::Enter);
+                game.Wait(1.5f);
+            }
+            EXPECT_FALSE(InDialogue());
+
+            // With nothing to close, the room leads back to its level.
+            game.Until("ToLevel");
+            game.Press(Keyboard::Escape);
+            EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        });
+}
+
 TEST_F(Renovation, TheKitchensFingersWaitUntilTheDialogueIsRead)
 {
     Run(
@@ -321,6 +360,75 @@ TEST_F(Renovation, TheUpgradesWindowReportsTheTimeSinceItsOwnShowAlsoWhenABuyCut
     EXPECT_THAT(times, testing::ElementsAre(testing::AllOf(testing::Ge(0), testing::Le(1)),
                                             testing::AllOf(testing::Ge(0), testing::Le(1))));
 }
+
+/// How a player leaves the game while the work of a purchase is still going on.
+enum class Away
+{
+    ThroughTheMenu,
+    ByAKill
+};
+
+class LeaveBeforeTheWorkIsDone : public Renovation, public testing::WithParamInterface<Away>
+{
+};
+
+TEST_P(LeaveBeforeTheWorkIsDone, AndTheUpgradesLineComesOnTheLocationOnce)
+{
+    const Away away = GetParam();
+    const auto backToTheKitchen = [](Driver& game)
+    {
+        game.TapWhenReady("Menu/Play");
+        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        Swipe(game, 0.4f, 0.15f);
+        ASSERT_TRUE(game.Sees("Kitchen"));
+    };
+    Run(
+        [this, away, backToTheKitchen](Driver& game)
+        {
+            OpenKitchen(game);
+            const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
+            SetStars(Upgrades().GetPriceForNextItem(item));
+            game.TapWhenReady("Renovate");
+            game.TapWhenReady(BuyButton(item));
+            game.UntilGone("Upgrades/Close");
+            Swipe(game, 0.3f, 0.7f);
+            ASSERT_FALSE(game.Sees("Kitchen"));
+            if (away == Away::ByAKill)
+                Kill();
+            game.TapWhenReady("TopBar/OpenSettings");
+            game.TapWhenReady("Settings/Menu");
+            backToTheKitchen(game);
+            EXPECT_TRUE(game.StepUntil(InDialogue, 5));
+            ReadDialogue(game);
+        });
+    Run(
+        [away, backToTheKitchen](Driver& game)
+        {
+            game.Until("Menu/Play");
+            if (away == Away::ByAKill)
+            {
+                backToTheKitchen(game);
+                EXPECT_TRUE(game.StepUntil(InDialogue, 5));
+                ReadDialogue(game);
+                game.TapWhenReady("OpenSettings");
+                game.TapWhenReady("Settings/Menu");
+                game.Until("Menu/Play");
+            }
+            // Told once: neither another visit nor a restart tells it again.
+            backToTheKitchen(game);
+            EXPECT_FALSE(game.StepUntil(InDialogue, 5));
+        });
+    Run(
+        [backToTheKitchen](Driver& game)
+        {
+            game.Until("Menu/Play");
+            backToTheKitchen(game);
+            EXPECT_FALSE(game.StepUntil(InDialogue, 5));
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeaveBeforeTheWorkIsDone, testing::Values(Away::ThroughTheMenu, Away::ByAKill),
+                         [](const auto& test) { return test.param == Away::ByAKill ? "ByAKill" : "ThroughTheMenu"; });
 
 TEST_F(Renovation, OneStarShortBuysNothingAndAKillKeepsBothTheTierAndTheCharge)
 {
@@ -528,6 +636,9 @@ TEST_F(Garden, AYesToAutoUpgradesEndsTheLocationWithoutTheSwipe)
                 });
             EXPECT_FALSE(swiped);
             EXPECT_TRUE(Upgrades().AllUpgradesAreDone());
+            game.Wait(4);
+            EXPECT_EQ(game.TextOf("TopBar/SafeArea/Bar/Score/Label"), std::to_string(CurrentPlay::Stars()))
+                << "the stars went into the upgrades";
             game.Tap("LevelEnd/Continue");
             EXPECT_TRUE(game.StepUntil(
                 [] { return LevelPlay::CurrentLevel() && LevelPlay::CurrentLevel()->LevelIndexString() == "3_1"; }));

@@ -1,3 +1,4 @@
+#include "app/localization/LocalizationManager.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/root/ApplicationController.h"
@@ -14,6 +15,9 @@
 #include "levels/screen/CurrentPlay.h"
 #include "monetization/offers/UISpecialOffer1Screen.h"
 #include "monetization/offers/UISpecialOfferStarterKitScreen.h"
+#include "screens/menu/MenuUIManager.h"
+#include "story/diary/DiaryUI.h"
+#include "story/stickers/UIStickersSelectorScreen.h"
 #include "support/Journey.h"
 
 #include <fstream>
@@ -48,6 +52,16 @@ void ExpectApart(Driver& game, std::string_view one, std::string_view other)
     EXPECT_TRUE(both.size.x <= 0 || both.size.y <= 0) << one << " touches " << other;
 }
 
+/// The letters of a text, rather than its box, must keep this many pixels from the thing.
+void ExpectTextApart(Driver& game, std::string_view text, const GameObject* thing, float gap = 0)
+{
+    const std::vector<Sight::ShownText> shown = Sight::TextsBelow(game.Until(text));
+    ASSERT_FALSE(shown.empty()) << text;
+    const Rect rect = Sight::RectOf(thing);
+    const Rect both = shown.front().rect.Intersection({rect.position - gap, rect.size + 2 * gap});
+    EXPECT_TRUE(both.size.x <= 0 || both.size.y <= 0) << text << " touches " << thing->Path();
+}
+
 PlayerDataManager& Player()
 {
     return *ApplicationController::PlayerDataManager();
@@ -69,7 +83,7 @@ void EnterLevel(Driver& game)
     Levels::LevelItem& level = SkipTo(game, 1, 5);
     level.Letters = u"ACHRT";
     level.Words = {u"CAR", u"HAT", u"CAT", u"ARCH", u"CHART", u"TRACH"};
-    level.ExtraWords = {u"RAT", u"ART"};
+    level.ExtraWords = {u"RAT", u"ART", u"TAR", u"ACT", u"ARC", u"CART"};
     level.Seed.reset();
     Autoplay::Enter(game);
 }
@@ -180,6 +194,200 @@ void FullChest(Driver& game)
     game.Until("KeysPanel/Ready");
     game.Wait(1);
     ExpectFits(game, "full");
+
+    game.TapWhenReady("OpenChest");
+    game.Until("ChestOpen/Double");
+    game.Wait(5);
+    ExpectFits(game, "prizes");
+    game.TapWhenReady("ChestOpen/Double");
+    game.UntilGone("ChestOpen/Double");
+    game.Until("ChestOpen/Prizes");
+    game.Wait(0.3f);
+    ExpectFits(game, "doubled");
+}
+
+void Turn(Driver& game, std::string_view button)
+{
+    ASSERT_TRUE(game.StepUntil([] { return Story::DiaryUI::Instance()->CanAction(); }));
+    game.TapWhenReady(button);
+    game.Wait(1.6f);
+}
+
+void FillTheDiary(const TestHome& home)
+{
+    home.SetPref("_stickers", R"({"items": {"cat": 6}})");
+    for (const char* language : {"en", "ru", "es"})
+        home.SetPref(fmt::format("{}_keys_and_chests_completed_tasks", language), R"(["keys_1", "keys_2"])");
+}
+
+/// The pages of the diary: a location's level cards, comics with locked frames, a full sticker set, an event.
+void Diary(Driver& game)
+{
+    game.Until("Menu/Play");
+    Journey::SkipTutorials();
+    ApplicationController::SimpleLevelsManager()->OpenLevels(2, 9, true, true);
+    ApplicationController::SimpleLevelsManager()->Initialize();
+    game.TapWhenReady("OpenDiary");
+    ASSERT_TRUE(game.StepUntil([] { return Story::DiaryUI::Instance()->CanAction(); }));
+    game.Wait(0.5f);
+    ExpectFits(game, "location");
+    for (const GameObject* letter : game.Until("LevelCard_2_9/Letters")->Children())
+        ExpectTextApart(game, "LevelCard_2_9/Number", letter);
+    Turn(game, "Tabs/Comics");
+    ExpectFits(game, "comics");
+    Turn(game, "Tabs/Stickers");
+    game.Until("StickePagecat/Claim");
+    ExpectFits(game, "stickers");
+    Turn(game, "Tabs/Clothes");
+    ExpectFits(game, "clothes");
+    Turn(game, "Next");
+    ExpectFits(game, "event");
+}
+
+/// The sticker cards that a level's end offers, face down.
+void StickerCards(Driver& game)
+{
+    game.Until("Menu/Play");
+    Journey::SkipTutorials();
+    ApplicationController::SimpleLevelsManager()->OpenLevels(2, 13, true, true);
+    Journey::Do(game, "enter");
+    Story::UIStickersSelectorScreen::Instance()->Show({});
+    game.Until("StickersSelector/Watch");
+    game.Wait(2);
+    ExpectFits(game, "cards");
+    constexpr float IconGap = 5;
+    ExpectTextApart(game, "StickersSelector/Watch/Face/Label", game.Until("StickersSelector/Watch/Face/Icon"), IconGap);
+}
+
+/// The chest of extra words: its prizes, the same doubled after a video, and the chest once emptied.
+void ExtraWordsChest(Driver& game)
+{
+    EnterLevel(game);
+    for (const char16_t* word : {u"RAT", u"ART", u"TAR", u"ACT", u"ARC"})
+    {
+        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        LevelPlay::Spell(game, word);
+        game.Wait(1.5f);
+    }
+    game.Until("ExtraWords/Waiting", 3);
+    game.TapWhenReady("ExtraWords/Button");
+    game.Wait(2.5f);
+    if (game.CanTap("ExtraWordsScreen/Dots/Left"))
+        game.Tap("ExtraWordsScreen/Dots/Left");
+    game.TapWhenReady("ExtraWordsScreen/Claim");
+    game.Until("ChestOpen/Double");
+    game.Wait(5);
+    ExpectFits(game, "prizes");
+    game.TapWhenReady("ChestOpen/Double");
+    game.UntilGone("ChestOpen/Double");
+    game.Until("ChestOpen/Prizes");
+    game.Wait(0.3f);
+    ExpectFits(game, "doubled");
+    game.StepUntil([&] { return game.CanTap("ExtraWordsScreen/Close"); });
+    game.Wait(2);
+    ExpectFits(game, "emptied");
+    EXPECT_EQ(game.TextOf("ChestPage/Count"), "0/10");
+    EXPECT_FALSE(game.Sees("ChestPage/Chest/Heap")) << "an emptied chest holds no coins";
+}
+
+/// The intro names a level over its number, so the name itself must carry no number.
+void ExpectOneNumber(Driver& game, std::string_view number)
+{
+    game.Until("LevelIntro/Number");
+    game.Wait(0.6f);
+    EXPECT_EQ(game.TextOf("LevelIntro/Number"), number);
+    const std::string name = game.TextOf("LevelIntro/Name");
+    EXPECT_FALSE(std::ranges::any_of(name, [](char c) { return c >= '0' && c <= '9'; })) << name;
+}
+
+/// The intro of a story level.
+void StoryIntro(Driver& game)
+{
+    SkipTo(game, 2, 7);
+    game.TapWhenReady("Menu/Play");
+    ExpectOneNumber(game, "2-7");
+    ExpectFits(game, "intro");
+}
+
+/// The intro of the first level of Paris.
+void EventIntro(Driver& game)
+{
+    SkipTo(game, 1, 5);
+    game.Until("Menu/Play");
+    game.Wait(1);
+    Screens::MenuUIManager::PlaySpecialParisLevel();
+    ASSERT_TRUE(game.StepUntil(
+        [&]
+        {
+            if (game.CanTap("Narrative/Backdrop"))
+                game.Tap("Narrative/Backdrop");
+            return game.Sees("LevelIntro/Number");
+        }));
+    ExpectOneNumber(game, "1");
+    ExpectFits(game, "intro");
+}
+
+/// A location's first visit: its intro names it, and only then does its opening dialogue begin.
+void LocationIntro(Driver& game)
+{
+    game.StepUntil([] { return ApplicationController::SimpleLevelsManager() != nullptr; });
+    const auto opening = static_cast<ETutorialStep>(ToInt(ETutorialStep::FirstKitchenNarrative) + 1);
+    Journey::SkipTutorials({opening});
+    ApplicationController::SimpleLevelsManager()->OpenLevels(2, 1, true, true);
+    game.TapWhenReady("Menu/Play");
+    game.Until("LevelIntro/Name");
+    game.Wait(0.6f);
+    ExpectFits(game, "intro");
+    bool together = false;
+    const auto talks = [] { return static_cast<bool>(GameStateController::Instance()->InNarrative); };
+    ASSERT_TRUE(game.StepUntil(
+        [&]
+        {
+            together = together || (talks() && game.Sees("LevelIntro/Name"));
+            return talks();
+        },
+        20))
+        << "the opening dialogue";
+    EXPECT_FALSE(together) << "the dialogue began while the intro still named the location";
+    game.Wait(2);
+    ExpectFits(game, "dialogue");
+}
+
+/// The settings in a level, and the question that a change of language asks.
+void Settings(Driver& game)
+{
+    EnterLevel(game);
+    game.TapWhenReady("TopBar/OpenSettings");
+    game.Wait(1);
+    ExpectFits(game, "settings");
+    const bool spanish = LocalizationManager::CurrentLanguageCodeString() == "es";
+    game.TapWhenReady(spanish ? "Settings/Russian" : "Settings/Spanish");
+    game.Until("LoseProgress/Cancel");
+    game.Wait(1);
+    ExpectFits(game, "question");
+}
+
+/// The lucky wheel that a won level brings, before and after a spin.
+void Wheel(Driver& game)
+{
+    SkipTo(game, 1, 5);
+    Autoplay::Enter(game);
+    for (const std::u16string& word : LevelPlay::UnsolvedWords())
+        LevelPlay::Spell(game, word);
+    for (int taps = 0; taps < 5 && game.StepUntil([&] { return game.CanTap("Continue"); }, 20); ++taps)
+    {
+        game.Wait(1);
+        game.Tap("Continue");
+        game.Wait(1);
+    }
+    game.Until("LuckyWheel/Spin");
+    game.Wait(1.5f);
+    ExpectFits(game, "wheel");
+    game.TapWhenReady("LuckyWheel/Spin");
+    game.Until("CoinsWon/Prize", 20);
+    game.UntilGone("CoinsWon/Prize", 5);
+    game.Wait(3);
+    ExpectFits(game, "won");
 }
 
 struct Screen
@@ -188,6 +396,7 @@ struct Screen
     void (*reach)(Driver& game);
     /// What the remote configuration answers, as JSON.
     const char* remote = "{}";
+    void (*prepare)(const TestHome& home) = nullptr;
 };
 
 const Screen Screens[] = {
@@ -197,6 +406,16 @@ const Screen Screens[] = {
     {"ShopBubble", ShopBubble, R"({"shop_chests_bubble_delay": "3"})"},
     {"Hints", Hints},
     {"FullChest", FullChest},
+    {"Diary", Diary, "{}", FillTheDiary},
+    {"StickerCards", StickerCards},
+    {"ExtraWordsChest", ExtraWordsChest},
+    {"StoryIntro", StoryIntro},
+    {"LocationIntro", LocationIntro},
+    {"Settings", Settings},
+    {"Wheel", Wheel,
+     R"({"start_daily_reward_level": "1_1", "levels_for_daily_reward": "1",
+         "lucky_wheel_items_2": "{\"items\": [{\"type\": \"Gold\", \"probability\": 10, \"rewards\": [\"5\", \"10\"]}]}"})"},
+    {"EventIntro", EventIntro, R"({"special_paris_level_force_active": "1_1", "special_paris_block_location": "0"})"},
 };
 
 struct Case
@@ -231,6 +450,8 @@ protected:
         options.language = GetParam().language;
         options.size = GetParam().size;
         home.SetRemoteConfig(GetParam().screen.remote);
+        if (GetParam().screen.prepare)
+            GetParam().screen.prepare(home);
     }
 };
 } // namespace

@@ -4,9 +4,13 @@
 #include "app/scenes/CrossSceneController.h"
 #include "app/scenes/ScenesController.h"
 #include "driver/Sight.h"
+#include "engine/resources/Content.h"
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/screens/FadeScreenController.h"
+#include "foundation/vocabulary/ELanguage.h"
+#include "platform/services/LinkService.h"
 #include "screens/dialogs/MessageDialogUI.h"
+#include "support/Bounded.h"
 #include "support/Journey.h"
 
 #include <nlohmann/json.hpp>
@@ -54,7 +58,7 @@ TEST_F(Shell, BootsThroughConsentToTheMenuAndAsksOnlyOnce)
             EXPECT_THAT(game.TextOf("Loading/Progress"), testing::MatchesRegex("(1[89]|20)%"));
 
             game.TapWhenReady("Consent/Privacy");
-            EXPECT_EQ(LastLink(), App::RemoteConfigValues::gdpr_privacy_policy());
+            EXPECT_THAT(LastLink(), testing::MatchesRegex("file:///.*/privacy/en[.]html"));
             EXPECT_TRUE(ApplicationController::IsFirstSession());
             EXPECT_FALSE(game.CanTap("Menu/Play"));
             EXPECT_EQ(heard.Times(EGameAction::App_Start), 0);
@@ -185,6 +189,52 @@ TEST_F(Shell, SwitchesAreStoredAndLinksOpen)
         });
 }
 
+/// The mail to the makers and the privacy policy speak the player's language.
+TEST_F(Shell, TheMailAndThePolicyAreInThePlayersLanguage)
+{
+    struct Case
+    {
+        ELanguage locale;
+        std::string language;
+        std::string subject;
+        std::string body;
+    };
+    const std::vector<Case> cases{{ELanguage::English, "en", "Tallowfern feedback", "Hello!\r\nMy question is: "},
+                                  {ELanguage::Russian, "ru", "Отзыв о Таллоуферне", "Здравствуйте!\r\nМой вопрос: "},
+                                  {ELanguage::Spanish, "es", "Opinión sobre Tallowfern", "¡Hola!\r\nMi pregunta es: "}};
+    for (const Case& test : cases)
+    {
+        options.language = test.language;
+        home.SetPref("_gdpr_accept", 0);
+        home.SetPref("_locale", ToInt(test.locale));
+        Run(
+            [&](Driver& game)
+            {
+                game.TapWhenReady("Consent/Privacy");
+                const std::string consentPage = LastLink();
+                game.TapWhenReady("Consent/Accept");
+                game.TapWhenReady("OpenSettings");
+                game.TapWhenReady("Settings/Privacy");
+                EXPECT_EQ(LastLink(), consentPage);
+                EXPECT_THAT(LastLink(), testing::EndsWith("/privacy/" + test.language + ".html"));
+                const std::string path = UnescapeUrl(LastLink().substr(std::string_view("file://").size()));
+                EXPECT_THAT(Content::Read("privacy/" + test.language + ".html").value_or(""),
+                            testing::HasSubstr("lang=\"" + test.language + "\""));
+                EXPECT_TRUE(Content::Holds(path)) << path;
+
+                game.TapWhenReady("Settings/Contact");
+                const std::string mail = LastLink();
+                const auto query = [&](const std::string& name)
+                {
+                    const auto from = mail.find(name + "=") + name.size() + 1;
+                    return UnescapeUrl(mail.substr(from, mail.find('&', from) - from));
+                };
+                EXPECT_EQ(query("subject"), test.subject) << mail;
+                EXPECT_EQ(query("body"), test.body) << mail;
+            });
+    }
+}
+
 TEST_F(Shell, ALanguageChangeAsksFirstAndKeepsAllButTheProgress)
 {
     SkipConsent();
@@ -237,13 +287,16 @@ TEST_F(Shell, ALanguageChangeSurvivesALongAbsenceWhileTheMenuReloads)
             game.Tap(spanish);
             game.TapWhenReady("LoseProgress/Accept");
             // Away at any moment of the reload, and back after long enough for a new session.
-            do
+            const auto awayAndBack = [&game]
             {
                 game.Pause();
                 game.MoveClock(GameEventsManager::SESSIONS_DELAY + 1);
                 game.Resume();
                 game.Step();
-            } while (!game.CanTap("Menu/Play"));
+            };
+            awayAndBack();
+            RepeatWhile(
+                "reloading in Spanish", 3600, [&game] { return !game.CanTap("Menu/Play"); }, awayAndBack);
             EXPECT_EQ(game.TextOf("Menu/Play"), "Jugar");
         });
 }

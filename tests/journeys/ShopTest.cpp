@@ -88,7 +88,9 @@ constexpr int ChestsPage = 2;
 TEST_F(Monetization, AChestIsRefusedOneCoinShortAndBoughtWithExactlyItsPrice)
 {
     home.SetRemoteConfig(
-        R"({"shop_chests_items": "{\"items\": {\"dear\": {\"price\": 101, \"style\": \"MAGICAL\", \"rewards\": {\"LETTERS_OF_WORDS\": 3}}, \"fair\": {\"price\": 100, \"style\": \"ROCKET\", \"rewards\": {\"WORD_SELECT\": 7}}}}"})");
+        R"({"shop_chests_items": "{\"items\": {\"dear\": {\"price\": 101, \"style\": \"MAGICAL\",)"
+        R"( \"rewards\": {\"LETTERS_OF_WORDS\": 3}}, \"fair\": {\"price\": 100, \"style\": \"ROCKET\",)"
+        R"( \"rewards\": {\"WORD_SELECT\": 7}}}}"})");
     Run(
         [](Driver& game)
         {
@@ -120,8 +122,8 @@ TEST_F(Monetization, AChestIsRefusedOneCoinShortAndBoughtWithExactlyItsPrice)
 
 TEST_F(Monetization, AChestBoughtJustBeforeAKillIsNotLost)
 {
-    home.SetRemoteConfig(
-        R"({"shop_chests_items": "{\"items\": {\"fair\": {\"price\": 100, \"style\": \"ROCKET\", \"rewards\": {\"COINS\": 500}}}}"})");
+    home.SetRemoteConfig(R"({"shop_chests_items": "{\"items\": {\"fair\": {\"price\": 100, \"style\": \"ROCKET\",)"
+                         R"( \"rewards\": {\"COINS\": 500}}}}"})");
     Run(
         [this](Driver& game)
         {
@@ -189,6 +191,14 @@ TEST_F(Monetization, TheOfferAfterTheShopWaitsOutTheVideoCooldown)
         });
 }
 
+/// Whether a text that reads so shows anywhere on the screen within the next seconds.
+bool ShowsTextWithin(Driver& game, const std::string& text, float seconds)
+{
+    const auto shows = [&]
+    { return std::ranges::any_of(Sight::Texts(), [&](const Sight::ShownText& shown) { return shown.text == text; }); };
+    return game.StepUntil(shows, seconds);
+}
+
 TEST_F(Monetization, AnAbortedVideoPaysNothingAndNeitherDoesACatalogueButton)
 {
     Run(
@@ -200,9 +210,28 @@ TEST_F(Monetization, AnAbortedVideoPaysNothingAndNeitherDoesACatalogueButton)
             game.Tap(Sight::RectOf(game.Find("Gold1/Price")).Center());
             game.TapWhenReady("Shop/Video/Watch");
             game.TapWhenReady("Ad/Close");
-            game.Wait(5);
+            EXPECT_TRUE(ShowsTextWithin(game, Localization::Get("Message_AdsRewarded_Closed"), 3));
+            game.Wait(3);
             EXPECT_EQ(Coins(), 100);
-            EXPECT_TRUE(game.Sees("Shop/Video/Wait"));
+            // Nothing was watched, so nothing is waited for.
+            EXPECT_FALSE(game.Sees("Shop/Video/Wait"));
+            game.TapWhenReady("Shop/Video/Watch");
+        });
+}
+
+TEST_F(Monetization, AVideoThatFailsToShowSaysSoAndStartsNoWait)
+{
+    home.SetBehaviour(R"({"ads": {"show_rewarded": {"fail": true}}})");
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            OpenShop(game);
+            game.TapWhenReady("Shop/Video/Watch");
+            EXPECT_TRUE(ShowsTextWithin(game, Localization::Get("MessageTextAdsError"), 4));
+            game.Wait(3);
+            EXPECT_EQ(Coins(), 100);
+            EXPECT_FALSE(game.Sees("Shop/Video/Wait"));
         });
 }
 
@@ -551,8 +580,8 @@ class Interstitials : public Monetization, public testing::WithParamInterface<In
 TEST_P(Interstitials, ShowOnlyOnceTheirRemoteValueIsSet)
 {
     home.SetPref("_session_number", 5);
-    home.SetRemoteConfig(
-        R"({"first_level_with_achievements": "1_1", "ads_inter_swipe_to_game_min_level": "1_1", "daily7_activated_level": "9_1"})");
+    home.SetRemoteConfig(R"({"first_level_with_achievements": "1_1", "ads_inter_swipe_to_game_min_level": "1_1",)"
+                         R"( "daily7_activated_level": "9_1"})");
     Run(
         [this](Driver& game)
         {

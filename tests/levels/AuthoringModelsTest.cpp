@@ -11,7 +11,8 @@ using testing::IsEmpty;
 TEST(AuthoringModels, ASpreadsheetRowBecomesALevel)
 {
     auto sheet = JsonExtensions::SafeDeserializeObject<LocationsConfigsModel>(R"({
-        "locations_upgrades": [{"LOCATION": 2, "OBJECT": "Stove", "OBJECT_ID": 1, "UPGRADE_TIER": 3, "UPGRADE COST": 9}],
+        "locations_upgrades": [{"LOCATION": 2, "OBJECT": "Stove", "OBJECT_ID": 1, "UPGRADE_TIER": 3,)"
+                                                                              R"( "UPGRADE COST": 9}],
         "game_modes": {"retired": [], "simple": [
             {"LOCATION": 2, "LEVEL": 31, "TABLE": "Cross", "LETTER": "tsar", "EXTRA": " tar, ,,sat ", "HARD": 0,
              "Seed": "", "PARAM_1": 4, "PARAM_2": "", "PARAM_10": "PANDA", "3": "rat, art", "1": "star", "10": "as"},

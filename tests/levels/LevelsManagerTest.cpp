@@ -8,6 +8,7 @@
 #include "levels/managers/SimpleLevelsManager.h"
 #include "levels/purchase/LocationUpgradesManager.h"
 #include "levels/screen/CurrentPlay.h"
+#include "support/Bounded.h"
 #include "support/PlatformTest.h"
 
 #include <nlohmann/json.hpp>
@@ -94,8 +95,7 @@ TEST_F(LevelsManagerTest, TheLastLevelWonLeavesExactlyTheStarsThatTheRenovationS
         EXPECT_EQ(starsAfterTheCheck(stars), need) << stars;
 
     for (const EUpgradeItem item : LocationUpgradesItems::GetItemKeys())
-        while (upgrades.UpgradeItem(item))
-            ;
+        RepeatWhile("buying the upgrades", 100, [&] { return upgrades.UpgradeItem(item); });
     EXPECT_EQ(starsAfterTheCheck(7), 7) << "a finished renovation keeps what is left";
     ApplicationController::SetCurrentLevelsManager(nullptr);
 }

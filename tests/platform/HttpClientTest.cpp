@@ -1,3 +1,4 @@
+#include "support/Bounded.h"
 #include "support/PlatformTest.h"
 
 #include <arpa/inet.h>
@@ -59,11 +60,14 @@ protected:
     {
         const auto request = Platform::Http().Get(url, timeoutSeconds);
         EXPECT_FALSE(request->isDone);
-        while (!request->isDone)
-        {
-            Step();
-            usleep(100);
-        }
+        // Beyond the request's own time-out, a client that never ends it fails here.
+        RepeatWhile(
+            "the download", 600 * 1000, [&] { return !request->isDone; },
+            [&]
+            {
+                Step();
+                usleep(100);
+            });
         return *request;
     }
 

@@ -53,8 +53,9 @@ TEST(Programs, TheDriverAnswersEachLineAndFailsIfOneFailed)
     };
     home.SetPref("_coins", 7);
 
-    std::vector<Json> answers = drive("until Screen/Count 1\nui\n\nstats\nwait 1\nstats\npref _coins\npref none\n", 0);
-    ASSERT_EQ(answers.size(), 7);
+    std::vector<Json> answers =
+        drive("until Screen/Count 1\nui\n\nstats\nwait 1\nstats\npref _coins\npref none\nlayout\n", 0);
+    ASSERT_EQ(answers.size(), 8);
     EXPECT_EQ(answers[1]["scenes"], Json({"Driven"}));
     EXPECT_EQ(answers[1]["buttons"][0].dump(),
               R"({"path":"Screen/Panel/Count","rect":[170,205,200,50],"covered":{"share":0.0}})");
@@ -62,6 +63,7 @@ TEST(Programs, TheDriverAnswersEachLineAndFailsIfOneFailed)
     EXPECT_EQ(answers[4]["frames"], 60);
     EXPECT_EQ(answers[5]["value"], 7);
     EXPECT_EQ(answers[6].dump(), R"({"ok":true,"value":null})");
+    EXPECT_EQ(answers[7].dump(), R"({"ok":true,"faults":[]})");
 
     answers = drive("dance\nwait\nwait soon\nwait -1\nuntil Nothing 0.1\ntap Nothing\nshot /no/such/folder.png\n", 1);
     ASSERT_EQ(answers.size(), 7);

@@ -1,4 +1,7 @@
 #include "platform/services/StandIns.h"
+#include "engine/core/Strings.h"
+#include "engine/resources/Content.h"
+#include "platform/services/LinkService.h"
 #include "support/PlatformTest.h"
 
 #include <nlohmann/json.hpp>
@@ -110,16 +113,25 @@ TEST_F(StandInsTest, LinksAndPushMessagesWaitForAListener)
     EXPECT_THAT(received, ElementsAre("https://example.org/?type=1", "m1", "none"));
 }
 
-TEST_F(StandInsTest, OnlyWebAndMailLinksReachTheDesktop)
+TEST_F(StandInsTest, OnlyWebAndMailLinksAndTheGamesOwnPagesReachTheDesktop)
 {
     std::vector<std::string> opened;
     application.emplace(
         PlatformOptions{.home = home.Folder(), .openLink = [&](const std::string& url) { opened.push_back(url); }});
-    for (const char* url : {"file:///etc/passwd", "--help", "https://example.org", "/bin/sh"})
+    const std::string page = Content::Locate("privacy/ru.html").value();
+    const std::string folder = page.substr(0, page.rfind('/'));
+    for (const std::string& url : {std::string("file:///etc/passwd"), FileUrl(folder + "/../../../../../../etc/passwd"),
+                                   FileUrl(folder + "/%2E%2E/%2E%2E/%2E%2E/etc/passwd"),
+                                   "file://" + Replace(folder, "/", "%2F") + "%2F..%2F..%2F..%2F..%2Fetc%2Fpasswd",
+                                   FileUrl(folder), FileUrl(folder + "/none.html"), std::string("--help"),
+                                   std::string("https://example.org"), std::string("/bin/sh"), FileUrl(page)})
         Platform::Links().OpenUrl(url);
     Platform::Links().OpenUrl("mailto:a@example.org?subject=" + EscapeUrl("1+1 & ж"));
 
-    EXPECT_THAT(opened, ElementsAre("https://example.org", "mailto:a@example.org?subject=1%2B1+%26+%D0%B6"));
+    EXPECT_THAT(opened,
+                ElementsAre("https://example.org", FileUrl(page), "mailto:a@example.org?subject=1%2B1+%26+%D0%B6"));
+    EXPECT_EQ(UnescapeUrl(FileUrl("/a b/Ж%.html")), "file:///a b/Ж%.html");
+    EXPECT_EQ(UnescapeUrl("100%"), "100%");
 }
 } // namespace
 } // namespace VELKO

@@ -7,19 +7,30 @@ namespace
 using testing::HasSubstr;
 using testing::Optional;
 
-TEST(WordsDictionary, DescribesEnglishWordsAndTheirForms)
+TEST(WordsDictionary, DescribesWordsAndTheirFormsInEveryLanguage)
 {
     const auto dictionary = WordsDictionaryConfigs::Instance();
 
-    EXPECT_THAT(dictionary->GetDescription(ELanguage::English, u"CAT"), Optional(HasSubstr("Feline")));
-    EXPECT_THAT(dictionary->GetDescription(ELanguage::English, u"CATS"), Optional(HasSubstr("“cat”: feline")));
-    EXPECT_THAT(dictionary->GetDescription(ELanguage::English, u"ATE"), Optional(HasSubstr("“eat”")));
+    const std::tuple<ELanguage, std::u16string, std::string> cases[] = {
+        {ELanguage::English, u"DOG", "A member of the genus Canis"},
+        {ELanguage::English, u"DOGS", "A form of “dog”: a member of the genus Canis"},
+        {ELanguage::English, u"CAT", "A small furry pet"},
+        {ELanguage::English, u"ATE", "“eat”"},
+        {ELanguage::Russian, u"КОТ", "Домашний пушистый зверь"},
+        {ELanguage::Russian, u"КОТА", "Форма слова «кот»: домашний пушистый зверь"},
+        {ELanguage::Russian, u"ЁЛКА", "Ель"},
+        {ELanguage::Spanish, u"CANCION", "Composición para cantar"},
+        {ELanguage::Spanish, u"GATOS", "Forma de «gato»: animal doméstico"},
+        {ELanguage::Spanish, u"ANGEL", "Ser espiritual con alas"},
+        {ELanguage::Spanish, u"NIÑO", "Persona de pocos años"},
+    };
+    for (const auto& [language, word, meaning] : cases)
+        EXPECT_THAT(dictionary->GetDescription(language, word), Optional(HasSubstr(meaning))) << ToUtf8(word);
+
     for (const char16_t* unknown : {u"", u"cat", u"CZZ", u"КОТ"})
         EXPECT_FALSE(dictionary->GetDescription(ELanguage::English, unknown));
-
-    EXPECT_TRUE(dictionary->HasDescriptions(ELanguage::English));
-    EXPECT_FALSE(dictionary->HasDescriptions(ELanguage::Russian));
     EXPECT_FALSE(dictionary->GetDescription(ELanguage::Spanish, u"CAT"));
+    EXPECT_FALSE(dictionary->GetDescription(ELanguage::Russian, u"кот"));
 }
 } // namespace
 } // namespace VELKO::Words

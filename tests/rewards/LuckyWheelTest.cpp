@@ -44,8 +44,8 @@ protected:
 
 TEST_F(LuckyWheel, ItStopsWithTheWonSlotUnderThePointer)
 {
-    LayOut(
-        R"({"type": "Gold", "probability": 1, "rewards": ["5"]}, {"type": "Word", "probability": 50, "rewards": ["1"]})");
+    LayOut(R"({"type": "Gold", "probability": 1, "rewards": ["5"]}, {"type": "Word", "probability": 50,)"
+           R"( "rewards": ["1"]})");
     for (int spin = 0; spin < 5; ++spin)
     {
         DailyRewardItemUI* won =
@@ -60,8 +60,8 @@ TEST_F(LuckyWheel, ItStopsWithTheWonSlotUnderThePointer)
 
 TEST_F(LuckyWheel, ARefusedDrawPassesToTheNextSlotThatMayWin)
 {
-    LayOut(
-        R"({"type": "Gold", "probability": 10, "rewards": ["5"]}, {"type": "Energy", "probability": 10, "rewards": ["1"]})");
+    LayOut(R"({"type": "Gold", "probability": 10, "rewards": ["5"]}, {"type": "Energy", "probability": 10,)"
+           R"( "rewards": ["1"]})");
     for (int spin = 0; spin < 5; ++spin)
     {
         DailyRewardItemUI* won =

@@ -98,7 +98,8 @@ TEST_F(RewardsTest, AGrantSumsEqualKindsAndLeavesOutWhatIsRefused)
 TEST_F(RewardsTest, PreparingATableDropsUnusableRowsAndNamesThem)
 {
     const std::string text = fmt::format(R"({{"Tasks": [{}, {}, {}],
-        "Rewards": [7, {{"uid": "a", "id": "a", "letter_next": 2, "word_next": 0, "Coins": 50}}, {{"uid": "b", "id": "b", "coins": 0}}],
+        "Rewards": [7, {{"uid": "a", "id": "a", "letter_next": 2, "word_next": 0, "Coins": 50}}, {{"uid": "b",)"
+                                         R"( "id": "b", "coins": 0}}],
         "Phrases": [{{"uid": "p", "reward_id": "a", "language": 2, "phrase": "ABC\\r\\nDEF"}}]}})",
                                          Row("t1", "finish_n_levels", "1", 1), Row("t2", "finish_n_levels", "Daily", 1),
                                          Row("t3", "fly", "daily", 1));

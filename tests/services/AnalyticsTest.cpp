@@ -128,11 +128,13 @@ TEST_F(Analytics, ParametersThatDependOnTheirArgumentsAreSentOnlyWhenTheyApply)
     };
     const Case cases[] = {
         {[] { AnalyticsController::TrackWordComplete(u"кот", 12, 1, 4); }, "WordComplete",
-         R"({"word":"кот","letters_count":3,"is_last_word":true,"left_words":1,"tries_count":4,"level_time":12,"ab_group":""})"},
+         R"({"word":"кот","letters_count":3,"is_last_word":true,"left_words":1,"tries_count":4,"level_time":12,)"
+         R"("ab_group":""})"},
         {[] { AnalyticsController::TrackWordComplete(u"", 12, 2, 4); }, "WordComplete",
          R"({"is_last_word":false,"left_words":2,"tries_count":4,"level_time":12,"ab_group":""})"},
         {[] { AnalyticsController::TrackWordTry(u"кот", 12, 2, 4, true, false); }, "WordTry",
-         R"({"letters_count":3,"is_last_word":false,"left_words":2,"tries_count":4,"level_time":12,"is_trash_or_splash":true,"is_dublicate":false,"ab_group":""})"},
+         R"({"letters_count":3,"is_last_word":false,"left_words":2,"tries_count":4,"level_time":12,)"
+         R"("is_trash_or_splash":true,"is_dublicate":false,"ab_group":""})"},
         {[] { AnalyticsController::TrackUsedHint(EInventoryItem::LETTER_NEXT); }, "UsedHint",
          R"({"item_id":"LETTER_NEXT","hint_number":1,"coins_balance":0,"ab_group":""})"},
         {[] { AnalyticsController::TrackSaleNoAdsOpened(); }, "SaleNoAdsOpened", R"({"ab_group":""})"},
@@ -146,7 +148,8 @@ TEST_F(Analytics, ParametersThatDependOnTheirArgumentsAreSentOnlyWhenTheyApply)
          R"({"used":"False","ab_group":""})"},
         {[] { AnalyticsController::TrackDailyTaskComplete(Rewards::EAchievementTaskItem::finish_n_levels, 3, "r1"); },
          "DailyTaskComplete",
-         R"({"item_id":"finish_n_levels","count":"3","reward_id":"r1","game_day":0,"session_number":0,"session_number_day":0,"ab_group":""})"},
+         R"({"item_id":"finish_n_levels","count":"3","reward_id":"r1","game_day":0,"session_number":0,)"
+         R"("session_number_day":0,"ab_group":""})"},
         {[] { AnalyticsController::TrackInterstitialShown(EAdsPlacement::default_); }, "InterstitialShown",
          R"({"placement":"default","session_number":0,"game_day":0,"ab_group":""})"},
         {[] { AnalyticsController::TrackDailyRewardShow(); }, "DailyRewardShow", R"({"ab_group":""})"},

@@ -9,6 +9,7 @@
 #include "story/diary/IdleQueue.h"
 #include "story/stickers/StickersController.h"
 #include "story/stickers/StickersDataConfig.h"
+#include "support/Bounded.h"
 #include "support/PlatformTest.h"
 
 namespace VELKO::Story
@@ -111,8 +112,9 @@ TEST_F(Collections, AStickersShareOfTheDrawFollowsWhatThePlayerHolds)
     EXPECT_NEAR(shareOf(EStickersType::cat), 0.8, 0.03);
     stickers->StickerSelect(EStickersType::cat);
     EXPECT_NEAR(shareOf(EStickersType::cat), 2.0 / 3, 0.03);
-    while (stickers->Params().OpenCardCount() < 100)
-        stickers->StickerSelect(EStickersType::bee);
+    RepeatWhile(
+        "opening cards", 1000, [&] { return stickers->Params().OpenCardCount() < 100; },
+        [&] { stickers->StickerSelect(EStickersType::bee); });
     EXPECT_NEAR(shareOf(EStickersType::cat), 1.0 / 3, 0.03);
     config->CardPropabilities.assign(4000, 0.25f);
     EXPECT_NEAR(shareOf(EStickersType::coins), 0.75, 0.03);

@@ -87,10 +87,10 @@ void DrawCharacters(Driver& game, const std::filesystem::path& file)
         R"(<Canvas name="Characters" stretch="0" sortingOrder="500"><Image name="Paper" stretch="0" color="#FFF6E3"/>)";
     for (size_t row = 0; row < Characters.size(); ++row)
         for (size_t column = 0; column < Expressions.size(); ++column)
-            xml += fmt::format(
-                R"(<Image name="{}_{}" anchor="0 1" pivot="0 1" at="{} {}" size="{} {}" fit="Contain" sprite="characters/{}_{}"/>)",
-                Characters[row], Expressions[column], column * cellWidth, -(row * cellHeight), cellWidth, cellHeight,
-                Characters[row], Expressions[column]);
+            xml += fmt::format(R"(<Image name="{}_{}" anchor="0 1" pivot="0 1" at="{} {}" size="{} {}" fit="Contain")"
+                               R"( sprite="characters/{}_{}"/>)",
+                               Characters[row], Expressions[column], column * cellWidth, -(row * cellHeight), cellWidth,
+                               cellHeight, Characters[row], Expressions[column]);
     xml += "</Canvas>";
     // The location's UI canvas gives the sheet the screen's scale.
     GameObject* sheet = Instantiate(Templates::Parse(xml), game.Until("LocationUI"));

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/input/HitTest.h"
+#include "engine/input/Keyboard.h"
 #include "engine/scene/SceneManager.h"
 
 #include <nlohmann/json.hpp>
@@ -54,16 +55,17 @@ void Ui(Driver&, const Arguments&, Json& answer)
 
     answer["texts"] = Json::array();
     for (const Sight::ShownText& shown : Sight::Texts())
-        answer["texts"].push_back({{"path", shown.object->Path()},
-                                   {"text", shown.text},
-                                   {"rect", RectJson(shown.rect)},
-                                   {"cut", shown.cut},
-                                   {"covered", CoverJson(shown.cover)}});
+        if (!shown.hidden)
+            answer["texts"].push_back({{"path", shown.object->Path()},
+                                       {"text", shown.text},
+                                       {"rect", RectJson(shown.rect)},
+                                       {"cut", shown.cut},
+                                       {"covered", CoverJson(shown.cover)}});
 
     answer["buttons"] = Json::array();
     for (const GameObject* object : HitTest::Tappable())
         answer["buttons"].push_back({{"path", object->Path()},
-                                     {"rect", RectJson(Sight::RectOf(object))},
+                                     {"rect", RectJson(Sight::ShownRectOf(object))},
                                      {"covered", CoverJson(Sight::CoverOf(object))}});
 }
 
@@ -116,6 +118,16 @@ void Stats(Driver& game, const Arguments&, Json& answer)
     answer["draw_calls"] = stats.drawCalls;
 }
 
+void Key(Driver& game, const Arguments& arguments, Json&)
+{
+    static const std::map<std::string, char32_t, std::less<>> Keys = {
+        {"escape", Keyboard::Escape}, {"space", Keyboard::Space}, {"enter", Keyboard::Enter}};
+    const auto key = Keys.find(arguments.Whole());
+    if (key == Keys.end())
+        throw DriverError("key takes escape, space or enter");
+    game.Press(key->second);
+}
+
 /// Answers with the time it moved to, from which a later run on the same home can start.
 void MoveClock(Driver& game, const Arguments& arguments, Json& answer)
 {
@@ -136,6 +148,7 @@ const Command BasicCommands[] = {
     {"resume", [](Driver& game, const Arguments&, Json&) { game.Resume(); }},
     {"clock", MoveClock},
     {"link", [](Driver& game, const Arguments& arguments, Json&) { game.Link(arguments.Whole()); }},
+    {"key", Key},
     {"pref", Pref},
     {"shot", [](Driver& game, const Arguments& arguments, Json&) { game.Shot(arguments.Whole()); }},
     {"stats", Stats},

@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "engine/input/Keyboard.h"
 
 #include "driver/Sight.h"
 #include "engine/core/Clock.h"
@@ -215,6 +216,12 @@ void Driver::MoveClock(double seconds)
 void Driver::Link(std::string url)
 {
     _application.ReceiveLink(std::move(url));
+    Step();
+}
+
+void Driver::Press(char32_t key)
+{
+    Keyboard::keyDown(key);
     Step();
 }
 

@@ -78,6 +78,8 @@ public:
     bool IsPaused() const { return _application.IsInBackground(); }
     void MoveClock(double seconds);
     void Link(std::string url);
+    /// A key of the keyboard, as the window passes it on.
+    void Press(char32_t key);
 
     void Shot(const std::filesystem::path& file);
     /// What happened since the last call.

@@ -50,6 +50,12 @@ bool Overlap(const Rect& a, const Rect& b)
     return both.size.x > Slack && both.size.y > Slack;
 }
 
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return outer.Min().x - Slack <= inner.Min().x && outer.Min().y - Slack <= inner.Min().y &&
+           inner.Max().x <= outer.Max().x + Slack && inner.Max().y <= outer.Max().y + Slack;
+}
+
 bool IsPartOf(const Json& item, const Json& whole)
 {
     const std::string path = item["path"].get<std::string>();
@@ -65,8 +71,12 @@ void CheckEdges(const Json& item, Vec2 window, std::vector<std::string>& faults)
         faults.push_back(fmt::format("{} is cut by the edge of the window", Name(item)));
 }
 
+/// What lies wholly on a button, as a frame on a page that a tap on its margin closes, covers nothing of it.
 void CheckCover(const Json& item, std::vector<std::string>& faults)
 {
+    const Json& cover = item["covered"];
+    if (item.contains("text") == false && cover.contains("rect") && Inside(RectFrom(cover), RectFrom(item)))
+        return;
     if (Share(item) > 0)
         faults.push_back(fmt::format("{} is covered by {}", Name(item), item["covered"].value("by", std::string("?"))));
 }
@@ -99,7 +109,8 @@ std::vector<std::string> LayoutFaults(const Json& ui, Vec2 window)
         CheckEdges(button, window, faults);
         CheckCover(button, faults);
         for (const Json* text : texts)
-            if (!IsPartOf(*text, button) && Overlap(RectFrom(*text), RectFrom(button)))
+            if (!IsPartOf(*text, button) && Overlap(RectFrom(*text), RectFrom(button)) &&
+                !Inside(RectFrom(*text), RectFrom(button)))
                 faults.push_back(fmt::format("{} lies over the button {}", Name(*text), Name(button)));
     }
     return faults;

@@ -9,7 +9,8 @@ namespace VELKO
 /// are allowed to miss. The statistics leave them out. Keep it short: each entry is logged at error level on purpose
 /// in ordinary play, and says why beside it.
 inline constexpr std::string_view RoutineLines[] = {
-    // The remote configuration logs the time of its start and of each update at error level.
+    // In a debug build or in developer mode the remote configuration logs the time of its start and of each update
+    // at error level.
     "RemoteConfigController -> Initialize -> ",
     "RemoteConfigController -> UpdateValues -> ",
     // A player who has not allowed notifications; scheduling them stops there.

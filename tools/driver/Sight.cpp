@@ -38,6 +38,19 @@ void CollectMatches(const std::vector<GameObject*>& objects, const std::vector<s
     }
 }
 
+/// A local rectangle of an object, on the screen.
+Rect ScreenRectOf(const GameObject* object, const Rect& local)
+{
+    const Rect world = object->LocalToWorld().Bounds(local);
+    return Rect::FromCorners(Canvas::WorldToScreen(object, world.Min()), Canvas::WorldToScreen(object, world.Max()));
+}
+
+bool Contains(const Rect& outer, const Rect& inner)
+{
+    return outer.Min().x <= inner.Min().x && outer.Min().y <= inner.Min().y && inner.Max().x <= outer.Max().x &&
+           inner.Max().y <= outer.Max().y;
+}
+
 /// Where each graphic that shows is in the order of drawing.
 std::map<const Graphic*, std::size_t> DrawingOrder()
 {
@@ -90,12 +103,28 @@ Cover Covering(const GameObject* object, const Rect& rect, const std::map<const 
 
 Cover CoverOf(const GameObject* object)
 {
-    return Covering(object, RectOf(object), DrawingOrder(), nullptr);
+    return Covering(object, ShownRectOf(object), DrawingOrder(), nullptr);
 }
 
 Rect RectOf(const GameObject* object)
 {
     return Screen::ToWindow(Canvas::ScreenRect(object));
+}
+
+Rect ShownRectOf(const GameObject* object)
+{
+    std::optional<Rect> shown;
+    for (const Stage::Shown& graphic : Stage::VisibleGraphics())
+        if (graphic.graphic->Owner()->IsChildOf(object))
+        {
+            const Rect& part = graphic.screenRect;
+            shown = shown ? Rect::FromCorners(
+                                {std::min(shown->Min().x, part.Min().x), std::min(shown->Min().y, part.Min().y)},
+                                {std::max(shown->Max().x, part.Max().x), std::max(shown->Max().y, part.Max().y)})
+                          : part;
+        }
+    const Rect whole = Canvas::ScreenRect(object);
+    return Screen::ToWindow(shown ? whole.Intersection(*shown) : whole);
 }
 
 std::vector<GameObject*> Matches(std::string_view target)
@@ -128,19 +157,30 @@ std::vector<ShownText> TextsBelow(const GameObject* object)
 
 std::vector<ShownText> Texts()
 {
+    const std::vector<Stage::Shown> shown = Stage::VisibleGraphics();
+    std::map<const Graphic*, std::size_t> order;
+    for (const Stage::Shown& graphic : shown)
+        order.emplace(graphic.graphic, order.size());
+
+    std::vector<std::pair<std::size_t, Rect>> opaque;
+    for (std::size_t index = 0; index < shown.size(); ++index)
+        if (const std::optional<Rect> whole = shown[index].graphic->OpaqueRect())
+            opaque.emplace_back(index, ScreenRectOf(shown[index].graphic->Owner(), *whole));
+
     std::vector<ShownText> texts;
-    const std::map<const Graphic*, std::size_t> order = DrawingOrder();
-    for (const Stage::Shown& shown : Stage::VisibleGraphics())
-        if (const auto* label = dynamic_cast<const Text*>(shown.graphic))
+    for (std::size_t index = 0; index < shown.size(); ++index)
+        if (const auto* label = dynamic_cast<const Text*>(shown[index].graphic))
             if (std::string text = label->PlainText(); !text.empty())
             {
                 const GameObject* object = label->Owner();
-                const Rect world = object->LocalToWorld().Bounds(label->TextRect());
-                const Rect lines = Rect::FromCorners(Canvas::WorldToScreen(object, world.Min()),
-                                                     Canvas::WorldToScreen(object, world.Max()));
+                // Only the part of its lines that its masks leave.
+                const Rect lines = ScreenRectOf(object, label->TextRect()).Intersection(shown[index].screenRect);
+                const bool underOpaque = std::ranges::any_of(
+                    opaque, [&](const auto& above) { return above.first > index && Contains(above.second, lines); });
                 const Rect rect = Screen::ToWindow(lines);
-                texts.push_back(
-                    {object, std::move(text), rect, label->Overflows(), Covering(object, rect, order, label)});
+                texts.push_back({object, std::move(text), rect, label->Overflows(),
+                                 Covering(object, rect, order, label),
+                                 underOpaque || lines.size.x <= 0 || lines.size.y <= 0});
             }
     return texts;
 }

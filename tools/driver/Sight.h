@@ -18,14 +18,18 @@ struct ShownText
 {
     const GameObject* object;
     std::string text;
-    /// Around its lines, which may be smaller than its object.
+    /// Around the part of its lines that its masks leave, which may be smaller than its object.
     Rect rect;
     /// Even its smallest size does not fit its object.
     bool cut = false;
     Cover cover;
+    /// Under something opaque drawn above it, or masked away whole: a player cannot see it.
+    bool hidden = false;
 };
 
 Rect RectOf(const GameObject* object);
+/// The part of it that its masks leave, as far as what it draws tells.
+Rect ShownRectOf(const GameObject* object);
 
 /// The active objects that a target names; those whose path ends in exactly the target come first.
 std::vector<GameObject*> Matches(std::string_view target);

@@ -108,16 +108,24 @@ std::string JsonWords(const Texts& words)
     return JsonArray(texts);
 }
 
-std::string WriteLevel(const Language& language, int locationIndex, int levelIndex, const Puzzle& puzzle)
+/// The intro of a level shows its name over its number, so only free play, which shows no number, names the number.
+std::string LevelName(const Language& language, Levels::ELocationType type, int levelIndex)
+{
+    return type == Levels::ELocationType::FreeGame ? fmt::format("{} {}", language.levelName, levelIndex)
+                                                   : std::string(language.levelName);
+}
+
+std::string WriteLevel(const Language& language, const LocationPlan& location, int levelIndex, const Puzzle& puzzle)
 {
     const std::vector<std::string> params = Params(puzzle, levelIndex);
-    return fmt::format(R"(    {{"location_index":{},"level_uid":{},"level_index":{},"level_name":"{} {}","score":{},)"
+    const int locationIndex = location.index;
+    return fmt::format(R"(    {{"location_index":{},"level_uid":{},"level_index":{},"level_name":"{}","score":{},)"
                        R"("gold":{},"table_style":{},"letters":{},"words":{},"extra_words":{},"splash_words":{},)"
                        R"("trash_words":{},"hard_words":{},"seed":{},"params":{}}})",
-                       locationIndex, locationIndex * UidsPerLocation + levelIndex, levelIndex, language.levelName,
-                       levelIndex, Stars(puzzle), Gold(puzzle), ToInt(puzzle.style), JsonWords(puzzle.letters),
-                       JsonWords(puzzle.words), JsonWords(puzzle.extraWords), JsonWords(puzzle.splashWords),
-                       JsonWords(puzzle.trashWords), JsonWords(puzzle.hardWords),
+                       locationIndex, locationIndex * UidsPerLocation + levelIndex, levelIndex,
+                       LevelName(language, location.type, levelIndex), Stars(puzzle), Gold(puzzle), ToInt(puzzle.style),
+                       JsonWords(puzzle.letters), JsonWords(puzzle.words), JsonWords(puzzle.extraWords),
+                       JsonWords(puzzle.splashWords), JsonWords(puzzle.trashWords), JsonWords(puzzle.hardWords),
                        puzzle.seed ? std::to_string(*puzzle.seed) : "null",
                        params.empty() ? "null" : JsonArray(params));
 }
@@ -170,7 +178,7 @@ std::string WriteLocation(const Language& language, const LocationPlan& location
     int stars = 0;
     for (const Puzzle& puzzle : puzzles)
     {
-        levels.push_back(WriteLevel(language, location.index, static_cast<int>(levels.size()) + 1, puzzle));
+        levels.push_back(WriteLevel(language, location, static_cast<int>(levels.size()) + 1, puzzle));
         stars += Stars(puzzle);
     }
     return fmt::format(R"({{

@@ -116,6 +116,11 @@ void PlayerDataManager::OnChangeCoins(bool update, bool)
     onChangeCoins(CoinsCount(), update);
 }
 
+void PlayerDataManager::OnChangeScore(bool update)
+{
+    onChangeScore(ScoreCount(), update);
+}
+
 void PlayerDataManager::AddCoinsByLocation(LocationItem* locationItem, int delta)
 {
     locationItem->SetCoinsByLocation(Sum(locationItem->CoinsByLocation(), delta));

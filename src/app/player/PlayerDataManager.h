@@ -49,6 +49,8 @@ public:
     void SaveScores();
     /// Refuses zero and overdrafts.
     bool ChangeScoreCount(int delta, bool update);
+    /// Raises `onChangeScore` with the current stars; nothing else.
+    void OnChangeScore(bool update);
 
     /// A completed level pays nothing.
     LevelReward ApplyRewardForLevel(Levels::LevelItem* level, bool updateCoins, bool updateScore, bool force = false);

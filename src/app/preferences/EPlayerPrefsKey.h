@@ -36,7 +36,7 @@ VELKO_ENUM(EPlayerPrefsKey, int,
     settings_turned_off_once_autozoom,               // bool
     locale,                                          // int
     ci_localnotif,                                   // bool
-    loc,                                             // JSON location progress record, per language; postfix: location index
+    loc,                                             // JSON progress of a location, per language; postfix: its index
     current_level,                                   // unused
     current_level_time,                              // int, per language
     current_level_free_game,                         // level id
@@ -150,7 +150,9 @@ VELKO_ENUM(EPlayerPrefsKey, int,
     game_mode_enter,                                 // int; postfix: EGameMode name
     stickers,                                        // JSON
     stickers_enable,                                 // bool
-    stickers_opened_cards                            // int
+    stickers_opened_cards,                           // int
+    upgrade_line_owed,                               // JSON, per language
+    lucky_wheel_completed_levels                     // int, per language
 );
 // clang-format on
 } // namespace VELKO::App

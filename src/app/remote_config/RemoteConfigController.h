@@ -41,7 +41,8 @@ public:
     /// In seconds.
     static double LoadingTime() { return (_finishLoadedTime - _startLoadedTime).TotalSeconds(); }
 
-    static inline bool EnableLogs = true;
+    /// Developer mode switches it on in a release build.
+    static inline bool EnableLogs = DiagnosticLogsAtStart;
     /// Set by the application root when the values were not there yet at its check, so that their arrival is reported.
     static inline bool NeedSendInitializedEvent = false;
     static inline bool SendedInitializedEvent = false;

@@ -1,4 +1,5 @@
 #include "app/root/ApplicationController.h"
+#include "app/root/KeyboardShortcuts.h"
 
 #include "app/cloud_save/CloudSaveManager.h"
 #include "app/localization/LocalizationManager.h"
@@ -181,6 +182,7 @@ void ApplicationController::InitializeDebug()
                                                       ToInt(EStackTraceLogType::ScriptOnly), EPrefsScope::Global);
     DevTools::DebugLogger::Initialize(static_cast<ELogType>(logLevel), static_cast<EStackTraceLogType>(stackLevel));
     DevTools::DevUI::Initialize();
+    KeyboardShortcuts::Initialize();
 }
 
 void ApplicationController::InitializeShop()

@@ -40,7 +40,6 @@ public:
 
     /// Never null.
     static App::PlayerDataManager* PlayerDataManager();
-    static void SetPlayerDataManager(std::unique_ptr<App::PlayerDataManager> data) { _playerData = std::move(data); }
 
     static bool IsFirstSession() { return _isFirstSession; }
     static void SetIsFirstSession(bool value) { _isFirstSession = value; }

@@ -85,10 +85,14 @@ void GameInitController::Initialize(LevelItem* levelItem, bool showNarrativeOnLo
     {
         // The location's popup starts no level, so the screens behind it must open on the location.
         CrossSceneController::ShowImmediateLocation = true;
+        CrossSceneController::StartLevelOnComingDown = !showNarrativeOnLocation;
         ShowLocationStartInfo(levelItem->LevelLocation());
     }
     else
+    {
+        CrossSceneController::StartLevelOnComingDown = false;
         ShowLevelStartInfo(levelItem);
+    }
     LoadScenes(levelItem, [this] { _isLoading = false; });
 }
 

@@ -42,6 +42,7 @@ namespace
 constexpr int HandOverFrames = 3;
 constexpr float WordsTutorialPoll = 0.25f;
 constexpr float SpecialNarrativePoll = 0.5f;
+constexpr float ComingDownPoll = 0.25f;
 constexpr float DueOfferPoll = 0.5f;
 /// Polls in a row in which the level must take input, so that a popup never slips in between two dialogues.
 constexpr int DueOfferCalmPolls = 2;
@@ -67,12 +68,13 @@ bool ShowShuffleTutorial(const LevelItem* level)
     return true;
 }
 
-bool ShowNextLetterTutorial(const LevelItem* level)
+/// The tutorial describes the button as it is on screen: the hint, or the video that earns coins for it.
+bool ShowNextLetterTutorial(const LevelItem* level, bool offersVideo)
 {
     if (UIHintNextLetterButton::ClickedOnce() || UIHintNextLetterButton::UsedForceTutorial() ||
         !level->Equals(FirstHintsLevel))
         return false;
-    NarrativeController::ShowHintLetterNext([level] { ShowShuffleTutorial(level); });
+    NarrativeController::ShowHintLetterNext([level] { ShowShuffleTutorial(level); }, offersVideo);
     UIHintNextLetterButton::SetUsedForceTutorial(true);
     return true;
 }
@@ -154,6 +156,8 @@ void GameplayUIManager::OnAfterShow()
     const auto hardMode = Words::HardGameModeController::Instance();
     if (!player->IsLastSavedLevelEqualTo(level))
         hardMode->CheckEnable(level);
+    _startOnComingDown = std::exchange(CrossSceneController::StartLevelOnComingDown, false) &&
+                         CrossSceneController::ShowImmediateLocation;
     CoroutineExecutor::LocalExecute(HandOverLevel(level, CrossSceneController::ShowImmediateLocation), this);
     SetScreenState(Screens::EScreenState::OPEN);
 }
@@ -223,7 +227,8 @@ Task GameplayUIManager::HandOverLevel(LevelItem* level, bool showImmediateLocati
 {
     for (int frame = 0; frame < HandOverFrames; ++frame)
         co_await NextFrame();
-    SelectorLettersController::Instance()->Initialize(level, showImmediateLocation);
+    // A wheel that is to make its entrance later waits off its places.
+    SelectorLettersController::Instance()->Initialize(level, showImmediateLocation && !_startOnComingDown);
     WaitFadeAndDo(level, showImmediateLocation);
     if (_gameFreeHintController)
         _gameFreeHintController->Initialize();
@@ -246,6 +251,11 @@ Task GameplayUIManager::StartLevel(LevelItem* level, bool showImmediateLocation)
     co_await NextFrame();
     GameEventsManager::LogActionHandler(EGameAction::LevelStart, level);
     const auto controller = SelectorLettersController::Instance();
+    if (showImmediateLocation && std::exchange(_startOnComingDown, false))
+    {
+        co_await WaitForGameSide(ComingDownPoll);
+        showImmediateLocation = false;
+    }
     if (!showImmediateLocation)
     {
         Greet(level);
@@ -277,7 +287,16 @@ Task GameplayUIManager::StartLevel(LevelItem* level, bool showImmediateLocation)
 
 void GameplayUIManager::Greet(LevelItem* level)
 {
-    bool isGreeted = ShowNextLetterTutorial(level) || ShowShuffleTutorial(level);
+    const auto offersVideo = [this]
+    {
+        return std::ranges::any_of(_helpButtons,
+                                   [](const Ref<UIBaseGameHelpButton>& button)
+                                   {
+                                       const auto* next = dynamic_cast<const UIHintNextLetterButton*>(button.Get());
+                                       return next && next->OffersVideo();
+                                   });
+    };
+    bool isGreeted = ShowNextLetterTutorial(level, offersVideo()) || ShowShuffleTutorial(level);
     if (!isGreeted)
     {
         ShowLaterHintTutorials(level);

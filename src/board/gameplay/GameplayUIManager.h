@@ -102,6 +102,8 @@ private:
     std::vector<Ref<UIBaseGameHelpButton>> _helpButtons;
     Ref<GameFreeHintController> _gameFreeHintController;
     TaskHandle _levelStartRoutine;
+    /// The scene opened on the location in place of the level's popup: the level starts when the player comes down.
+    bool _startOnComingDown = false;
     TaskHandle _dueOfferRoutine;
     /// Seconds of this visit that are not stored yet.
     float _currentLevelSessionTime = 0;

@@ -24,6 +24,8 @@ public:
     static bool UsedForceTutorial();
     static void SetUsedForceTutorial(bool used);
 
+    /// Short of coins, the button offers a video for them in place of the hint.
+    bool OffersVideo() const { return CanShowRewardForCoins(); }
     int GetCoinsPrice() const override;
     void CheckInteractive() override;
     void ResetStatus(const Levels::LevelItem* level) override;

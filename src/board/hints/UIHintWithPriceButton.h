@@ -16,6 +16,7 @@ protected:
     virtual void SetCoinsPrice(int price);
     void SetPriceTexts(const std::string& price, const std::string& change);
     void UpdateData(const Levels::LevelItem*) override { CheckCoinsPrice(); }
+    /// A hint bought with coins stays in sight whatever the level; only its price changes.
     void CheckVisibility(const Levels::LevelItem*) override {}
 
 private:

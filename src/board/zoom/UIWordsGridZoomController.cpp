@@ -72,19 +72,6 @@ void UIWordsGridZoomController::TranslateToPosition(Vec2 target, float time, Act
     Invoke(std::move(callback));
 }
 
-Task UIWordsGridZoomController::TranslateByFrames(Vec2 target, float time, Action callback)
-{
-    const Vec2 start = _gridTransform->Position();
-    const Vec2 end = ViewCenter() + start - target;
-    for (float elapsed = 0; elapsed < time; elapsed += Time::DeltaTime())
-    {
-        _gridTransform->SetPosition(Lerp(start, end, elapsed / time));
-        co_await NextFrame();
-    }
-    _gridTransform->SetPosition(end);
-    Invoke(callback);
-}
-
 void UIWordsGridZoomController::ZoomToPoint(Vec2 target, bool zooming, bool animated, Action callback)
 {
     ZoomToPoint(target, zooming ? _maxZoom : _minZoom, animated, std::move(callback));

@@ -25,8 +25,6 @@ public:
     void TranslateToTarget(const GameObject* target, bool animated, Action callback = nullptr);
     void TranslateToTarget(Vec2 target, bool animated, Action callback = nullptr);
     void TranslateToPosition(Vec2 target, float time, Action callback = nullptr);
-    /// The same move at an even pace, stepped by frames.
-    Task TranslateByFrames(Vec2 target, float time, Action callback = nullptr);
     /// To the largest zoom or to the smallest. A zoom that another replaces does not call back.
     void ZoomToPoint(Vec2 target, bool zooming, bool animated, Action callback = nullptr);
     void ZoomToPoint(Vec2 target, float zoom, bool animated, Action callback = nullptr);

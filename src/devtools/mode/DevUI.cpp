@@ -1,13 +1,35 @@
 #include "devtools/mode/DevUI.h"
 
 #include "app/build_settings/CustomBuildPipelineSettings.h"
+#include "app/remote_config/RemoteConfigController.h"
 #include "devtools/mode/DebugProperties.h"
 #include "devtools/panel/DevPanel.h"
 #include "engine/gui/GuiView.h"
+#include "monetization/ads/AdsManager.h"
+#include "monetization/ads/MonetizationController.h"
+#include "monetization/offers/UIBaseSpecialOfferScreen.h"
+#include "puzzle/controller/SelectorLettersController.h"
+#include "services/links/FirebaseDynamicLinksController.h"
+#include "services/startup/FirebaseMessagingController.h"
 
 namespace VELKO::DevTools
 {
 REGISTER_COMPONENT(DevUI);
+
+namespace
+{
+/// The diagnostic switches that start on: a release build has them on only in developer mode.
+void SetDiagnosticLogs(bool developerMode)
+{
+    const bool on = developerMode || DiagnosticLogsAtStart;
+    for (bool* enabled :
+         {&App::RemoteConfigController::EnableLogs, &Services::FirebaseDynamicLinksController::EnableLogs,
+          &Services::FirebaseMessagingController::EnableLogs, &Ads::AdsManager::EnableLogs,
+          &Ads::MonetizationController::EnableLogs, &Shop::SpecialOfferPopup::EnableLogs,
+          &Words::SelectorLettersController::EnableLogs})
+        *enabled = on;
+}
+} // namespace
 
 Ref<DevUI> DevUI::Instance()
 {
@@ -33,7 +55,9 @@ bool DevUI::IsPanelOpen()
 
 void DevUI::SetIsActive(bool active)
 {
-    _isActive = active;
+    // Only a change: a switch flipped in the panel or by a test stays as it was set.
+    if (active != std::exchange(_isActive, active))
+        SetDiagnosticLogs(active);
     SetEnabled(active);
     _panelView->Owner()->SetActive(active);
     if (!active)

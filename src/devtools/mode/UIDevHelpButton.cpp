@@ -1,6 +1,7 @@
 #include "devtools/mode/UIDevHelpButton.h"
 
 #include "devtools/actions/DebugMethods.h"
+#include "devtools/mode/DevUI.h"
 
 namespace VELKO::DevTools
 {
@@ -49,6 +50,19 @@ void UIDevHelpers::Bind(Fields& fields)
 
 void UIDevHelpers::OnCreate()
 {
-    _clearLastLevelButton->onButtonInvoke.Add(this, [] { DebugMethods::ClearLastLevelData(); });
+    _clearLastLevelButton->onButtonInvoke.Add(this,
+                                              []
+                                              {
+                                                  DebugMethods::ClearLastLevelData();
+                                                  Log::Info("UIDevHelpers -> the level in progress starts afresh");
+                                              });
+    Update();
+}
+
+void UIDevHelpers::Update()
+{
+    GameObject* button = _clearLastLevelButton->Owner();
+    if (const bool shown = DevUI::IsDeveloperMode(); button->ActiveSelf() != shown)
+        button->SetActive(shown);
 }
 } // namespace VELKO::DevTools

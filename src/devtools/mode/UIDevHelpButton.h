@@ -26,12 +26,13 @@ private:
     std::optional<DateTime> _clickTime;
 };
 
-/// Lets a hidden button clear the saved state of the level in progress.
+/// Lets a hidden button clear the saved state of the level in progress. The button is there only in developer mode.
 class UIDevHelpers : public Component
 {
 public:
     void Bind(Fields& fields) override;
     void OnCreate() override;
+    void Update() override;
 
 private:
     Ref<UIDevHelpButton> _clearLastLevelButton;

@@ -81,10 +81,23 @@ bool DebugMethodsGuiDrawer::IsInLevel()
     return GameStateController::CurrentState() == EGameState::Game && SelectorLettersController::Instance();
 }
 
-void DebugMethodsGuiDrawer::PropertyToggle(DebugBooleanField& property, const std::string& text)
+bool DebugMethodsGuiDrawer::PropertyToggle(DebugBooleanField& property, const std::string& text)
 {
-    if (Gui::Toggle(property, text) != property.Value())
-        property.SetValue(!property);
+    if (Gui::Toggle(property, text) == property.Value())
+        return false;
+    property.SetValue(!property);
+    return true;
+}
+
+void DebugMethodsGuiDrawer::UnlimitedToggles()
+{
+    const Gui::Row row(2);
+    // The switches change what the player data reads without a change of coins or stars, so the counters are told.
+    PlayerDataManager* player = ApplicationController::PlayerDataManager();
+    if (PropertyToggle(DebugProperties::UnlimCoins, "Unlim Coins") && player)
+        player->OnChangeCoins(true);
+    if (PropertyToggle(DebugProperties::UnlimStars, "Unlim Stars") && player)
+        player->OnChangeScore(true);
 }
 
 void DebugMethodsGuiDrawer::DrawAppControl()
@@ -146,11 +159,7 @@ void DebugMethodsGuiDrawer::DrawLevelsControl()
 void DebugMethodsGuiDrawer::DrawCoinsAndScore()
 {
     constexpr int Amount = 9999;
-    {
-        const Gui::Row row(2);
-        PropertyToggle(DebugProperties::UnlimCoins, "Unlim Coins");
-        PropertyToggle(DebugProperties::UnlimStars, "Unlim Stars");
-    }
+    UnlimitedToggles();
     Buttons({{"Add coins", [] { DebugMethods::AddCoins(Amount); }, !DebugProperties::UnlimCoins},
              {"Add stars", [] { DebugMethods::AddScore(Amount); }, !DebugProperties::UnlimStars}});
 }
@@ -272,11 +281,7 @@ void DebugMethodsGuiDrawer::DrawGameMessage()
 
 void DebugMethodsGuiDrawer::DrawDebugProperties()
 {
-    {
-        const Gui::Row row(2);
-        PropertyToggle(DebugProperties::UnlimCoins, "Unlim Coins");
-        PropertyToggle(DebugProperties::UnlimStars, "Unlim Stars");
-    }
+    UnlimitedToggles();
     PropertyToggle(DebugProperties::ShowFreeGameButton, "FreeGame Mode");
     PropertyToggle(DebugProperties::ForceWeakDevice, "Force WeakDevice");
 }

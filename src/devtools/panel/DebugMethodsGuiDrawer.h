@@ -57,7 +57,8 @@ public:
 private:
     /// Whether a level is on the screen, with nothing over it.
     static bool IsInLevel();
-    /// Writes the switch only when it is tapped.
-    static void PropertyToggle(class DebugBooleanField& property, const std::string& text);
+    /// Writes the switch only when it is tapped, and tells whether it was.
+    static bool PropertyToggle(class DebugBooleanField& property, const std::string& text);
+    static void UnlimitedToggles();
 };
 } // namespace VELKO::DevTools

@@ -51,7 +51,6 @@ public:
     void SetInteger(AnimatorId name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetFloat(AnimatorId name, float value) { _parameters[name.hash] = {value, false}; }
     bool GetBool(AnimatorId name) const { return GetFloat(name) != 0; }
-    int GetInteger(AnimatorId name) const { return static_cast<int>(GetFloat(name)); }
     float GetFloat(AnimatorId name) const;
 
     float Speed() const { return _speed; }

@@ -46,7 +46,6 @@ public:
     /// From Play until onStopped.
     bool IsPlaying() const { return _playing; }
     /// How many times faster than the game's clock this system, and nothing below it, runs.
-    float SimulationSpeed() const { return _simulationSpeed; }
     void SetSimulationSpeed(float speed) { _simulationSpeed = speed; }
 
     float Duration() const { return _duration; }
@@ -54,9 +53,7 @@ public:
     /// Particles a second.
     void SetRate(float rate) { _rate = rate; }
     /// Particles at the start of each pass.
-    int BurstCount() const { return _burst; }
     void SetBurstCount(int count) { _burst = count; }
-    void SetSprites(std::vector<Sprite> sprites) { _sprites = std::move(sprites); }
     /// The living ones, which may be steered.
     std::span<Particle> Particles() { return _particles; }
 

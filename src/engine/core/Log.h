@@ -11,6 +11,14 @@ namespace VELKO
 /// From most to least severe, except that exceptions always pass the filter.
 VELKO_ENUM(ELogType, int, Error, Assert, Warning, Log, Exception);
 
+/// Whether the classes' own diagnostic switches (each `EnableLogs` that starts on) start on: in a debug build. A
+/// release build keeps them off, so that a player's terminal stays quiet, until developer mode switches them on.
+#ifdef NDEBUG
+inline constexpr bool DiagnosticLogsAtStart = false;
+#else
+inline constexpr bool DiagnosticLogsAtStart = true;
+#endif
+
 /// The log stream. Main thread only. Lines go to standard error and to the listeners of OnMessage.
 class Log
 {

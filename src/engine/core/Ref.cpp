@@ -4,7 +4,7 @@
 
 namespace VELKO
 {
-void Detail::ThrowNullReference(std::string_view type, const std::source_location& set)
+void Detail::ThrowNullReference(std::string_view type, const SourceLocation& set)
 {
     std::string message = "An empty or destroyed reference to '" + std::string(type) + "' was used";
     if (set.line() == 0)
@@ -15,7 +15,7 @@ void Detail::ThrowNullReference(std::string_view type, const std::source_locatio
     {
         // Keep the path from the checkout's root, which this file's own path shows.
         constexpr std::string_view self = "src/engine/core/Ref.cpp";
-        const std::string_view here = std::source_location::current().file_name();
+        const std::string_view here = SourceLocation::current().file_name();
         const std::string_view root = here.ends_with(self) ? here.substr(0, here.size() - self.size()) : "";
         std::string_view file = set.file_name();
         if (file.starts_with(root))

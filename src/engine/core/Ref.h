@@ -9,6 +9,19 @@
 
 namespace VELKO
 {
+#ifdef __cpp_lib_source_location
+using SourceLocation = std::source_location;
+#else
+/// For clang 14, which the project's checks run on: it cannot build this library's std::source_location. It reads
+/// this stand-in, which knows no place; the game itself is built by g++.
+struct SourceLocation
+{
+    static constexpr SourceLocation current() noexcept { return {}; }
+    constexpr const char* file_name() const noexcept { return ""; }
+    constexpr unsigned line() const noexcept { return 0; }
+};
+#endif
+
 namespace Detail
 {
 /// Outlives its object for as long as a handle points at it. Main thread only.
@@ -35,7 +48,7 @@ constexpr std::string_view TypeName()
 
 /// Throws NullReferenceError naming the type of the target and the line that last set the handle (none when
 /// `set` has no line: a handle that was never given a target).
-[[noreturn]] void ThrowNullReference(std::string_view type, const std::source_location& set);
+[[noreturn]] void ThrowNullReference(std::string_view type, const SourceLocation& set);
 } // namespace Detail
 
 /// The base of everything that a Ref can point at or that can own a listener, a task or a tween.
@@ -73,8 +86,8 @@ class Ref
 {
 public:
     Ref() = default;
-    Ref(std::nullptr_t, std::source_location set = std::source_location::current()) : _set(set) {}
-    Ref(T* target, std::source_location set = std::source_location::current())
+    Ref(std::nullptr_t, SourceLocation set = SourceLocation::current()) : _set(set) {}
+    Ref(T* target, SourceLocation set = SourceLocation::current())
         : _target(target), _life(target ? static_cast<const Object*>(target)->AcquireLife() : nullptr), _set(set)
     {
     }
@@ -119,6 +132,6 @@ private:
 
     T* _target = nullptr;
     Detail::Life* _life = nullptr;
-    std::source_location _set;
+    SourceLocation _set;
 };
 } // namespace VELKO

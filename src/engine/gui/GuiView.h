@@ -19,6 +19,7 @@ public:
     /// True once for each click.
     bool TakeClick() { return std::exchange(_wasClicked, false); }
 
+    /// The GuiView draws its controls itself; this stand-in only takes the pointer.
     void Draw(Painter&) override {}
     void OnPointerDown(const PointerEvent&) override { _isPressed = true; }
     void OnPointerUp(const PointerEvent&) override { _isPressed = false; }

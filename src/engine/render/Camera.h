@@ -13,16 +13,12 @@ public:
     static const std::vector<Camera*>& All();
 
     /// Half the height of the view, in world units.
-    float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size);
     int Depth() const { return _depth; }
-    void SetDepth(int depth) { _depth = depth; }
     /// One bit per layer; it selects among the world canvases that name no camera.
     std::uint32_t LayerMask() const { return _layerMask; }
-    void SetLayerMask(std::uint32_t mask) { _layerMask = mask; }
     /// Without one the camera draws over what is there.
     std::optional<Color> ClearColor() const { return _clearColor; }
-    void SetClearColor(std::optional<Color> color) { _clearColor = color; }
     /// Null stands for the screen.
     const RenderTexturePtr& Target() const { return _target; }
     void SetTarget(RenderTexturePtr target) { _target = std::move(target); }

@@ -7,18 +7,18 @@ namespace VELKO
 {
 namespace
 {
-/// A software renderer runs the sampling of every picture a draw call can choose from on each of its pixels, so
-/// a pixel of a draw that chooses among N pictures costs about N of one that draws from one; a draw call of its own,
-/// with the change of shader and pictures that comes with it, costs about as much as one more picture sampled on
+/// A software renderer runs the sampling of every texture a draw call can choose from on each of its pixels, so
+/// a pixel of a draw call that chooses among N textures costs about N of one that draws from one; a draw call of its
+/// own, with the change of shader and textures that comes with it, costs about as much as one more texture sampled on
 /// this many pixels. Shapes share a draw call wherever that is the cheaper of the two.
 constexpr float DrawCallPixels = 12000;
-/// How many draws back a shape may go to join one of its picture.
+/// How many draw calls back a shape may go to join an earlier draw call of its texture.
 constexpr std::size_t LookBack = 32;
-/// Where a pixel spans no more texels than this, the card would take them from the full size of a texture with
-/// halvings (with the shader's bias, up to 1.93 texels), so sampling only that gives the same pixels.
+/// Where a pixel spans no more texels than this, the GPU would take them from the full size of a texture with
+/// mip levels (with the shader's bias, up to 1.93 texels), so sampling only that gives the same pixels.
 constexpr float LevelZeroTexelsPerPixel = 1.5f;
-/// A software renderer takes nearly twice as long for a pixel sampled from halvings as for one from the full size;
-/// below this many pixels that is not worth a draw of its own.
+/// A software renderer takes nearly twice as long for a pixel sampled from mip levels as for one from the full size;
+/// below this many pixels that is not worth a draw call of its own.
 constexpr float LevelZeroPixels = 2 * DrawCallPixels;
 
 /// With a pixel between them, so that the smoothing of an edge does not reach over.
@@ -122,7 +122,7 @@ void DrawList::Occlude(const Place& opaque, const Rect& clip)
         Batch& batch = _batches[run.batch];
         if (run.isHidden || !run.bounds || batch.state.stencil != Stencil::Test)
             continue;
-        // What the card clips of it need not be hidden.
+        // What the GPU clips of it need not be hidden.
         const PixelBox& ownClip = batch.state.clip;
         const Rect shown = run.bounds->Intersection(
             Rect::FromCorners(Vec2(ownClip.left, ownClip.bottom), Vec2(ownClip.right, ownClip.top)));
@@ -141,7 +141,7 @@ std::optional<std::uint8_t> DrawList::SlotIn(Batch& batch, Texture* texture, int
     const auto pictures = static_cast<float>(batch.textureCount);
     for (int slot = 0; slot < batch.textureCount; ++slot)
     {
-        // Its pixels pay for the other pictures of the batch.
+        // Its pixels pay for the other textures of the batch.
         if (batch.textures[slot].get() == texture && batch.samplingKind == kind &&
             area * (pictures - 1) < DrawCallPixels)
             return static_cast<std::uint8_t>(slot);
@@ -149,7 +149,7 @@ std::optional<std::uint8_t> DrawList::SlotIn(Batch& batch, Texture* texture, int
     // Plain colour pays for all of them, where a batch of its own would sample none.
     if (!texture && (batch.textureCount == 0 || area * pictures < DrawCallPixels))
         return NoTexture;
-    // One more picture is paid for by every pixel drawn so far, and by these for all the others.
+    // One more texture is paid for by every pixel drawn so far, and by these for all the others.
     if (texture && batch.textureCount < TexturesPerBatch && batch.area + area * pictures < DrawCallPixels &&
         (batch.textureCount == 0 || batch.samplingKind == kind) &&
         std::ranges::none_of(std::span(batch.textures).first(batch.textureCount),
@@ -196,7 +196,7 @@ std::uint8_t DrawList::BindOfKind(Texture* texture, int kind, float area, const 
         if (const std::optional<std::uint8_t> slot = SlotIn(_batches.back(), texture, kind, area))
             return Join(_batches.size() - 1, *slot, area, bounds);
 
-    // An earlier batch of the same picture, if nothing drawn since lies under the shape.
+    // An earlier batch of the same texture, if nothing drawn since lies under the shape.
     if (bounds && !_batches.empty())
     {
         const std::size_t last = _batches.size() - 1;

@@ -17,14 +17,14 @@ struct PixelBox
     bool operator==(const PixelBox&) const = default;
 };
 
-/// The triangles of one picture in drawing order, merged into as few draw calls as that order allows.
+/// The triangles of one texture in drawing order, merged into as few draw calls as that order allows.
 /// Building it needs no drawing context.
 class DrawList
 {
 public:
     /// A draw may sample several textures of one kind (see Texture::SamplingKind): a software renderer builds a
-    /// shader for each mix of kinds that a draw samples, which takes it 40 to 80 ms, so mixes are kept few.
-    /// A draw of a kind without halvings samples any texture it has only at full size.
+    /// shader for each mix of kinds that a draw call samples, which takes it 40 to 80 ms, so mixes are kept few.
+    /// A draw call of a kind without mipmaps samples any texture it has only at full size.
     static constexpr int TexturesPerBatch = 4;
     /// The slot of vertices that show their colour alone.
     static constexpr std::uint8_t NoTexture = TexturesPerBatch;
@@ -87,7 +87,7 @@ public:
     /// target pixels, lies around them, and without it they are drawn after all that came before.
     std::uint8_t Bind(Texture* texture, float area = 0, std::optional<Rect> bounds = {});
     /// The same for triangles that lie within `place`, which can then be seen to be hidden. `texelsPerPixel`, where
-    /// known, is the most texels of the texture that any of their pixels spans, as the card measures it.
+    /// known, is the most texels of the texture that any of their pixels spans, as the GPU measures it.
     std::uint8_t Bind(Texture* texture, float area, const Place& place, float texelsPerPixel = 0);
     /// Both return the new vertices for the caller to fill. A quad's corners go round it.
     Vertex* AddQuad();

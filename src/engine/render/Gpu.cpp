@@ -65,10 +65,10 @@ void main()
     result.rgb = mix(result.rgb, vec3(dot(result.rgb, Luminance)), style.y);
 })";
 
-/// A page that is neither shown nor warmed stays on the card for this many releases: the screens between levels come
-/// back every level, and a scene change releases more than once.
+/// An atlas page that is neither shown nor warmed stays on the GPU for this many releases: the screens between levels
+/// come back every level, and a scene change releases more than once.
 constexpr std::uint64_t KeptReleases = 4;
-/// How much of a warmed page is handed to the card in a frame: a few milliseconds on a software renderer.
+/// How much of a warmed atlas page is handed to the GPU in a frame: a few milliseconds on a software renderer.
 constexpr std::size_t WarmBytesPerFrame = std::size_t{4} << 20;
 /// Of textures released, this much is deleted in a frame.
 constexpr std::size_t DeletedBytesPerFrame = std::size_t{16} << 20;
@@ -80,8 +80,8 @@ constexpr std::size_t WarmReadAhead = 2;
 /// drawn once, unseen, one a frame from the second frame on, while the game starts.
 enum class WarmingPicture : std::uint8_t
 {
-    Page,           ///< read from a file, with halvings, its sides not powers of two
-    Glyphs,         ///< written while the game runs, without halvings, its sides powers of two
+    Page,           ///< read from a file, with mipmaps, its sides not powers of two
+    Glyphs,         ///< written while the game runs, without mipmaps, its sides powers of two
     Rendered,       ///< drawn into, the size of the screen
     PageAtFullSize, ///< a page sampled at its full size only
 };
@@ -104,11 +104,11 @@ constexpr auto WarmingShapes = []
     for (const auto& [stencil, depth] : States)
         for (int count = 0; count <= DrawList::TexturesPerBatch; ++count)
             shapes[next++] = {count, WarmingPicture::Page, stencil, depth};
-    // Large pictures shown at about their size are sampled at it, by shapes that paint colour only; each is too large
-    // to share its draw with another picture.
+    // Large textures shown at about their size are sampled at it, by shapes that paint colour only; each is too large
+    // to share its draw call with another texture.
     for (const auto& [stencil, depth] : std::span(States).first(2))
         shapes[next++] = {1, WarmingPicture::PageAtFullSize, stencil, depth};
-    // Text of many letters comes from two pages of glyphs at once.
+    // Text of many letters comes from two atlas pages of glyphs at once.
     for (const auto& [stencil, depth] : std::span(States).first(2))
     {
         shapes[next++] = {1, WarmingPicture::Glyphs, stencil, depth};
@@ -284,7 +284,7 @@ void Gpu::WarmShaders()
         return;
     if (_warmingTarget == 0)
     {
-        // Clear pictures, of each kind that frames sample; what they draw leaves no mark.
+        // Clear textures, of each kind that frames sample; what they draw leaves no mark.
         glGenTextures(static_cast<GLsizei>(_warmingPictures.size()), _warmingPictures.data());
         const std::array<Pixel, 9> clear{};
         for (const unsigned picture : _warmingPictures)
@@ -380,7 +380,7 @@ void Gpu::Warm(std::span<const TexturePtr> textures)
 void Gpu::StepWarming()
 {
     // A few are read and held at a time, in the order asked, so that frames that come seldom (a screenshot now and
-    // then) don't gather pages in memory.
+    // then) don't gather atlas pages in memory.
     std::size_t reading = 0;
     std::vector<TexturePtr> toRead;
     std::erase_if(_warming,
@@ -412,7 +412,7 @@ void Gpu::StepWarming()
                   });
     TextureLoader::Preload(toRead);
 
-    // One page at a time, a slice a frame.
+    // One atlas page at a time, a slice a frame.
     if (_uploading == 0)
     {
         for (auto entry = _warming.begin(); entry != _warming.end(); ++entry)
@@ -578,7 +578,7 @@ void Gpu::Allocate(Texture& texture, Resource& resource)
                  texture._pixels.Data());
     if (texture._hasMipmaps)
     {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, TextureLoader::MaxHalvings);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, TextureLoader::MaxMipLevel);
         glGenerateMipmap(GL_TEXTURE_2D);
         resource.bytes += resource.bytes / 3;
     }

@@ -10,7 +10,7 @@
 
 namespace VELKO
 {
-/// The only code that speaks OpenGL ES. It owns the card's copy of every texture.
+/// The only code that speaks OpenGL ES. It owns the GPU's copy of every texture.
 class Gpu
 {
 public:
@@ -29,15 +29,16 @@ public:
     void Flush(RenderTexture& target);
     Bitmap Read(RenderTexture& target);
 
-    /// Starts a frame, frees the copies of textures that are gone, and hands the card a slice of what is being warmed.
+    /// Starts a frame, frees the copies of textures that are gone, and hands the GPU a slice of what is being warmed.
     void BeginFrame();
-    /// Has these pages read on the loader's threads, a few at a time, and handed to the card a slice a drawn frame, so
-    /// that they are there before they are first shown. Until the next releases they stay as if they had been shown.
+    /// Has these atlas pages read on the loader's threads, a few at a time, and handed to the GPU a slice a drawn
+    /// frame, so that they are there before they are first shown. Until the next releases they stay as if they had been
+    /// shown.
     void Warm(std::span<const TexturePtr> textures);
     /// Frees the textures that can be read from their files again and that were neither shown nor warmed since the last
     /// few releases: what stays follows the screens shown lately, whatever their size.
     void ReleaseUnused();
-    /// Whether the card has the texture's copy.
+    /// Whether the GPU has the texture's copy.
     bool Holds(const Texture& texture) const;
     std::size_t TextureBytes() const;
 
@@ -52,7 +53,8 @@ private:
         std::uint64_t lastFrame = 0;
         /// The releases before the texture was last shown or warmed.
         std::uint64_t lastRelease = 0;
-        /// What is still to be handed to the card of a page being warmed, from `pendingLevel` and `pendingRow` on.
+        /// What is still to be handed to the GPU of an atlas page being warmed, from `pendingLevel` and `pendingRow`
+        /// on.
         TextureLoader::Levels pending;
         std::size_t pendingLevel = 0;
         int pendingRow = 0;
@@ -93,13 +95,13 @@ private:
     std::unordered_map<std::uint64_t, TextureLoader::Levels> _warmRead;
     /// Released copies still to be deleted, with their sizes.
     std::deque<std::pair<unsigned, std::size_t>> _released;
-    /// The texture whose levels are being handed to the card, or 0.
+    /// The texture whose levels are being handed to the GPU, or 0.
     std::uint64_t _uploading = 0;
     /// How many of the shaders that frames may need have been made so far, and what they were made with.
     std::size_t _warmedShaders = 0;
-    /// One of each kind but the last, which samples a page.
+    /// One of each kind but the last, which samples an atlas page.
     std::array<unsigned, 3> _warmingPictures{};
-    /// Samples a texture with halvings at its full size only.
+    /// Samples a mipmapped texture from its full-size level only.
     unsigned _fullSizeSampler = 0;
     unsigned _warmingTarget = 0;
     unsigned _warmingTargetPixels = 0;

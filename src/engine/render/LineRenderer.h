@@ -14,11 +14,8 @@ public:
     const std::vector<Vec2>& Points() const { return _points; }
     void SetPoints(std::vector<Vec2> points) { _points = std::move(points); }
     void Clear() { _points.clear(); }
-    float StartWidth() const { return _startWidth; }
-    float EndWidth() const { return _endWidth; }
     void SetWidth(float start, float end);
     void SetWidth(float width) { SetWidth(width, width); }
-    void SetWorldSpace(bool worldSpace) { _worldSpace = worldSpace; }
 
     void Bind(Fields& fields) override;
     void Draw(Painter& painter) override;

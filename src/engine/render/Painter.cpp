@@ -38,8 +38,8 @@ float CoreRadius(const LinePoint& point)
     return std::max(0.0f, point.width / 2 - HalfFeather);
 }
 
-/// The most texels that a pixel of a triangle spans along either axis of the target, as the card measures it to
-/// choose among a texture's halvings, from its corners in target pixels and in texels; 0 for one with no area.
+/// The most texels that a pixel of a triangle spans along either axis of the target, as the GPU measures it to
+/// choose among a texture's mip levels, from its corners in target pixels and in texels; 0 for one with no area.
 float TexelsPerPixel(const std::array<Vec2, 3>& pixels, const std::array<Vec2, 3>& texels)
 {
     const Vec2 e1 = pixels[1] - pixels[0];

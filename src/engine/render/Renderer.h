@@ -21,13 +21,13 @@ public:
 
     /// Batches the screen's picture without drawing it. The list is valid until the next frame is built.
     static const DrawList& BuildFrame();
-    /// Starts reading these pictures from their files where the card has no copy yet, so that the frame that first
+    /// Starts reading these textures from their files where the GPU has no copy yet, so that the frame that first
     /// shows them need not. It needs no drawing context.
     static void Preload(std::span<const TexturePtr> textures);
-    /// The same for the pictures that these templates show from their start, for a screen about to open; only while
+    /// The same for the textures that these templates show from their start, for a screen about to open; only while
     /// frames are drawn, as nothing else would take them.
     static void PreloadTemplates(std::initializer_list<std::string_view> paths);
-    /// Has these pictures read and handed to the card over the next drawn frames, for what is about to show them.
+    /// Has these textures read and handed to the GPU over the next drawn frames, for what is about to show them.
     static void Warm(std::span<const TexturePtr> textures);
     /// Frees the atlas pages that the last frame did not show, but for a few shown lately, and idle render textures.
     static void ReleaseUnused();

@@ -34,7 +34,6 @@ public:
     /// Zero or less follows the display.
     static int TargetFrameRate() { return _targetFrameRate; }
     static void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
-    static int QualityLevel() { return _qualityLevel; }
     static void SetQualityLevel(int level) { _qualityLevel = level; }
 
     static inline Event<> resized;

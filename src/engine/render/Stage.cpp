@@ -189,7 +189,7 @@ private:
             _list.Occlude({*opaque, toPixels}, clip);
     }
 
-    /// The clip as the card applies it, in whole pixels.
+    /// The clip as the GPU applies it, in whole pixels.
     PixelBox ClipBox() const
     {
         const Vec2Int low(Clip().Min() + 0.5f);

@@ -11,7 +11,7 @@ namespace VELKO
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-/// A picture that can be drawn. It reaches the graphics card only when it first is.
+/// A texture that can be drawn. It reaches the graphics card only when it first is.
 class Texture : public std::enable_shared_from_this<Texture>
 {
 public:
@@ -28,9 +28,9 @@ public:
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture() = default;
 
-    /// Textures of one kind are sampled alike: with halvings or without, each side a power of two or not.
+    /// Textures of one kind are sampled alike: with mipmaps or without, each side a power of two or not.
     int SamplingKind() const;
-    /// The part of a kind that says it has halvings.
+    /// The part of a kind that says it is mipmapped.
     static constexpr int Mipmapped = 4;
 
     int Width() const { return _width; }

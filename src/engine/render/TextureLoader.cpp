@@ -12,10 +12,10 @@ namespace VELKO
 {
 namespace
 {
-/// A picture preloaded and not shown for this many drawn frames is let go, so that memory holds only what is about
+/// A texture preloaded and not shown for this many drawn frames is let go, so that memory holds only what is about
 /// to be shown.
 constexpr std::uint64_t KeptFrames = 120;
-/// Enough to read a few pages at once without taking the cores that draw.
+/// Enough to read a few atlas pages at once without taking the cores that draw.
 constexpr unsigned MostThreads = 3;
 
 /// Runs jobs in the order given on a few threads, which stop when the program ends.
@@ -104,7 +104,7 @@ TextureLoader::Levels TextureLoader::Read(const std::string& path, int width, in
     picture->Premultiply();
     Levels levels;
     levels.push_back(std::move(*picture));
-    while (static_cast<int>(levels.size()) <= MaxHalvings && (levels.back().Width() > 1 || levels.back().Height() > 1))
+    while (static_cast<int>(levels.size()) <= MaxMipLevel && (levels.back().Width() > 1 || levels.back().Height() > 1))
         levels.push_back(Halve(levels.back()));
     return levels;
 }

@@ -7,21 +7,21 @@
 
 namespace VELKO
 {
-/// Reads pictures from their files on threads of its own, premultiplied and with their halvings for mipmapping, so
-/// that the frame that first shows one only hands it to the card. Nothing here needs a drawing context.
+/// Reads textures from their files on threads of its own, premultiplied and with their mip levels, so
+/// that the frame that first shows one only hands it to the GPU. Nothing here needs a drawing context.
 class TextureLoader
 {
 public:
-    /// The art baker pads sprites for this many halvings.
-    static constexpr int MaxHalvings = 3;
+    /// The smallest mip level, counting the full size as 0; the art baker pads sprites for the levels down to it.
+    static constexpr int MaxMipLevel = 3;
 
-    /// The picture and each of its halvings, largest first; empty when the file cannot be read or is not of the
+    /// The texture and each of its mip levels, largest first; empty when the file cannot be read or is not of the
     /// expected size.
     using Levels = std::vector<Bitmap>;
 
     /// Reads on the calling thread.
     static Levels Read(const std::string& path, int width, int height);
-    /// Each halving of a premultiplied picture, a box of four pixels becoming one.
+    /// The next mip level of a premultiplied texture: each box of four pixels becomes one.
     static Bitmap Halve(const Bitmap& picture);
 
     /// Starts reading each of these that is read from a file and is not being read already.

@@ -12,10 +12,8 @@ class TrailRenderer : public Graphic
 public:
     TrailRenderer() { SetRaycastTarget(false); }
 
-    bool IsEmitting() const { return _emitting; }
     void SetEmitting(bool emitting) { _emitting = emitting; }
     void Clear() { _samples.clear(); }
-    int PointCount() const { return static_cast<int>(_samples.size()); }
 
     void Bind(Fields& fields) override;
     void LateUpdate() override;

@@ -39,6 +39,21 @@ std::optional<std::string> Content::Locate(std::string_view path)
     return std::nullopt;
 }
 
+bool Content::Holds(std::string_view path)
+{
+    std::error_code error;
+    const fs::path file = fs::weakly_canonical(fs::path(path), error);
+    if (error || !fs::is_regular_file(file, error))
+        return false;
+    return std::ranges::any_of(Roots(),
+                               [&](const fs::path& root)
+                               {
+                                   std::error_code ignored;
+                                   const fs::path inside = file.lexically_relative(fs::weakly_canonical(root, ignored));
+                                   return !ignored && !inside.empty() && *inside.begin() != "..";
+                               });
+}
+
 std::optional<std::string> Content::Read(std::string_view path)
 {
     std::ifstream file(Locate(path).value_or(""), std::ios::binary);

@@ -14,6 +14,8 @@ class Content
 public:
     /// Where the file is on disk; nothing when it does not exist or the path tries to leave the tree.
     static std::optional<std::string> Locate(std::string_view path);
+    /// Whether a file on disk, named by any path, is one of the tree's own.
+    static bool Holds(std::string_view path);
     static std::optional<std::string> Read(std::string_view path);
     /// The text of a configuration asset: "Configs/RemoteConfig" is configs/RemoteConfig.json.
     static std::optional<std::string> ReadConfig(std::string_view resourcePath);

@@ -32,7 +32,6 @@ public:
     Scene* GetScene() const;
     /// From 0 to 31; cameras and ray casts select by it. An object made from a template takes its parent's.
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }

@@ -109,8 +109,8 @@ void AddPictures(const TemplateNode& node, std::vector<TexturePtr>& pictures, bo
         AddPictures(child, pictures, withHidden);
 }
 
-/// Has the pages of what a template makes, shown or hidden, read and handed to the card over the next frames, so that
-/// the frame that first shows one of them need not wait for it. Without drawing, nothing is read.
+/// Has the atlas pages of what a template makes, shown or hidden, read and handed to the GPU over the next frames, so
+/// that the frame that first shows one of them need not wait for it. Without drawing, nothing is read.
 void WarmPictures(std::span<const TemplateNode> nodes)
 {
     Gpu* gpu = Gpu::Current();

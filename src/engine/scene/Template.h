@@ -93,7 +93,7 @@ public:
 
     /// Makes the objects of a scene file in `scene`, binds them all and then runs their hooks.
     static void Populate(Scene& scene);
-    /// Has the pages of what a template makes, hidden parts too, read and handed to the card over the next frames,
+    /// Has the atlas pages of what a template makes, hidden parts too, read and handed to the GPU over the next frames,
     /// without making anything, so that a popup about to open shows in its first frame without waiting for them.
     /// Without drawing, nothing is read, and the template is not even loaded.
     static void Warm(const TemplateNode& node);

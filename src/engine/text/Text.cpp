@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Plurals.h"
 
 namespace VELKO
 {
@@ -64,7 +65,11 @@ const std::string& Text::GetText() const
         _isShaped = false;
         _text = _isTerm ? Localization::Get(_source) : _source;
         for (const auto& [name, value] : _parameters)
+        {
+            if (const std::optional<std::int64_t> number = ParseLong(value))
+                _text = Plurals::Choose(std::move(_text), "[" + name + "]", *number, Localization::LanguageCode());
             _text = Replace(std::move(_text), "{[" + name + "]}", value);
+        }
     }
     return _text;
 }

@@ -32,15 +32,11 @@ public:
     /// The largest size; the text shrinks from there.
     float FontSize() const { return _style.size; }
     void SetFontSize(float size);
-    void SetAlign(ETextAlign align) { _align = align; }
-    void SetWrap(bool wrap) { _wrap = wrap; }
-    void SetShrink(bool shrink) { _shrink = shrink; }
     void SetRichText(bool richText);
 
     /// Not counting tags.
     int CharacterCount() const;
     /// For typing: the hidden characters keep their places. Negative shows all.
-    int MaxVisibleCharacters() const { return _maxVisibleCharacters; }
     void SetMaxVisibleCharacters(int count) { _maxVisibleCharacters = count; }
 
     float FittedFontSize() const { return _style.size * Arranged().Scale(); }

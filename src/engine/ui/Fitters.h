@@ -24,7 +24,6 @@ VELKO_ENUM(EAspectMode, int, FitInParent, EnvelopeParent, WidthControlsHeight, H
 class AspectFitter : public LayoutController
 {
 public:
-    float AspectRatio() const { return _ratio; }
     void SetAspectRatio(float ratio);
 
     void Bind(Fields& fields) override;

@@ -20,7 +20,6 @@ public:
     const Sprite& GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
     void SetSprite(std::string_view name) { _sprite = Sprite::Load(name); }
-    void SetFit(EImageFit fit) { _fit = fit; }
     void SetFill(EImageFill fill) { _fill = fill; }
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }

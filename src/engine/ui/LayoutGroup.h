@@ -18,7 +18,6 @@ bool ParseField(Fields& fields, std::string_view text, Padding& padding);
 class LayoutGroup : public LayoutController
 {
 public:
-    const Padding& GetPadding() const { return _padding; }
     virtual LayoutSize Measure(int axis) const = 0;
 
     void Bind(Fields& fields) override;

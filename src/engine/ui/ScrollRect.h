@@ -32,7 +32,6 @@ public:
 
     /// Of the content's anchored position, per second.
     Vec2 Velocity() const { return _velocity; }
-    void SetVelocity(Vec2 velocity) { _velocity = velocity; }
     void StopMovement();
     bool IsDragging() const { return _dragging; }
 

@@ -19,7 +19,6 @@ public:
     {
     }
 
-    bool HasValue() const { return _value.has_value(); }
     /// Nothing when the payload is absent or of another type.
     template <class T>
     std::optional<T> As() const

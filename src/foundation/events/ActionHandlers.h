@@ -53,6 +53,7 @@ public:
 
 protected:
     void Action() override { Invoke(); }
+    /// Fires once and has nothing to undo, so a break action leaves it as it is.
     void Break() override {}
 };
 

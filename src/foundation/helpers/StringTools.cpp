@@ -30,8 +30,10 @@ std::string StringTools::IntMoneyToString(int amount)
 {
     constexpr int GroupSize = 3;
     std::string text = std::to_string(amount);
-    for (auto at = std::ssize(text) - GroupSize; at > (amount < 0 ? 1 : 0); at -= GroupSize)
-        text.insert(at, " ");
+    // Unsigned all the way: a signed position let g++ 12 think the insert could copy a negative length.
+    const std::size_t sign = amount < 0 ? 1 : 0;
+    for (std::size_t digits = text.size() - sign; digits > GroupSize; digits -= GroupSize)
+        text.insert(sign + digits - GroupSize, 1, ' ');
     return text;
 }
 

@@ -44,11 +44,6 @@ void TransferAsText(JsonValue json, T& value, std::string_view expected, Read re
 }
 } // namespace
 
-bool JsonValue::IsNull() const
-{
-    return _json->is_null();
-}
-
 bool JsonValue::IsText() const
 {
     return _json->is_string();

@@ -22,7 +22,6 @@ public:
     JsonValue(Json& json, Mode mode) : _json(&json), _mode(mode) {}
 
     bool IsReading() const { return _mode != Mode::Write; }
-    bool IsNull() const;
     bool IsText() const;
     /// A text as it is, anything else in its JSON form.
     std::string AsText() const;

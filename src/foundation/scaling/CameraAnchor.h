@@ -8,8 +8,6 @@ namespace VELKO::MultiResolution2D
 class CameraFollower : public Component
 {
 public:
-    void SetRenderCamera(Camera* camera) { _renderCamera = camera; }
-
     void Bind(Fields& fields) override;
     void Start() override { LateUpdate(); }
     void LateUpdate() override;

@@ -28,7 +28,7 @@ public:
         return LoadedCopy();
     }
 
-    /// Has the real screen's pictures reach the card over the next frames, so that it opens without waiting for them.
+    /// Has the real screen's textures reach the GPU over the next frames, so that it opens without waiting for them.
     void WarmPictures()
     {
         if (!IsResourcesWrapper())

@@ -1,6 +1,8 @@
 #include "levels/files/LocationFile.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace VELKO::Levels
 {
@@ -129,7 +131,50 @@ Json WriteUpgrades(const LocationUpgradesItems& table)
     }
     return object;
 }
+std::u16string Sorted(std::u16string letters)
+{
+    std::ranges::sort(letters);
+    return letters;
+}
+
+std::optional<std::string> FindLevelFault(const LevelItem& level)
+{
+    if (level.Letters.empty())
+        return "no letters";
+    if (level.Words.empty())
+        return "no words";
+    const std::u16string wheel = Sorted(level.Letters);
+    std::set<std::u16string_view> seen;
+    for (const LevelItem::WordList* words :
+         {&level.Words, &level.HardWords, &level.ExtraWords, &level.SplashWords, &level.TrashWords})
+    {
+        for (const std::u16string& word : *words)
+        {
+            if (word.empty() || !std::ranges::includes(wheel, Sorted(word)))
+                return fmt::format("'{}' is not on the wheel '{}'", ToUtf8(word), ToUtf8(level.Letters));
+            if (!seen.insert(word).second)
+                return fmt::format("'{}' has two roles", ToUtf8(word));
+        }
+    }
+    return std::nullopt;
+}
 } // namespace
+
+std::optional<std::string> LocationFile::FindFault(const LocationItem& location)
+{
+    for (int position = 0; position < location.LevelsCount(); ++position)
+    {
+        const LevelItem& level = *location.GetLevelItem(position);
+        std::optional<std::string> fault;
+        if (level.LocationIndex != location.LocationIndex() || level.LevelIndex != position + 1)
+            fault = fmt::format("numbered {}_{}", level.LocationIndex, level.LevelIndex);
+        else
+            fault = FindLevelFault(level);
+        if (fault)
+            return fmt::format("{}_{}: {}", location.LocationIndex(), position + 1, *fault);
+    }
+    return std::nullopt;
+}
 
 std::shared_ptr<LocationItem> LocationFile::Read(std::string_view text)
 {

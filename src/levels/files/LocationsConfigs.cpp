@@ -47,15 +47,17 @@ bool LocationsConfigs::SaveLocationBalance(LocationItem* location)
 {
     LocationsContainer* container = GetLocationContainer(location->LocationType());
     if (!container || !container->UseSavedLocations() ||
-        !container->AddSavedLocation(location->Language(), location->weak_from_this().lock(), false))
+        container->HasSavedLocation(location->Language(), location->LocationIndex()))
         return false;
 
+    // Registered only once it is on disk: a copy that could not be written is tried again at the next save.
     DataFolder& files = Platform::Files();
     const std::string path = SavedCopyPath(location->Language(), location->LocationIndex());
-    if (!files.CreateFolder(LanguageFolder(location->Language())) || files.Exists(path))
+    const bool exists = files.Exists(path);
+    if (!exists && !files.Write(path, LocationFile::Write(*location, _filesFormatting)))
         return false;
-    files.WriteInBackground(path, LocationFile::Write(*location, _filesFormatting));
-    return true;
+    container->AddSavedLocation(location->Language(), location->weak_from_this().lock(), false);
+    return !exists;
 }
 
 void LocationsConfigs::DeleteLocationBalance(const LocationItem* location)

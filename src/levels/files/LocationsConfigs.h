@@ -24,7 +24,7 @@ public:
     /// Forgets the chosen balances and deletes every saved copy. Follow it with Initialize.
     void ClearLocationsBalances();
 
-    /// Starts to write the location's saved copy, unless it has one already; true when it did.
+    /// Writes the location's saved copy, unless it has one already; true when it did.
     bool SaveLocationBalance(LocationItem* location);
     /// Starts to delete the file. The container keeps using the copy until it is loaded again.
     static void DeleteLocationBalance(const LocationItem* location);

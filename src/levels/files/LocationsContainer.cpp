@@ -172,8 +172,18 @@ std::shared_ptr<LocationItem> LocationsContainer::SavedCopyOr(ELanguage language
     const auto saved = _savedLocations.find({language, shipped->LocationIndex()});
     if (saved == _savedLocations.end())
         return shipped;
-    if (const auto& copy = saved->second.Location(); copy && copy->WithUpgrades() == shipped->WithUpgrades())
-        return copy;
+    const auto& copy = saved->second.Location();
+    if (copy && copy->WithUpgrades() == shipped->WithUpgrades())
+    {
+        // A damaged or edited copy could credit a level without play or hold one that can't be finished. The
+        // progress is kept apart from the copy, so the shipped levels take its place with nothing lost.
+        const std::optional<std::string> fault = LocationFile::FindFault(*copy);
+        if (!fault)
+            return copy;
+        Log::Error("LocationsContainer -> SavedCopyOr -> the saved copy of location {} breaks a level rule ({}); the "
+                   "shipped file takes its place",
+                   shipped->LocationIndex(), *fault);
+    }
 
     // An update has given the location a scene to renovate or taken it away, and the copy no longer fits the game.
     _savedLocations.erase(saved);
@@ -239,6 +249,11 @@ bool LocationsContainer::AddSavedLocation(ELanguage language, const LocationStre
 bool LocationsContainer::AddSavedLocation(ELanguage language, std::shared_ptr<LocationItem> location, bool force)
 {
     return location && AddSavedLocation({language, location->LocationIndex()}, LocationItemBridge(location), force);
+}
+
+bool LocationsContainer::HasSavedLocation(ELanguage language, int locationIndex) const
+{
+    return _savedLocations.contains({language, locationIndex});
 }
 
 bool LocationsContainer::AddSavedLocation(SavedKey key, LocationItemBridge bridge, bool force)

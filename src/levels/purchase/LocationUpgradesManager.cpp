@@ -1,11 +1,13 @@
 #include "levels/purchase/LocationUpgradesManager.h"
 
 #include "app/player/PlayerDataManager.h"
+#include "app/preferences/PlayerPrefsManager.h"
 #include "app/root/ApplicationController.h"
 #include "app/scenes/ScenesController.h"
 #include "app/sound/SoundManager.h"
 #include "app/tutorial/TutorialData.h"
 #include "foundation/events/GameEventsManager.h"
+#include "foundation/json/JsonExtensions.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/tasks/CoroutineExecutor.h"
 #include "levels/objects/LocationUpgradesViewController.h"
@@ -41,6 +43,44 @@ int CoinsByUpgrade(ELocationType type)
     if (type == ELocationType::Special_Zoo)
         return Modes::SpecialZooModeController::CoinsByUpgrade();
     return type == ELocationType::Special_Clinic ? Modes::SpecialClinicModeController::CoinsByUpgrade() : 0;
+}
+
+/// What a purchase owes until it has been shown on its location: its story line, and the steps that follow it.
+struct OwedUpgradeLine
+{
+    int location = 0;
+    ELocationType type = ELocationType::Simple;
+    EUpgradeItem item = EUpgradeItem::None;
+    EUpgradeState tier = EUpgradeState::Empty;
+
+    void Describe(JsonMembers& json)
+    {
+        json("location", location);
+        json.ByName("type", type);
+        json.ByName("item", item);
+        json.ByName("tier", tier);
+    }
+
+    bool IsFor(const LocationItem* place) const
+    {
+        return place && place->LocationIndex() == location && place->LocationType() == type;
+    }
+};
+
+constexpr auto OwedLineKey = EPlayerPrefsKey::upgrade_line_owed;
+
+std::optional<OwedUpgradeLine> ReadOwedLine()
+{
+    std::optional<OwedUpgradeLine> owed;
+    const std::string text = PlayerPrefsManager::GetString(OwedLineKey, "", EPrefsScope::Language);
+    if (!JsonExtensions::TryDeserializeObject(text, owed) && !text.empty())
+        Log::Error("LocationUpgradesManager -> the owed upgrade line '{}' is unreadable and is dropped", text);
+    return owed;
+}
+
+void OweLine(const OwedUpgradeLine& line)
+{
+    PlayerPrefsManager::SetString(OwedLineKey, JsonExtensions::SafeSerializeObject(line), EPrefsScope::Language);
 }
 
 void OnEndGameAnswer(ENarrativeAnswer answer)
@@ -92,6 +132,14 @@ void LocationUpgradesManager::SetLocationUpgradesView(LocationUpgradesViewContro
     _upgradesViewController = view;
 }
 
+void LocationUpgradesManager::Start()
+{
+    // A line that an earlier scene or run owed comes the next time the player is on its location.
+    if (ReadOwedLine())
+        _afterAnimationRoutine =
+            CoroutineExecutor::LocalExecute(WaitForLocation(Guarded(this, [this] { PayOwedLine(); })), this);
+}
+
 void LocationUpgradesManager::OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeState state)
 {
     const LevelItem* level = CurrentPlay::Level();
@@ -100,27 +148,17 @@ void LocationUpgradesManager::OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeSta
                                                                                   location->UpgradesItem());
     onBuyUpgrade(location, item, state);
 
-    const auto afterAnimation = [this, location, narrative]
-    {
-        _lineAfterWork = false;
-        if (!GameStateController::Instance()->InNarrative)
-        {
-            if (narrative)
-                return narrative(Guarded(this, [location] { OnAfterNarrative(location); }));
-            if (location->LocationType() == ELocationType::Simple &&
-                Modes::SpecialZooModeController::ShowNarrativeForActivate(true, false))
-                return;
-        }
-        OnAfterNarrative(location);
-    };
-    const auto onAnimated = [this, afterAnimation]
+    // Kept in storage until it is shown, so that neither leaving the scene nor a restart loses it.
+    OweLine({location->LocationIndex(), location->LocationType(), item, state});
+    const auto onAnimated = [this]
     {
         onCompleteUpgradeAnimation();
         // A player who went on to the level before the work was done hears about it on coming back.
-        if (GameStateController::Instance()->InLocation)
-            return afterAnimation();
         _afterAnimationRoutine.Stop();
-        _afterAnimationRoutine = CoroutineExecutor::LocalExecute(WaitForLocation(afterAnimation), this);
+        if (GameStateController::Instance()->InLocation)
+            return PayOwedLine();
+        _afterAnimationRoutine =
+            CoroutineExecutor::LocalExecute(WaitForLocation(Guarded(this, [this] { PayOwedLine(); })), this);
     };
     _lineAfterWork = static_cast<bool>(narrative);
     if (!_upgradesViewController->SetState(location->UpgradesItem(), false, Guarded(this, onAnimated)))
@@ -147,6 +185,28 @@ Task LocationUpgradesManager::WaitForLocation(Action then)
         calm = isBack() ? calm + 1 : 0;
     }
     then();
+}
+
+void LocationUpgradesManager::PayOwedLine()
+{
+    _lineAfterWork = false;
+    LocationItem* location = CurrentPlay::Location();
+    const std::optional<OwedUpgradeLine> owed = ReadOwedLine();
+    if (!owed || !owed->IsFor(location))
+        return;
+    // Taken before it shows: a restart in the middle of it must not show it, or pay what follows it, again.
+    PlayerPrefsManager::DeleteKey(OwedLineKey, EPrefsScope::Language);
+
+    if (!GameStateController::Instance()->InNarrative)
+    {
+        if (const auto narrative =
+                Story::LocationsNarrativesManager::GetUpgradeNarrative(owed->location, owed->item, owed->tier))
+            return narrative(Guarded(this, [location] { OnAfterNarrative(location); }));
+        if (location->LocationType() == ELocationType::Simple &&
+            Modes::SpecialZooModeController::ShowNarrativeForActivate(true, false))
+            return;
+    }
+    OnAfterNarrative(location);
 }
 
 void LocationUpgradesManager::PlayUpgrade(const LevelItem* level, EUpgradeItem item, EUpgradeState state)

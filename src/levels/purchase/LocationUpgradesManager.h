@@ -31,6 +31,7 @@ public:
     Ref<LocationUpgradesViewController> UpgradesViewController() const;
     void SetLocationUpgradesView(LocationUpgradesViewController* view);
     void OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeState state);
+    void Start() override;
     /// Buys the first upgrade that the player can afford.
     void BuyRandomUpgrade();
     /// True from a purchase whose line follows its work until that line is due.
@@ -41,6 +42,8 @@ public:
 
 private:
     void PlayUpgrade(const LevelItem* level, EUpgradeItem item, EUpgradeState state);
+    /// Shows the story line that a purchase on the current location owes, and what follows it, once.
+    void PayOwedLine();
     static void OnAfterNarrative(LocationItem* location);
     /// Runs `then` once the player is back on the location with no dialogue up.
     Task WaitForLocation(Action then);

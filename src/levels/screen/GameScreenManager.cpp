@@ -20,6 +20,7 @@
 #include "modes/events/SpecialClinicModeController.h"
 #include "modes/events/SpecialParisModeController.h"
 #include "modes/events/SpecialZooModeController.h"
+#include "modes/level_start/LevelStartInfoUI.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "screens/top_bar/TopBarUIManager.h"
@@ -62,10 +63,13 @@ bool IsEventPlayable(ELocationType type)
 
 bool GameScreenManager::CanSwipe()
 {
+    // An event level's intro outlives the unload of the level's previous scene, which forgets that a popup is up, and
+    // a swipe past it would leave the player on the location with no level.
     const EGameState state = GameStateController::CurrentState();
     return SelectorLettersController::Instance() && !DevTools::DevUI::IsPanelOpen() &&
            ApplicationController::CurrentLevelsManager() &&
-           (state == EGameState::Location || state == EGameState::Game);
+           (state == EGameState::Location || state == EGameState::Game) &&
+           !Modes::LevelStartInfoUI::IsWaitingForStart();
 }
 
 bool GameScreenManager::CanSwipeToGame(bool checkMain)

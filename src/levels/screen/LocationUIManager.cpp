@@ -8,6 +8,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/tutorial/TutorialData.h"
 #include "foundation/state/GameStateController.h"
+#include "foundation/tasks/CoroutineExecutor.h"
 #include "foundation/tutorial/UITutorialFingerController.h"
 #include "foundation/ui/ButtonFeedback.h"
 #include "levels/objects/LocationClickButton.h"
@@ -22,6 +23,7 @@
 #include "modes/buttons/UILocationSpecialModesButtons.h"
 #include "modes/events/SpecialParisModeController.h"
 #include "modes/events/UISpecialParisCertificateScreen.h"
+#include "modes/level_start/LevelStartInfoUI.h"
 #include "rewards/keys/BaseKeysAndChestsPanelUI.h"
 #include "screens/level_end/UILevelEndScreen.h"
 #include "services/analytics/AnalyticsController.h"
@@ -394,7 +396,17 @@ void LocationUIManager::ShowImmediateLocation(LevelItem* level, bool showImmedia
         if (level->LocationIndex == TutorialLocation)
             FirstKitchenFinger();
     };
-    Invoke(Story::LocationsNarrativesManager::GetStartLocationNarrative(level, Guarded(this, onTold)));
+    Action tell = Story::LocationsNarrativesManager::GetStartLocationNarrative(level, Guarded(this, onTold));
+    if (!Modes::LevelStartInfoUI::IsShowing())
+        return Invoke(tell);
+    // The intro names the location first; the dialogue would talk over it.
+    CoroutineExecutor::LocalExecute(TellAfterTheIntro(std::move(tell)), this);
+}
+
+Task LocationUIManager::TellAfterTheIntro(Action tell)
+{
+    co_await WaitUntil([] { return !Modes::LevelStartInfoUI::IsShowing(); });
+    Invoke(tell);
 }
 
 bool LocationUIManager::CheckLocationLocked(const LevelItem* level, bool showImmediateLocation)

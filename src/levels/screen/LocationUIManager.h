@@ -90,6 +90,7 @@ private:
     };
 
     LocationUpgradesUI* CheckLocationUpgradesUI(const LocationItem* location);
+    Task TellAfterTheIntro(Action tell);
     Rewards::BaseKeysAndChestsPanelUI* CheckKeysAndChestsUI(LocationItem* location);
     void OnEnableScreen();
     void OnDisableScreen();

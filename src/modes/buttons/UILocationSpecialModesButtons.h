@@ -11,6 +11,7 @@ class UILocationSpecialModesButtons : public Component
 {
 public:
     void Initialize(const Levels::LocationItem* locationItem);
+    /// The location screen calls it with its other parts; the buttons refresh in Show and CheckActivation instead.
     void OnEnableScreen(const Levels::LocationItem*) {}
     void CheckActivation(const Levels::LocationItem* locationItem);
     void Show(bool animated);

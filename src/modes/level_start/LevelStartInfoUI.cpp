@@ -54,6 +54,12 @@ void LevelStartInfoUI::Show(LocationItem* location, bool allowSkip, Action invok
     StartIntro(false, allowSkip, std::move(invokeCallback), std::move(finishCallback));
 }
 
+bool LevelStartInfoUI::IsShowing()
+{
+    const auto intro = Instance();
+    return intro && intro->ScreenState() != EScreenState::CLOSE;
+}
+
 void LevelStartInfoUI::SetAllowSkip()
 {
     Load()->_allowSkip = true;
@@ -87,6 +93,13 @@ void LevelStartInfoUI::BindScreen(Fields& fields)
                        rule.Required("tableStyle", style);
                        rule.Required("panel", _levelInfos[style]);
                    });
+}
+
+bool LevelStartInfoUI::IsWaitingForStart()
+{
+    const Ref<LevelStartInfoUI> intro = Instance();
+    return intro && !intro->IsResourcesWrapper() && intro->ScreenState() != EScreenState::CLOSE &&
+           intro->_startButton->Owner()->ActiveSelf();
 }
 
 void LevelStartInfoUI::OnBeforeShow()

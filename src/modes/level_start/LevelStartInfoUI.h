@@ -21,6 +21,8 @@ class LevelStartInfoUI : public Screens::IResourcesScreen<LevelStartInfoUI>
 public:
     /// Whether the player tapped during the last intro.
     static inline bool WasSkipped = false;
+    /// An event level's intro, from its show until its closing part has hidden it: it waits for its start button.
+    static bool IsWaitingForStart();
 
     using IResourcesScreen::Show;
     /// `invokeCallback` runs when the closing part starts, and `finishCallback` near its end.
@@ -28,6 +30,8 @@ public:
     void Show(Levels::LocationItem* location, bool allowSkip, Action invokeCallback, Action finishCallback);
     /// Tells the intro that loading is done.
     void SetAllowSkip();
+    /// Whether an intro is on the screen, from its opening to the end of its closing part.
+    static bool IsShowing();
 
     void Start() override;
 

@@ -123,8 +123,8 @@ void LevelStartLevelPointsUI::Bind(Fields& fields)
 void LevelStartLevelPointsUI::CreateLevelPoints(LevelItem& level)
 {
     _dailyRewardInfoText->SetText(
-        Format(LocalizationManager::GetLocalization(ELocalizationItem::LevelStartDailyRewardInfo),
-               RemoteConfigValues::levels_for_daily_reward()));
+        Plurals::Fill(LocalizationManager::GetLocalization(ELocalizationItem::LevelStartDailyRewardInfo), "0",
+                      RemoteConfigValues::levels_for_daily_reward()));
     CreatePoolManagers();
     AddPoints(level);
     CoroutineExecutor::LocalExecute(RevealPoints(), this);

@@ -155,6 +155,14 @@ bool AdsManager::ShowRewardedVideo(EAdsPlacement placement, AdsCallback callback
         _isShowVideoAd = false;
         Trace("AdsManager -> Complete RewardedVideo: {}", result);
         if (result == EAdsShownResult::Shown)
+            ReportRewardedShown();
+        else if (std::exchange(_unreportedRewarded, std::nullopt))
+        {
+            if (EnableLogs)
+                Log::Warning("AdsManager -> ShowRewardedVideo: {}", result);
+            AnalyticsController::TrackRewardedShowFailed(placement);
+        }
+        if (result == EAdsShownResult::Shown)
         {
             AnalyticsController::TrackRewardedComplete(placement, result);
             if (sendSuccessGameEvent)
@@ -170,10 +178,19 @@ bool AdsManager::ShowRewardedVideo(EAdsPlacement placement, AdsCallback callback
     }
 
     Trace("AdsManager -> Show RewardedVideo");
-    GameEventsManager::LogActionHandler(EGameAction::Ads_Rewarded_Shown);
-    AnalyticsController::TrackRewardedShown(placement);
+    // An accepted video may still fail to show, so it counts as shown once it is on the screen.
+    _unreportedRewarded = placement;
     _isShowVideoAd = true;
     return true;
+}
+
+void AdsManager::ReportRewardedShown()
+{
+    if (const auto placement = std::exchange(_unreportedRewarded, std::nullopt))
+    {
+        GameEventsManager::LogActionHandler(EGameAction::Ads_Rewarded_Shown);
+        AnalyticsController::TrackRewardedShown(*placement);
+    }
 }
 
 void AdsManager::StartWaitAds(float seconds)
@@ -263,6 +280,8 @@ float AdsManager::GetBannerHeight()
 void AdsManager::OnAdsOpened(EAdsType type)
 {
     Trace("AdsManager -> OnAdsOpened -> adsType = '{}'", type);
+    if (type == EAdsType::REWARDED_VIDEO)
+        ReportRewardedShown();
     onAdOpening(type);
 }
 

@@ -44,7 +44,8 @@ public:
     /// In pixels.
     static float GetBannerHeight();
 
-    static inline bool EnableLogs = true;
+    /// Developer mode switches it on in a release build.
+    static inline bool EnableLogs = DiagnosticLogsAtStart;
 
     static inline Event<EAdsType> onAdOpening;
     static inline Event<EAdsType> onAdClosed;
@@ -54,6 +55,7 @@ public:
 private:
     static BaseAdsAdapter* Adapter();
     static void OnAdsOpened(EAdsType type);
+    static void ReportRewardedShown();
     static void OnAdsClosed(EAdsType type);
     static void OnAdLoaded(EAdsType type);
     static void StartWaitAds(float seconds);
@@ -62,6 +64,8 @@ private:
 
     static std::unique_ptr<AdsManager> _instance;
     static inline bool _isShowVideoAd = false;
+    /// The placement of an accepted rewarded video that has not yet shown or failed.
+    static inline std::optional<EAdsPlacement> _unreportedRewarded;
     static inline bool _isShowBanner = false;
     static inline bool _isHideBanner = false;
     static inline bool _needShowBanner = false;

@@ -104,7 +104,8 @@ void RewardedApplovinAdsItem::OnHidden()
     Log::Info("RewardedApplovinMAXAdsItem OnRewardedAdDismissedEvent");
     Load();
     onAdClosed(AdsType());
-    onAdShowResult(AdsType(), _sendSuccess ? EAdsShownResult::Shown : EAdsShownResult::Failed);
+    // Closed before its reward: the video was there, and the player left it.
+    onAdShowResult(AdsType(), _sendSuccess ? EAdsShownResult::Shown : EAdsShownResult::Skipped);
 }
 
 BannerApplovinAdsItem::BannerApplovinAdsItem(std::string adUnitId)

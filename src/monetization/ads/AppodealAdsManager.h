@@ -20,6 +20,7 @@ public:
     bool ShowReward(EAdsPlacement, AdsCallback) override { return true; }
     bool CanBanner(EAdsPlacement) override { return true; }
     bool ShowBanner(EAdsPlacement, AdsCallback) override { return true; }
+    /// It shows no banner, so there is none to hide.
     void HideBanner() override {}
 
     bool CanAds(EAdsType, EAdsPlacement) const { return false; }

@@ -11,7 +11,8 @@ namespace VELKO::Ads
 class MonetizationController : public Object
 {
 public:
-    static inline bool EnableLogs = true;
+    /// Developer mode switches it on in a release build.
+    static inline bool EnableLogs = DiagnosticLogsAtStart;
 
     /// Creates the one controller of the run; later calls change nothing.
     static void MakeSingleton();

@@ -15,7 +15,8 @@ class ShopItem;
 class SpecialOfferPopup : public Screens::IPopupScreen
 {
 public:
-    static inline bool EnableLogs = true;
+    /// Developer mode switches it on in a release build.
+    static inline bool EnableLogs = DiagnosticLogsAtStart;
 
 protected:
     void BindScreen(Fields& fields) override;

@@ -97,7 +97,6 @@ void UIShopAdsRewardButton::OnShowRewardedAdClick()
     if (!CoinsForVideo::IsReady())
         return OnAdResult(EAdsShownResult::Failed);
 
-    CoinsForVideo::StartCooldown();
     const auto giveUp = [this]
     {
         if (_waitReward)
@@ -117,9 +116,17 @@ void UIShopAdsRewardButton::OnAdResult(EAdsShownResult result)
         CoinsForVideo::ShowError();
     }
     else if (result == EAdsShownResult::Skipped)
+    {
         Log::Warning("The ad was skipped before reaching the end.");
+        if (const auto messages = Screens::UIMessagesScreen::Instance())
+            messages->ShowMessage(LocalizationManager::GetLocalization(ELocalizationItem::Message_AdsRewarded_Closed));
+    }
     else if (result == EAdsShownResult::Shown)
+    {
+        // Only a video watched to its end starts the wait for the next one.
+        CoinsForVideo::StartCooldown();
         CoinsForVideo::Pay();
+    }
     CheckWatchAdsButton();
 }
 } // namespace VELKO::Shop

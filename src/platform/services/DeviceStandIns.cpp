@@ -1,6 +1,7 @@
 #include "platform/services/DeviceStandIns.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/Content.h"
 #include "platform/services/StandIns.h"
 
 #include <nlohmann/json.hpp>
@@ -71,9 +72,11 @@ void SharingStandIn::Share(const ShareRequest& request)
 
 void LinkStandIn::OpenUrl(const std::string& url)
 {
-    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:"))
+    constexpr std::string_view FileScheme = "file://";
+    const bool isOwnFile = url.starts_with(FileScheme) && Content::Holds(UnescapeUrl(url.substr(FileScheme.size())));
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:") && !isOwnFile)
     {
-        Log::Error("Links: {} is not a web or mail link", url);
+        Log::Error("Links: {} is not a web or mail link, nor a page of the game", url);
         return;
     }
 

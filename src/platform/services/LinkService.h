@@ -12,11 +12,15 @@ class LinkService
 public:
     virtual ~LinkService() = default;
 
-    /// Only http, https and mailto links are opened.
+    /// Only http, https and mailto links are opened, and file links to pages that ship with the game.
     virtual void OpenUrl(const std::string& url) = 0;
 };
 
 /// Escapes a text for use in a link's query; a space becomes "+".
 std::string EscapeUrl(std::string_view text);
+/// Turns each "%XX" back into its byte; anything else stays as it is.
+std::string UnescapeUrl(std::string_view text);
+/// A "file://" link to a file on disk, with every byte outside the plain ones escaped.
+std::string FileUrl(std::string_view path);
 
 } // namespace VELKO

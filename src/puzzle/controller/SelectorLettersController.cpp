@@ -105,7 +105,7 @@ void SelectorLettersController::OnCreate()
 void SelectorLettersController::OnDisable()
 {
     onLeftGame(_isGame);
-    if (_isGame && _currentLevel && _currentLevel->IsInSpecialLocation())
+    if (_isGame && _hasBegun && _currentLevel && _currentLevel->IsInSpecialLocation())
         Modes::SpecialModeLivesController::DecLife();
 }
 
@@ -267,6 +267,7 @@ void SelectorLettersController::CheckGameModeOnGameField(LevelItem* levelItem)
         rule->CheckEnableMode(levelItem, GetTableStyle());
     }
     _gameModeController = rule;
+    _hasBegun = true;
     CheckToCompleteLevel();
 }
 

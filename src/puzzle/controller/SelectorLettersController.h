@@ -41,7 +41,8 @@ public:
     using LetterCallback = std::function<void(const std::u16string& word, int index)>;
     using LettersCallback = std::function<void(const WordsIndexes&)>;
 
-    static inline bool EnableLogs = true;
+    /// Developer mode switches it on in a release build.
+    static inline bool EnableLogs = DiagnosticLogsAtStart;
 
     /// Builds the wheel and the grid and restores what was saved.
     void Initialize(Levels::LevelItem* levelItem, bool showImmediateLocation);
@@ -263,6 +264,8 @@ private:
     int _maxWordLength = 0;
     bool _isPaused = false;
     bool _isGame = false;
+    /// The level's start has run past its intro, so leaving it now costs an event life.
+    bool _hasBegun = false;
     bool _firstShowGameScreen = false;
 };
 } // namespace VELKO::Words

@@ -211,8 +211,8 @@ bool SelectorLettersController::CheckSmallWord(const std::u16string& word, const
     if (length > 1 && length >= _minWordLength)
         return false;
     if (length > 1)
-        ShowInfo(Replace(LocalizationManager::GetLocalization(ELocalizationItem::Game_Words_Message_LettersCount),
-                         "{[COUNT]}", std::to_string(length)));
+        ShowInfo(Plurals::Fill(LocalizationManager::GetLocalization(ELocalizationItem::Game_Words_Message_LettersCount),
+                               "[COUNT]", length));
     else
         UIGameInfoMessageContainer::Instance()->Hide();
     ResetCurrentWordState();

@@ -80,6 +80,7 @@ private:
 class LightChestController : public ChestController
 {
 public:
+    /// Its animator keeps its parameters from one animation to the next, so there is nothing to reset.
     void ResetChestAnimator() override {}
 };
 } // namespace VELKO::Rewards

@@ -82,6 +82,21 @@ void Grant(EInventoryItem kind, int count)
 }
 } // namespace
 
+int UILuckyWheelScreen::CurrentCompletedLevel()
+{
+    return PlayerPrefsManager::GetInt(EPlayerPrefsKey::lucky_wheel_completed_levels, 0, EPrefsScope::Language);
+}
+
+void UILuckyWheelScreen::SetCurrentCompletedLevel(int count)
+{
+    PlayerPrefsManager::SetInt(EPlayerPrefsKey::lucky_wheel_completed_levels, count, EPrefsScope::Language);
+}
+
+void UILuckyWheelScreen::ClearCurrentGames()
+{
+    PlayerPrefsManager::DeleteKey(EPlayerPrefsKey::lucky_wheel_completed_levels, EPrefsScope::Language);
+}
+
 bool UILuckyWheelScreen::CanShowNeeded(const LevelItem* level)
 {
     _canRewardForCurrentLevel = IsOrdinary(level) && !level->IsCompleted();
@@ -124,8 +139,8 @@ bool UILuckyWheelScreen::CheckLevelReward(bool save)
 {
     constexpr auto Key = EPlayerPrefsKey::get_reward_for_level;
     const LevelItem* level = CurrentLevel();
-    if (!CheckLevelReward(level) || _currentCompletedLevel == 0 ||
-        _currentCompletedLevel < RemoteConfigValues::levels_for_daily_reward() ||
+    const int completed = CurrentCompletedLevel();
+    if (!CheckLevelReward(level) || completed == 0 || completed < RemoteConfigValues::levels_for_daily_reward() ||
         PlayerPrefsManager::GetBool(Key, level->LevelIndexString(), false, EPrefsScope::Language))
         return false;
     if (save)
@@ -290,7 +305,7 @@ void UILuckyWheelScreen::OnGameAction(EGameAction action, const ActionData&)
     if (action == EGameAction::ClearData)
         ClearCurrentGames();
     if (action == EGameAction::LevelRewarded && _canRewardForCurrentLevel && CanRewardForLevel(CurrentLevel()))
-        ++_currentCompletedLevel;
+        SetCurrentCompletedLevel(CurrentCompletedLevel() + 1);
     if (action == EGameAction::ClearData || action == EGameAction::LevelRewarded)
         _shownInCurrentLevel = _canRewardForCurrentLevel = false;
 }
@@ -357,8 +372,8 @@ void UILuckyWheelScreen::CheckSpinTime()
     _timerPanel->SetActive(!offersButton);
 
     const int levels = RemoteConfigValues::levels_for_daily_reward();
-    _dailyRewardDescriptionText->SetParameter("COUNT", levels > _currentCompletedLevel ? levels - _currentCompletedLevel
-                                                                                       : levels);
+    const int completed = CurrentCompletedLevel();
+    _dailyRewardDescriptionText->SetParameter("COUNT", levels > completed ? levels - completed : levels);
 }
 
 bool UILuckyWheelScreen::IsAdReady()

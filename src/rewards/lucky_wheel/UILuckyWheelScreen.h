@@ -25,7 +25,7 @@ public:
     /// Whether the wheel should open at the start of this level. It also notes whether the level will count.
     static bool CanShowNeeded(const Levels::LevelItem* level);
     /// After a win in this level: the wheel may open at the next level's start, in the frame after it loads, so its
-    /// pictures are sent to the card while the level's end is shown.
+    /// textures are sent to the GPU while the level's end is shown.
     static void WarmAfterWin(const Levels::LevelItem* level);
     /// Introduces the wheel, once, on its first level.
     static bool CheckNarrative(const Levels::LevelItem* level);
@@ -43,10 +43,10 @@ public:
 
     static bool ShownInCurrentLevel() { return _shownInCurrentLevel; }
     static void SetShownInCurrentLevel(bool shown) { _shownInCurrentLevel = shown; }
-    /// Levels won towards the next spin, in this run.
-    static int CurrentCompletedLevel() { return _currentCompletedLevel; }
-    static void SetCurrentCompletedLevel(int count) { _currentCompletedLevel = count; }
-    static void ClearCurrentGames() { _currentCompletedLevel = 0; }
+    /// Levels won towards the next spin, kept across runs in this language.
+    static int CurrentCompletedLevel();
+    static void SetCurrentCompletedLevel(int count);
+    static void ClearCurrentGames();
     static EDailyRewardItemType ForceDailyItem();
     static void SetForceDailyItem(EDailyRewardItemType type);
 
@@ -90,7 +90,6 @@ private:
     void CheckSpinsAfterRotate();
 
     static inline bool _shownInCurrentLevel = false;
-    static inline int _currentCompletedLevel = 0;
     static inline bool _canRewardForCurrentLevel = false;
     /// Kept for a local day, with the steps that its items have reached.
     static inline std::optional<LuckyWheelItemsModel> _luckyWheelItems;

@@ -63,7 +63,7 @@ std::string ITaskItem::GetName() const
 {
     const std::string text =
         App::LocalizationManager::GetLocalization(_achievement->AchievementIdText(), App::ELocalizationGroup::Tasks);
-    return Replace(text, "{[COUNT]}", std::to_string(TargetCount()));
+    return Plurals::Fill(text, "[COUNT]", TargetCount());
 }
 
 void ITaskItem::SetCount(int count, bool isInit)

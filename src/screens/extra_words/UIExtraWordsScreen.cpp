@@ -142,6 +142,9 @@ void UIExtraWordsScreen::OnAfterHide()
 void UIExtraWordsScreen::CheckPages()
 {
     using enum EExtraWordsPage;
+    if (_title)
+        _title->SetText(
+            LocalizationManager::GetLocalization(_pages == DICTIONARY_LEVEL ? "LevelEndDictionary" : "ExtraTitle"));
     _extraWordsPage->SetActive(HasPage(EXTRA));
     if (HasPage(EXTRA))
     {
@@ -304,6 +307,7 @@ void UIExtraWordsScreen::BindScreen(Fields& fields)
     fields.Required("wordsDictionary", _wordsDictionary);
     fields.Required("weeklyPhrasePage", _weeklyPhrasePage);
     fields.Required("weeklyPhrases", _uiWeeklyPhrases);
+    fields.Optional("title", _title);
 }
 
 void UIExtraWordsScreen::Start()

@@ -77,6 +77,8 @@ private:
     Ref<ExtraWordsDictionaryUI> _wordsDictionary;
     Ref<ScrollPaginatorPage> _weeklyPhrasePage;
     Ref<Rewards::UIWeeklyPhrases> _uiWeeklyPhrases;
+    /// Names what the screen was opened for: the finds, or the meanings of the level's words alone.
+    Ref<Text> _title;
 
     EExtraWordsPage _pages = EExtraWordsPage::ALL;
     EExtraWordsPage _firstPage = EExtraWordsPage::EXTRA;

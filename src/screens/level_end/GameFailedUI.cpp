@@ -1,10 +1,12 @@
 #include "screens/level_end/GameFailedUI.h"
 
+#include "app/localization/LocalizationManager.h"
 #include "app/root/ApplicationController.h"
 #include "app/scenes/CrossSceneController.h"
 #include "app/scenes/ScenesController.h"
 #include "foundation/effects/FinishingAnimator.h"
 #include "foundation/events/GameEventsManager.h"
+#include "foundation/timers/BaseUITimerText.h"
 #include "foundation/ui/ButtonFeedback.h"
 #include "levels/managers/LevelsManager.h"
 #include "modes/events/SpecialParisModeController.h"
@@ -55,6 +57,8 @@ void GameFailedUI::BindScreen(Fields& fields)
     fields.Required("goMenuButton", _goMenuButton);
     fields.Required("livesCountText", _livesCountText);
     fields.Required("descriptionText", _descriptionText);
+    fields.Optional("cheerText", _cheerText);
+    fields.Optional("nextLifeTimer", _nextLifeTimer);
 }
 
 void GameFailedUI::Start()
@@ -100,7 +104,10 @@ void GameFailedUI::OnBeforeShow()
 void GameFailedUI::OnAfterShow()
 {
     SetScreenState(EScreenState::OPEN);
+    // A life may have come while the level was lost.
+    SpecialModeLivesController::UpdateLiveTime();
     CheckLivesCount(SpecialModeLivesController::Lives());
+    ShowLivesState();
 
     _screenAnimator->SetEnabled(true);
     _screenSequence.Kill();
@@ -129,11 +136,14 @@ void GameFailedUI::OnAfterHide()
     _currentButtonSequence.Kill();
     _backRawImage->SetTexture(nullptr);
     _backRawImage->SetEnabled(false);
+    if (_nextLifeTimer)
+        _nextLifeTimer->StopTimer();
 }
 
 void GameFailedUI::OnChangeLivesCount(int livesCount)
 {
     CheckLivesCount(livesCount);
+    ShowLivesState();
     const bool isFirstLifeBack = livesCount == 1;
     if (isFirstLifeBack)
         HideButtons(true, [this] { ShowCurrentButton(true); });
@@ -141,9 +151,32 @@ void GameFailedUI::OnChangeLivesCount(int livesCount)
         ShowCurrentButton(false);
 }
 
-void GameFailedUI::CheckLivesCount(int livesCount)
+void GameFailedUI::CheckLivesCount(int /*livesCount*/)
 {
-    _livesCountText->SetText(livesCount > 0 ? "-1" : "0");
+    // The heart stands for the life that this loss took, whatever is left.
+    _livesCountText->SetText("-1");
+}
+
+void GameFailedUI::ShowLivesState()
+{
+    const bool hasLife = SpecialModeLivesController::Lives() > 0;
+    if (_cheerText)
+        _cheerText->SetText(LocalizationManager::GetLocalization(hasLife ? "LevelFailedCheer" : "LevelFailedNoLives"));
+    if (!_nextLifeTimer)
+        return;
+    _nextLifeTimer->StopTimer();
+    const DateTime nextLife = SpecialModeLivesController::NextLiveTime();
+    const bool waits = !hasLife && nextLife > Clock::UtcNow();
+    _nextLifeTimer->Owner()->SetActive(waits);
+    if (waits)
+        _nextLifeTimer->StartTimer(nextLife, true,
+                                   Guarded(this,
+                                           [this]
+                                           {
+                                               // The count's change swaps the buttons; the texts follow in any case.
+                                               SpecialModeLivesController::UpdateLiveTime();
+                                               ShowLivesState();
+                                           }));
 }
 
 void GameFailedUI::HideButtons(bool animated, Action callback)

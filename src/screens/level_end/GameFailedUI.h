@@ -3,6 +3,11 @@
 #include "engine/Engine.h"
 #include "foundation/screens/IResourcesScreen.h"
 
+namespace VELKO
+{
+class BaseUITimerText;
+}
+
 namespace VELKO::Screens
 {
 
@@ -26,6 +31,8 @@ private:
 
     void OnChangeLivesCount(int livesCount);
     void CheckLivesCount(int livesCount);
+    /// The cheer with a life left; without one, when the next comes, counting down and noticing it when it does.
+    void ShowLivesState();
     void HideButtons(bool animated, Action callback = nullptr);
     void ShowCurrentButton(bool animated);
 
@@ -45,6 +52,8 @@ private:
     Ref<Button> _goMenuButton;
     Ref<Text> _livesCountText;
     Ref<Text> _descriptionText;
+    Ref<Text> _cheerText;
+    Ref<BaseUITimerText> _nextLifeTimer;
     Sequence _screenSequence;
     Sequence _currentButtonSequence;
 };

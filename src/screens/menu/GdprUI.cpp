@@ -7,6 +7,7 @@
 #include "foundation/json/JsonExtensions.h"
 #include "foundation/ui/ButtonFeedback.h"
 #include "platform/Platform.h"
+#include "screens/settings/PrivacyPolicy.h"
 
 namespace VELKO::Screens
 {
@@ -113,8 +114,7 @@ void GdprUI::OnAcceptClick()
 
 void GdprUI::OnPrivacyClick()
 {
-    if (const std::string address = RemoteConfigValues::gdpr_privacy_policy(); !address.empty())
-        Platform::Links().OpenUrl(address);
+    PrivacyPolicy::Open();
 }
 
 } // namespace VELKO::Screens

@@ -21,6 +21,7 @@
 #include "levels/model/LocationStateModel.h"
 #include "modes/events/SpecialGameModeController.h"
 #include "platform/Platform.h"
+#include "screens/settings/PrivacyPolicy.h"
 #include "screens/settings/UILanguageSettings.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/social/FacebookController.h"
@@ -94,10 +95,12 @@ void UISettingsScreen::SendEmail(bool withPrefs)
     const std::string address = RemoteConfigValues::mail_support();
     if (address.empty())
         return;
-    const std::string body = withPrefs ? "\r\n\r\n\r\n\r\n\r\n" + StringTools::Base64Encode(LocationsStatesJson())
-                                       : "Hello! \r\n My question is: ";
+    // Written in the player's language, with the line breaks that mail wants; the question goes on after the space.
+    const std::string greeting = Replace(LocalizationManager::GetLocalization("ContactMailBody"), "\n", "\r\n") + " ";
+    const std::string body =
+        withPrefs ? "\r\n\r\n\r\n\r\n\r\n" + StringTools::Base64Encode(LocationsStatesJson()) : greeting;
     // The mail sender reports the sent mail itself.
-    MailSender::Send(address, "Tallowfern feedback", body);
+    MailSender::Send(address, LocalizationManager::GetLocalization("ContactMailSubject"), body);
 }
 
 void UISettingsScreen::BindScreen(Fields& fields)
@@ -111,6 +114,7 @@ void UISettingsScreen::BindScreen(Fields& fields)
     fields.Required("rateButton", _rateButton);
     fields.Required("loadMenuButton", _loadMenuButton);
     fields.Required("contactButton", _contactButton);
+    fields.Required("privacyButton", _privacyButton);
     fields.Required("fbButton", _fbButton);
     fields.Required("fbLoginText", _fbLoginText);
     fields.Required("fbLogoutText", _fbLogoutText);
@@ -125,6 +129,7 @@ void UISettingsScreen::Start()
 {
     IResourcesPopupScreen::Start();
     _contactButton->onClick.Add(this, &UISettingsScreen::OnContactUsClick);
+    _privacyButton->onClick.Add(this, &UISettingsScreen::OnPrivacyClick);
     _shareButton->onClick.Add(this, &UISettingsScreen::OnShareClick);
     _rateButton->onClick.Add(this, &UISettingsScreen::RateOnClick);
     _loadMenuButton->onClick.Add(this, &UISettingsScreen::OnMenuClick);
@@ -260,6 +265,12 @@ void UISettingsScreen::OnContactUsClick()
 {
     ButtonFeedback::Light(EScreenId::Settings, EButtonId::ContactUs);
     SendEmail(false);
+}
+
+void UISettingsScreen::OnPrivacyClick()
+{
+    ButtonFeedback::Light(EScreenId::Settings, EButtonId::Info);
+    PrivacyPolicy::Open();
 }
 
 void UISettingsScreen::OnShareClick()

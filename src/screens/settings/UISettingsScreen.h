@@ -44,6 +44,7 @@ private:
     void OnVibrationClick();
     void OnMenuClick();
     void OnContactUsClick();
+    void OnPrivacyClick();
     void OnShareClick();
     void RateOnClick();
     void OnLoginClick();
@@ -63,6 +64,7 @@ private:
     Ref<Button> _rateButton;
     Ref<Button> _loadMenuButton;
     Ref<Button> _contactButton;
+    Ref<Button> _privacyButton;
     Ref<Button> _fbButton;
     Ref<Text> _fbLoginText;
     Ref<Text> _fbLogoutText;

@@ -135,9 +135,10 @@ void ScreenSharingUI::OnBeforeShow()
     _aspectRatioFitter->SetAspectRatio(static_cast<float>(size.x) / static_cast<float>(size.y));
 
     _descriptionText->SetText(
-        CanReward() ? Format(LocalizationManager::GetLocalization(ELocalizationItem::SharingScreenWithCoinsDescription),
-                             RemoteConfigValues::coins_for_share_screen())
-                    : LocalizationManager::GetLocalization(ELocalizationItem::SharingScreenDescription));
+        CanReward()
+            ? Plurals::Fill(LocalizationManager::GetLocalization(ELocalizationItem::SharingScreenWithCoinsDescription),
+                            "0", RemoteConfigValues::coins_for_share_screen())
+            : LocalizationManager::GetLocalization(ELocalizationItem::SharingScreenDescription));
 
     SoundManager::PlaySound(ESound::popup_appear);
     GameEventsManager::LogActionHandler(EGameAction::Popup_Enable);

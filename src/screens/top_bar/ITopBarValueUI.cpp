@@ -34,6 +34,10 @@ void ITopBarValueUI::OnChangeValue(int value, bool update)
 {
     if (update)
         UpdateValueCount(value, 0);
+    // Without update, a gain is counted in by its caller once its coins or stars have flown here; nothing flies out
+    // of the bar, so a loss would never be shown.
+    else if (value < _currentValueCount)
+        ShowValue(value);
 }
 
 void ITopBarValueUI::UpdateValueCount(int value, float delay)

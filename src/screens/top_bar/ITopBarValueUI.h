@@ -15,7 +15,7 @@ public:
     virtual int PlayerValueCount() const = 0;
     /// Shows the player's value at once, in the look for this kind of location.
     virtual void Show(Levels::ELocationType locationType);
-    /// A listener for the player data's change events.
+    /// A listener for the player data's change events; without `update`, only a loss shows, and at once.
     void OnChangeValue(int value, bool update);
     void UpdateValueCount(float delay) { UpdateValueCount(PlayerValueCount(), delay); }
     void UpdateValueCount(int value, float delay);

@@ -20,7 +20,8 @@ public:
     /// Applies no percent-decoding.
     static NameValueCollection ParseQueryString(std::string_view text);
 
-    static inline bool EnableLogs = true;
+    /// Developer mode switches it on in a release build.
+    static inline bool EnableLogs = DiagnosticLogsAtStart;
     static inline Event<const NameValueCollection&> onReceiveDynamicLink;
 
 private:

@@ -12,7 +12,8 @@ public:
     /// Listens as soon as the dependency check has succeeded.
     static void Initialize();
 
-    static inline bool EnableLogs = true;
+    /// Developer mode switches it on in a release build.
+    static inline bool EnableLogs = DiagnosticLogsAtStart;
 
 private:
     static void OnServiceInitialized(bool isAvailable);

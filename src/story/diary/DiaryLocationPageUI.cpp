@@ -21,13 +21,14 @@ void DiaryLocationPageUI::Bind(Fields& fields)
     fields.Required("completePanel", _completePanel);
     fields.Required("completeText", _completeToTenText);
     fields.Required("completeButton", _completeToNextButton);
-    fields.ForEach("Card",
-                   [this](Fields& record)
-                   {
-                       ELevelState state{};
-                       record.Required("state", state);
-                       record.Required("path", _baseItems[state]);
-                   });
+    for (auto [tag, items] : {std::pair("Card", &_baseItems), std::pair("EventCard", &_eventItems)})
+        fields.ForEach(tag,
+                       [items](Fields& record)
+                       {
+                           ELevelState state{};
+                           record.Required("state", state);
+                           record.Required("path", (*items)[state]);
+                       });
 }
 
 void DiaryLocationPageUI::OnCreate()
@@ -75,8 +76,24 @@ ELevelState DiaryLocationPageUI::CardStateOf(const LevelItem* level) const
     return level->State == ELevelState::Current ? ELevelState::Opened : level->State;
 }
 
+namespace
+{
+/// The queue that a card goes back to; a page may have held another location's cards before.
+std::pair<bool, ELevelState> KindOf(const DiaryLocationLevelUI* card)
+{
+    return {dynamic_cast<const DiaryLocationParisLevelUI*>(card) != nullptr, card->State()};
+}
+} // namespace
+
+bool DiaryLocationPageUI::IsEventPage() const
+{
+    return IsSpecialLocation(_locationItem->LocationType());
+}
+
 void DiaryLocationPageUI::SetLocation()
 {
+    const bool isEvent = IsEventPage();
+    auto& templates = isEvent ? _eventItems : _baseItems;
     auto earlierCards = std::exchange(_levelDictionary, {});
     for (LevelItem* level : _locationItem->Levels())
     {
@@ -84,11 +101,11 @@ void DiaryLocationPageUI::SetLocation()
         Ref<DiaryLocationLevelUI> card = std::exchange(earlierCards[level], nullptr);
         if (card && card->State() != state)
         {
-            _createdLevelCards[card->State()].Return(card);
+            _createdLevelCards[KindOf(card)].Return(card);
             card = nullptr;
         }
         if (!card)
-            card = _createdLevelCards[state].Take(_baseItems[state], _rootLevelCards);
+            card = _createdLevelCards[{isEvent, state}].Take(templates[state], _rootLevelCards);
         if (!card)
             continue;
         _levelDictionary[level] = card;
@@ -98,7 +115,7 @@ void DiaryLocationPageUI::SetLocation()
     }
     for (const auto& [level, card] : earlierCards)
         if (card)
-            _createdLevelCards[card->State()].Return(card);
+            _createdLevelCards[KindOf(card)].Return(card);
 }
 
 GameObject* DiaryLocationPageUI::CurrentCard() const

@@ -8,7 +8,8 @@
 
 namespace VELKO::Story
 {
-/// One location: its level cards, or a preview while it is locked. A record <Card state path/> names each card.
+/// One location: its level cards, or a preview while it is locked. A record <Card state path/> names each card of a
+/// story location, and <EventCard state path/> each card of an event location.
 class DiaryLocationPageUI : public DiaryCardsPageUI
 {
 public:
@@ -29,14 +30,17 @@ private:
     void SetCards();
     void SetLocation();
     Levels::ELevelState CardStateOf(const Levels::LevelItem* level) const;
+    bool IsEventPage() const;
     void SetLocationInfoActive(bool active);
     void SetLocationComplete(bool on);
 
-    static inline std::map<Levels::ELevelState, IdleQueue<DiaryLocationLevelUI>> _createdLevelCards;
+    /// Idle cards by whether they belong to an event location, and by state.
+    static inline std::map<std::pair<bool, Levels::ELevelState>, IdleQueue<DiaryLocationLevelUI>> _createdLevelCards;
 
     Ref<DiaryLocationProgressPanelUI> _progressPanel;
     Ref<CanvasGroup> _levelsPanelCanvasGroup;
     std::map<Levels::ELevelState, Prefab<DiaryLocationLevelUI>> _baseItems;
+    std::map<Levels::ELevelState, Prefab<DiaryLocationLevelUI>> _eventItems;
     Ref<DiaryLocationPreviewPanelUI> _previewPanel;
     Ref<GameObject> _completePanel;
     Ref<Text> _completeToTenText;

@@ -85,7 +85,11 @@ void AskToGoOn(const Line& line, void (*next)(Action), const Action& callback)
 std::string WithParameters(std::string text, const NarrativeController::Parameters& parameters)
 {
     for (const auto& [name, value] : parameters)
+    {
+        if (const std::optional<std::int64_t> number = ParseLong(value))
+            text = Plurals::Choose(std::move(text), "[" + name + "]", *number, Localization::LanguageCode());
         text = Replace(std::move(text), "{[" + name + "]}", value);
+    }
     return text;
 }
 
@@ -743,7 +747,7 @@ void NarrativeController::ShowUserDoesntWantToUpgrades(AnswerCallback callback)
 void NarrativeController::ShowLuckyWheelInfo(AnswerCallback callback)
 {
     Ask({Type::DogDailyReward, Who::Mars,
-         Format(TextOf(Item::NarrativeDailyRewardDog), RemoteConfigValues::levels_for_daily_reward())},
+         Plurals::Fill(TextOf(Item::NarrativeDailyRewardDog), "0", RemoteConfigValues::levels_for_daily_reward())},
         callback, Item::Ok, Item::NONE);
 }
 
@@ -831,9 +835,13 @@ void NarrativeController::ShowFirstExtraWord(Action callback)
     Say({Type::Tutorial_ExtraWord, Who::None, TextOf(Item::Narrative_Tutorial_Extra_Words), 0, Right}, callback);
 }
 
-void NarrativeController::ShowHintLetterNext(Action callback)
+void NarrativeController::ShowHintLetterNext(Action callback, bool offersVideo)
 {
-    Say({Type::Tutorial_Hint_LetterNext, Who::None, TextOf(Item::Narrative_Tutorial_Hint_LetterNext)}, callback);
+    const std::string text = offersVideo
+                                 ? LocalizationManager::GetLocalization("Narrative_Tutorial_Hint_LetterNext_Video",
+                                                                        ELocalizationGroup::Narrative)
+                                 : TextOf(Item::Narrative_Tutorial_Hint_LetterNext);
+    Say({Type::Tutorial_Hint_LetterNext, Who::None, text}, callback);
 }
 
 void NarrativeController::ShowHintLetterSelect(Action callback)
@@ -873,7 +881,8 @@ void NarrativeController::ShowTutorialTutorialWeeklyPhraseFirstPhrase(Action cal
 
 void NarrativeController::ShowTutorialTutorialWordsComboForEasy(int seconds, Action callback)
 {
-    Say({Type::DogNotification, Who::Mars, Format(TextOf(Item::Narrative_Tutorial_Words_Combo_For_Easy), seconds)},
+    Say({Type::DogNotification, Who::Mars,
+         Plurals::Fill(TextOf(Item::Narrative_Tutorial_Words_Combo_For_Easy), "0", seconds)},
         callback);
 }
 

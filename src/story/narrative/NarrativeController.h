@@ -194,7 +194,8 @@ public:
     static void Show_Leaderboard_NotAvailable(Action callback = {});
     static void ShowFirstShuffle(Action callback = {});
     static void ShowFirstExtraWord(Action callback = {});
-    static void ShowHintLetterNext(Action callback = {});
+    /// With offersVideo, the line speaks of the video that the short of coins see on the button.
+    static void ShowHintLetterNext(Action callback = {}, bool offersVideo = false);
     static void ShowHintLetterSelect(Action callback = {});
     static void ShowHintWordRandom(Action callback = {});
     static void ShowHintWordSelect(Action callback = {});

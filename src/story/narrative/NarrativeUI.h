@@ -33,6 +33,8 @@ public:
     void Deactivate(bool sendEvent);
     /// The backdrop is up, also between two dialogues of a chain.
     bool IsUp() const { return _canvas && _canvas->IsEnabled(); }
+    /// What takes the taps that go past a page.
+    Button* Backdrop() const { return _fadeButton; }
 
     /// Loaded on first need; null for a type without a view of its own.
     NarrativeCharacterUIData* GetNarrative(ENarrativeType characterType);

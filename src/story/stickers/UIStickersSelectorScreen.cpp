@@ -61,6 +61,13 @@ void UIStickersSelectorScreen::Start()
     for (const auto& button : {_continueButton, _skipButton, _closeButton})
         button->onClick.Add(this, &UIStickersSelectorScreen::HideScreen);
     _table->onThrow.Add(this, [this](int index) { _table->Throw(index, false); });
+    AdsManager::onAdOpening.Add(this,
+                                [this](EAdsType)
+                                {
+                                    // Reported once the ad is on the screen: an accepted one may still fail to show.
+                                    if (std::exchange(_waitsForAd, false))
+                                        AnalyticsController::TrackStickersShowAds();
+                                });
 }
 
 void UIStickersSelectorScreen::Show(Action continueCallback)
@@ -158,15 +165,16 @@ void UIStickersSelectorScreen::OnPlayAdsClick()
     _table->SetButtonsInteractable(false);
     const auto watched =
         Guarded(this, [this, card = SelectedCard()](EAdsShownResult result) { OnAdsResult(card, result); });
+    _waitsForAd = true;
     if (rewarded)
         AdsManager::ShowRewardedVideo(RewardedPlacement, watched);
     else
         AdsManager::ShowInterstitial(InterstitialPlacement, watched);
-    AnalyticsController::TrackStickersShowAds();
 }
 
 void UIStickersSelectorScreen::OnAdsResult(UIStickerItem* card, EAdsShownResult result)
 {
+    _waitsForAd = false;
     _table->SetButtonsInteractable(true);
     if (result != EAdsShownResult::Shown)
         return Grow(_closeButton);

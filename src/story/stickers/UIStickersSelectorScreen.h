@@ -47,6 +47,8 @@ private:
 
     std::deque<EStickersType> _drawnCards;
     bool _adCompleted = false;
+    /// An ad was asked for and has neither come on the screen nor answered.
+    bool _waitsForAd = false;
     DateTime _showTime;
     TaskHandle _prompts;
     Action _continueCallback;

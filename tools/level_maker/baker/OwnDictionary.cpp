@@ -36,7 +36,7 @@ std::vector<std::u16string> OwnWords(const std::string& text)
 std::string AfterColon(const std::string& text)
 {
     std::u16string letters = ToUtf16(text);
-    if (letters.size() > 1 && ToUpper(letters[1]) != letters[1])
+    if (letters.size() > 1 && !(IsLetter(letters[1]) && ToLower(letters[1]) != letters[1]))
         letters[0] = ToLower(letters[0]);
     return ToUtf8(letters);
 }

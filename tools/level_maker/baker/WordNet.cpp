@@ -40,9 +40,42 @@ std::string FirstDefinition(std::string_view gloss)
     gloss = gloss.substr(0, gloss.find_first_of(";\""));
     std::string text(gloss.substr(0, gloss.find_last_not_of(" :") + 1));
     std::ranges::replace(text, '`', '\'');
+    // The database is in ASCII, which drops the accents of the few foreign names that it quotes.
+    constexpr std::pair<std::string_view, std::string_view> Accented[] = {
+        {"Systeme International d'Unites", "Système International d'Unités"}};
+    for (const auto& [plain, accented] : Accented)
+    {
+        if (const std::size_t at = text.find(plain); at != std::string::npos)
+            text.replace(at, plain.size(), accented);
+    }
     if (std::ranges::count(text, '(') > std::ranges::count(text, ')'))
         text += ')';
     return text;
+}
+
+/// Whether a definition explains a word by the word itself, or by one of its regular forms.
+bool UsesItsOwnWord(std::string_view text, const std::string& lemma, const std::string& word)
+{
+    constexpr std::string_view Endings[] = {"", "s", "es", "d", "ed", "ing", "er", "est", "ly"};
+    std::string current;
+    for (const char letter : std::string(text) + ' ')
+    {
+        if (std::isalpha(static_cast<unsigned char>(letter)))
+        {
+            current += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+            continue;
+        }
+        for (const std::string& base : {lemma, word})
+        {
+            for (std::string_view ending : Endings)
+            {
+                if (current == base + std::string(ending))
+                    return true;
+            }
+        }
+        current.clear();
+    }
+    return false;
 }
 } // namespace
 
@@ -122,11 +155,13 @@ void WordNet::Meaning::Consider(const PartOfSpeech& part, const std::string& lem
     const int uses = count == part.counts.end() ? 0 : count->second;
     const int candidateWeight = lemma == word ? OwnMeaningWeight * (uses + 1) : uses;
     const std::optional<std::string> definition = part.Definition(lemma);
-    if (!definition || candidateWeight <= weight)
+    // A sense that explains the word by itself tells a player nothing: our own description must do.
+    if (!definition || candidateWeight <= weight || UsesItsOwnWord(*definition, lemma, word))
         return;
 
     weight = candidateWeight;
-    text = (lemma == word ? "" : "A form of “" + lemma + "”: ") + *definition + ".";
+    // A definition may end on an abbreviation, such as "etc.".
+    text = (lemma == word ? "" : "A form of “" + lemma + "”: ") + *definition + (definition->ends_with('.') ? "" : ".");
     text->front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text->front())));
 }
 
