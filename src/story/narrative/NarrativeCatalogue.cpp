@@ -685,6 +685,12 @@ void NarrativeController::Show_Special_Zoo_Activation(AnswerCallback callback)
               Show_Special_Zoo_ActivationQuestion, callback);
 }
 
+void NarrativeController::Show_Special_Zoo_Again(AnswerCallback callback)
+{
+    SayBefore({Type::L2_Josephine_0_3_1, Who::Josephine, TextOf(Item::Narrative_Special_Zoo_Again), 2},
+              Show_Special_Zoo_ActivationQuestion, callback);
+}
+
 void NarrativeController::Show_Special_Zoo_ActivationQuestion(AnswerCallback callback)
 {
     Ask({Type::L2_Josephine_0_3_2, Who::Josephine, TextOf(Item::Narrative_Special_Zoo_ActivationQuestion), 2},
