@@ -1,5 +1,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "foundation/state/GameStateController.h"
+#include "modes/events/SpecialZooModeController.h"
 #include "story/narrative/LocationsNarrativesManager.h"
 #include "story/narrative/NarrativeController.h"
 #include "support/Journey.h"
@@ -185,5 +186,31 @@ TEST_F(Dialogues, EveryRepairsDialogueHasItsTextsAndEnds)
             EXPECT_TRUE(game.Stats().missing.empty());
         });
 }
+/// The episodes of the zoo that have been started, and what Josephine says when one more starts.
+class ZooInvitation : public Dialogues, public testing::WithParamInterface<std::pair<const char*, const char*>>
+{
+};
+
+// Each episode of the zoo follows a storm, but only the first is news.
+TEST_P(ZooInvitation, TellsOfTheStormAsNewsOnlyOnce)
+{
+    home.SetPref("_special_zoo_used_events", GetParam().first);
+    Play(
+        [](Driver& game)
+        {
+            Modes::SpecialZooModeController::Instance();
+            ASSERT_TRUE(Modes::SpecialZooModeController::ShowNarrativeForStart(false, true, true));
+            game.Wait(0.4f);
+            game.Tap("Backdrop");
+            game.Wait(1);
+            EXPECT_EQ(game.TextOf("Message"),
+                      App::LocalizationManager::GetLocalization(GetParam().second, App::ELocalizationGroup::Narrative));
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(, ZooInvitation,
+                         testing::Values(std::pair{"[1]", "Narrative_Special_Zoo_Activation"},
+                                         std::pair{"[1,2]", "Narrative_Special_Zoo_Again"}),
+                         [](const auto& info) { return std::string(info.index == 0 ? "First" : "Later"); });
 } // namespace
 } // namespace VELKO::Story

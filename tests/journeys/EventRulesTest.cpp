@@ -471,5 +471,51 @@ TEST_F(EventRules, TheScoreTableShowsARowOnlyWhenItIsNeeded)
             EXPECT_EQ(std::ranges::find_if(words, isShown)->size(), words.front().size());
         });
 }
+/// An event, and the seed of one play.
+class FirstEventLevel : public EventRules, public testing::WithParamInterface<std::tuple<Levels::ELocationType, int>>
+{
+};
+
+// The first level of an event teaches its rule: a player who spells its words in any order wins it. It is played
+// where the first level of Paris is, which every rule can take.
+TEST_P(FirstEventLevel, IsWonInAnyOrderOfItsWords)
+{
+    // Against the clock a player needs this long to find a word.
+    constexpr float SecondsPerWord = 10;
+    options.seed = std::get<1>(GetParam());
+    Run(
+        [](Driver& game)
+        {
+            const Levels::ELocationType event = std::get<0>(GetParam());
+            game.Until("Menu/Play");
+            const LevelItem& first = *App::ApplicationController::GetLevelManager(event)->GetLevelItem(ToInt(event), 1);
+            ASSERT_EQ(first.LevelIndex, 1);
+            Enter(game, first.TableStyle, first.Params,
+                  [&](LevelItem& level)
+                  {
+                      level.Letters = first.Letters;
+                      level.Words = first.Words;
+                      level.ExtraWords = first.ExtraWords;
+                      level.SplashWords = first.SplashWords;
+                      level.TrashWords = first.TrashWords;
+                      level.Seed = first.Seed;
+                  });
+            while (Level().IsGame())
+            {
+                if (first.TableStyle == ELevelType::SpecialTimer)
+                    game.Wait(SecondsPerWord);
+                Spell(game, RulePlay::AnyWord(game));
+            }
+            ExpectEnd(game, true);
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, FirstEventLevel,
+                         testing::Combine(testing::Values(Levels::ELocationType::Special_Paris,
+                                                          Levels::ELocationType::Special_Zoo,
+                                                          Levels::ELocationType::Special_Clinic),
+                                          testing::Range(1, 11)),
+                         [](const auto& info)
+                         { return fmt::format("{}_{}", EnumName(std::get<0>(info.param)), std::get<1>(info.param)); });
 } // namespace
 } // namespace VELKO

@@ -644,5 +644,34 @@ TEST_F(Garden, AYesToAutoUpgradesEndsTheLocationWithoutTheSwipe)
                 [] { return LevelPlay::CurrentLevel() && LevelPlay::CurrentLevel()->LevelIndexString() == "3_1"; }));
         });
 }
+// The tulips' line speaks of Josephine, who comes through the new gate: bought first, they wait for her.
+TEST_F(Garden, ALineThatBuildsOnAnotherPurchaseWaitsForIt)
+{
+    Run(
+        [](Driver& game)
+        {
+            LocationItem* garden = SkipTo(game, LastLevel);
+            garden->SetShownDontUseStarsForLocation(true);
+            StartLevel(game);
+            Answer(game, "No");
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            Swipe(game, 0.4f, 0.15f);
+            ReadDialogue(game);
+
+            const auto buy = [&game](EUpgradeItem item)
+            {
+                SetStars(Upgrades().GetPriceForNextItem(item));
+                game.TapWhenReady("Renovate");
+                game.TapWhenReady(BuyButton(item));
+                game.UntilGone("Upgrades/Close");
+                game.StepUntil(InDialogue, 5);
+                return Answer(game, "Yes");
+            };
+            for (int tier = 1; tier <= 3; ++tier)
+                EXPECT_EQ(buy(EUpgradeItem::Fourth), Speakers{}) << tier;
+            EXPECT_EQ(buy(EUpgradeItem::Environment), Speakers{"Anna"});
+            EXPECT_EQ(buy(EUpgradeItem::Environment), (Speakers{"Josephine", "Anna", "Josephine", "Anna"}));
+        });
+}
 } // namespace
 } // namespace VELKO

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace VELKO::LevelMaker
@@ -30,24 +31,42 @@ int Gold(const Puzzle& puzzle)
     return std::max(LeastGold, static_cast<int>(puzzle.letters.size()) + 1);
 }
 
-/// Turns, bumblebees to collect, bumblebees at once. Each turn aimed at a bumblebee collects one at least.
-std::vector<std::string> ItemsParams(int words)
+/// The first level of an event teaches its rule, so a player wins it whatever order the words come in; most players
+/// win the others too.
+constexpr double ShareOfOrdersWon = 0.9;
+
+/// Turns, bumblebees to collect, bumblebees at once. Each turn aimed at a bumblebee collects one at least, but the
+/// letters that bumblebees open finish words too, which leaves fewer turns: so they ask for fewer than the turns.
+std::vector<std::string> ItemsParams(int words, bool isFirst)
 {
     constexpr int AtOnce = 3;
-    return {std::to_string(words - 1), std::to_string(words / 2 + 1), std::to_string(AtOnce)};
+    return {std::to_string(words - 1), std::to_string(words / 2 - (isFirst ? 1 : 0)), std::to_string(AtOnce)};
 }
 
-/// Turns and points: between what the shortest and the longest words would earn in those turns.
-std::vector<std::string> ScoreParams(const std::vector<std::u16string>& sortedWords)
+/// Turns and points: what the words spelled in those turns earn, in all orders of the words for the first level and in
+/// most of them for the others.
+std::vector<std::string> ScoreParams(const std::vector<std::u16string>& words, bool isFirst)
 {
     constexpr int PointsPerLetter = 5;
     constexpr int SpareWords = 2;
-    const auto addPoints = [](int sum, const std::u16string& word)
-    { return sum + PointsPerLetter * (static_cast<int>(word.size()) + 1); };
-    const int turns = static_cast<int>(sortedWords.size()) - SpareWords;
-    const int least = std::accumulate(sortedWords.begin(), sortedWords.begin() + turns, 0, addPoints);
-    const int most = std::accumulate(sortedWords.end() - turns, sortedWords.end(), 0, addPoints);
-    return {std::to_string(turns), std::to_string((least + most) / 2 / PointsPerLetter * PointsPerLetter)};
+    const int count = static_cast<int>(words.size());
+    const int turns = count - SpareWords;
+
+    // Each order of the words spells one set of `turns` of them first, and every set comes first equally often.
+    std::vector<int> sums;
+    std::vector<bool> isSpelled(count, false);
+    std::fill(isSpelled.begin(), isSpelled.begin() + turns, true);
+    do
+    {
+        int sum = 0;
+        for (int i = 0; i < count; ++i)
+            sum += isSpelled[i] ? PointsPerLetter * (static_cast<int>(words[i].size()) + 1) : 0;
+        sums.push_back(sum);
+    } while (std::prev_permutation(isSpelled.begin(), isSpelled.end()));
+    std::ranges::sort(sums, std::greater{});
+    const double share = isFirst ? 1.0 : ShareOfOrdersWon;
+    const auto reached = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sums.size())));
+    return {std::to_string(turns), std::to_string(sums[std::clamp<std::size_t>(reached, 1, sums.size()) - 1])};
 }
 
 /// Good foods, bad foods, animal. Each food gets a word of its own, and some words stay free of both.
@@ -66,8 +85,8 @@ std::vector<std::string> Params(const Puzzle& puzzle, int levelIndex)
     const int words = static_cast<int>(puzzle.words.size());
     switch (puzzle.style)
     {
-    case ELevelType::SpecialItems: return ItemsParams(words);
-    case ELevelType::SpecialScore: return ScoreParams(puzzle.words);
+    case ELevelType::SpecialItems: return ItemsParams(words, levelIndex == 1);
+    case ELevelType::SpecialScore: return ScoreParams(puzzle.words, levelIndex == 1);
     case ELevelType::SpecialFood: return FoodParams(words, levelIndex);
     case ELevelType::SpecialTimer: return {std::to_string(SecondsToLook + SecondsPerWord * words)};
     default: return {};

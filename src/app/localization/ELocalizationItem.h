@@ -66,5 +66,5 @@ VELKO_ENUM(ELocalizationItem, int, NONE, Continue, StartButtonTitle, SettingsScr
            Leaderboard_Score, Leaderboard_Position, Narrative_Leaderboard_Activate, Narrative_Leaderboard_FirstScores,
            Narrative_Leaderboard_UpgradesInfo, Narrative_Leaderboard_NotAvailable, AchievementsTitle, DailyTasksTitle,
            ExtraTitle, DiaryClothesHelloDescription, DiaryComicsEpisode, BonusChestUA, BonusCoinsDescription,
-           LostProgressMessage, GdprMessage, EndGame_Review, EndGame_FreeGame);
+           LostProgressMessage, GdprMessage, EndGame_Review, EndGame_FreeGame, Narrative_Special_Zoo_Again);
 } // namespace VELKO::App

@@ -108,8 +108,11 @@ bool SpecialZooModeController::ShowNarrativeForStart(bool checkLives, bool first
     if ((!force && (!IsActive() || IsComplete())) || (checkLives && !SpecialModeLivesController::HasLives()))
         return false;
 
-    const auto show = firstDialog ? NarrativeController::Show_Special_Zoo_Activation
-                                  : NarrativeController::Show_Special_Zoo_ActivationQuestion;
+    // The storm is news only once: a later episode's invitation says that it has come again.
+    const auto show = !firstDialog ? NarrativeController::Show_Special_Zoo_ActivationQuestion
+                      : HasInstance() && Instance()->_usedEventParams.size() > 1
+                          ? NarrativeController::Show_Special_Zoo_Again
+                          : NarrativeController::Show_Special_Zoo_Activation;
     show(
         [](ENarrativeAnswer answer)
         {

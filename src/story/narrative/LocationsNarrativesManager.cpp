@@ -18,6 +18,10 @@ struct UpgradeDialogue
     Item item;
     State state;
     void (*show)(Action);
+    /// A purchase that the line builds on, as the player may buy a location's objects in any order. Until it is made
+    /// the line waits, and then follows that purchase's own line.
+    Item afterItem = Item::None;
+    State afterState = State::None;
 };
 
 /// No purchase leads to Empty: that entry is the location's opening.
@@ -31,7 +35,7 @@ constexpr UpgradeDialogue UpgradeDialogues[] = {
     {2, Item::Environment, State::Second, Say::Shown_L2_Josephine_0_3_1},
     {2, Item::First, State::Fourth, Say::Shown_L2_Anna_1_4_1},
     {2, Item::Second, State::Second, Say::ShownL2Anna3},
-    {2, Item::Fourth, State::Third, Say::ShownL2Anna4},
+    {2, Item::Fourth, State::Third, Say::ShownL2Anna4, Item::Environment, State::Second},
     {3, Item::Environment, State::Empty, Say::ShownL3Tom0},
     {3, Item::Environment, State::Second, Say::Shown_L3_Anna_0_2_1},
     {3, Item::First, State::Third, Say::Shown_L3_Anna_3_3_1},
@@ -68,10 +72,10 @@ constexpr UpgradeDialogue UpgradeDialogues[] = {
     {8, Item::Environment, State::Empty, Say::ShownL8Anna0},
     {8, Item::First, State::Second, Say::ShownL8Anna1},
     {8, Item::First, State::Third, Say::ShownL8Anna2},
-    {8, Item::First, State::Fourth, Say::ShownL8AJim2},
+    {8, Item::First, State::Fourth, Say::ShownL8AJim2, Item::Third, State::Third},
     {8, Item::Third, State::First, Say::ShownL8Andres1},
     {8, Item::Third, State::Third, Say::ShownL8Andres3},
-    {8, Item::Fourth, State::Second, Say::ShownL8Andres2},
+    {8, Item::Fourth, State::Second, Say::ShownL8Andres2, Item::Third, State::First},
     {9, Item::Environment, State::Empty, Say::ShownL9Jim0},
     {9, Item::First, State::First, Say::ShowL9Anna2},
     {9, Item::First, State::Fourth, Say::ShowL9Jim4},
@@ -80,9 +84,9 @@ constexpr UpgradeDialogue UpgradeDialogues[] = {
     {9, Item::Fourth, State::Third, Say::ShowL9Anna3},
     {10, Item::Environment, State::Empty, Say::ShownL10Anna0},
     {10, Item::First, State::Second, Say::ShowL10Anna1},
-    {10, Item::Third, State::Third, Say::ShowL10Gilroy2},
-    {10, Item::Fourth, State::Third, Say::ShowL10Sofia1},
-    {10, Item::Fourth, State::Fourth, Say::ShowL10Anna3},
+    {10, Item::Third, State::Third, Say::ShowL10Gilroy2, Item::First, State::Second},
+    {10, Item::Fourth, State::Third, Say::ShowL10Sofia1, Item::First, State::Second},
+    {10, Item::Fourth, State::Fourth, Say::ShowL10Anna3, Item::First, State::Second},
     {1001, Item::Environment, State::Empty, Say::ShowL1001Chef0},
     {1001, Item::First, State::First, Say::ShowL1001Chef12},
     {1001, Item::Second, State::First, Say::ShowL1001Chef21},
@@ -98,21 +102,61 @@ constexpr UpgradeDialogue UpgradeDialogues[] = {
 constexpr int MeetTomLevel = 38;
 } // namespace
 
+std::vector<LocationsNarrativesManager::Line>
+LocationsNarrativesManager::GetUpgradeLines(int locationIndex, Item itemId,
+                                            const Levels::LocationUpgradesItems& upgrades)
+{
+    const auto isBought = [&](Item item, State state) { return upgrades.GetStateForItem(item) >= state; };
+    const State state = upgrades.GetStateForItem(itemId);
+    std::vector<Line> lines;
+    for (const UpgradeDialogue& entry : UpgradeDialogues)
+    {
+        if (entry.location != locationIndex)
+            continue;
+        const bool isOwn = entry.item == itemId && entry.state == state;
+        const bool isWaiting = entry.afterItem == itemId && entry.afterState == state && entry.item != itemId &&
+                               isBought(entry.item, entry.state);
+        if ((isOwn && (entry.afterItem == Item::None || isBought(entry.afterItem, entry.afterState))) || isWaiting)
+            lines.push_back(entry.show);
+    }
+    // The purchase's own line comes first, then those that waited for it.
+    std::ranges::stable_partition(lines, [&](Line line)
+                                  { return line == GetUpgradeNarrativeLine(locationIndex, itemId, state); });
+    return lines;
+}
+
 LocationsNarrativesManager::Dialogue
 LocationsNarrativesManager::GetUpgradeNarrative(int locationIndex, Item itemId,
                                                 const Levels::LocationUpgradesItems* locationUpgrades)
 {
-    return locationUpgrades ? GetUpgradeNarrative(locationIndex, itemId, locationUpgrades->GetStateForItem(itemId))
-                            : nullptr;
+    if (!locationUpgrades)
+        return nullptr;
+    const std::vector<Line> lines = GetUpgradeLines(locationIndex, itemId, *locationUpgrades);
+    if (lines.empty())
+        return nullptr;
+    return [lines](Action callback)
+    {
+        Action next = std::move(callback);
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+            next = [show = *line, next] { show(next); };
+        next();
+    };
 }
 
-LocationsNarrativesManager::Dialogue LocationsNarrativesManager::GetUpgradeNarrative(int locationIndex, Item itemId,
+LocationsNarrativesManager::Line LocationsNarrativesManager::GetUpgradeNarrativeLine(int locationIndex, Item itemId,
                                                                                      State upgradeState)
 {
     for (const UpgradeDialogue& entry : UpgradeDialogues)
         if (entry.location == locationIndex && entry.item == itemId && entry.state == upgradeState)
             return entry.show;
     return nullptr;
+}
+
+LocationsNarrativesManager::Dialogue LocationsNarrativesManager::GetUpgradeNarrative(int locationIndex, Item itemId,
+                                                                                     State upgradeState)
+{
+    const Line line = GetUpgradeNarrativeLine(locationIndex, itemId, upgradeState);
+    return line ? Dialogue(line) : nullptr;
 }
 
 Action LocationsNarrativesManager::GetStartLocationNarrative(const Levels::LevelItem* levelItem, Action callback)

@@ -18,9 +18,17 @@ public:
     /// Plays a dialogue and calls back after it.
     using Dialogue = std::function<void(Action)>;
 
-    /// For the state that the item is in now.
+    using Line = void (*)(Action);
+
+    /// For the state that the item is in now: its own line, unless that builds on a purchase not made yet, and then
+    /// the lines that waited for this purchase.
     static Dialogue GetUpgradeNarrative(int locationIndex, Levels::EUpgradeItem itemId,
                                         const Levels::LocationUpgradesItems* locationUpgrades);
+    static std::vector<Line> GetUpgradeLines(int locationIndex, Levels::EUpgradeItem itemId,
+                                             const Levels::LocationUpgradesItems& upgrades);
+    /// The line of that purchase, whatever it builds on.
+    static Line GetUpgradeNarrativeLine(int locationIndex, Levels::EUpgradeItem itemId,
+                                        Levels::EUpgradeState upgradeState);
     static Dialogue GetUpgradeNarrative(int locationIndex, Levels::EUpgradeItem itemId,
                                         Levels::EUpgradeState upgradeState);
     static Action GetStartLocationNarrative(const Levels::LevelItem* levelItem, Action callback = {});

@@ -685,6 +685,12 @@ void NarrativeController::Show_Special_Zoo_Activation(AnswerCallback callback)
               Show_Special_Zoo_ActivationQuestion, callback);
 }
 
+void NarrativeController::Show_Special_Zoo_Again(AnswerCallback callback)
+{
+    SayBefore({Type::L2_Josephine_0_3_1, Who::Josephine, TextOf(Item::Narrative_Special_Zoo_Again), 2},
+              Show_Special_Zoo_ActivationQuestion, callback);
+}
+
 void NarrativeController::Show_Special_Zoo_ActivationQuestion(AnswerCallback callback)
 {
     Ask({Type::L2_Josephine_0_3_2, Who::Josephine, TextOf(Item::Narrative_Special_Zoo_ActivationQuestion), 2},
@@ -836,6 +842,11 @@ void NarrativeController::ShowHintLetterNext(Action callback, bool offersVideo)
                                                                         ELocalizationGroup::Narrative)
                                  : TextOf(Item::Narrative_Tutorial_Hint_LetterNext);
     Say({Type::Tutorial_Hint_LetterNext, Who::None, text}, callback);
+    // The tip's picture is the button's face: the bulb, or the video that earns its coins.
+    const Ref<NarrativeUI> layer = Layer();
+    NarrativeCharacterUIData* tip = layer ? layer->GetNarrative(Type::Tutorial_Hint_LetterNext) : nullptr;
+    if (Image* icon = tip ? PartOf<Image>(tip->Owner()->Find("Bubble/Plate/Icon")) : nullptr)
+        icon->SetSprite(offersVideo ? "icons/video" : "icons/letter_next");
 }
 
 void NarrativeController::ShowHintLetterSelect(Action callback)

@@ -163,6 +163,8 @@ public:
     static void Show_Special_Zoo_Complete(Action callback = {});
     static void Show_SpecialFood_Tutorial(Action callback = {});
     static void Show_Special_Zoo_Activation(AnswerCallback callback = {});
+    /// For an episode after the first.
+    static void Show_Special_Zoo_Again(AnswerCallback callback = {});
     static void Show_Special_Zoo_ActivationQuestion(AnswerCallback callback = {});
     static void Show_Special_Clinic_End(Action callback = {});
     static void Show_Special_Clinic_Complete(Action callback = {});
