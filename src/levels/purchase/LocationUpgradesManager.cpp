@@ -199,8 +199,8 @@ void LocationUpgradesManager::PayOwedLine()
 
     if (!GameStateController::Instance()->InNarrative)
     {
-        if (const auto narrative =
-                Story::LocationsNarrativesManager::GetUpgradeNarrative(owed->location, owed->item, owed->tier))
+        if (const auto narrative = Story::LocationsNarrativesManager::GetUpgradeNarrative(
+                owed->location, owed->item, owed->tier, location->UpgradesItem()))
             return narrative(Guarded(this, [location] { OnAfterNarrative(location); }));
         if (location->LocationType() == ELocationType::Simple &&
             Modes::SpecialZooModeController::ShowNarrativeForActivate(true, false))
