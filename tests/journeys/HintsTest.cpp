@@ -428,10 +428,10 @@ TEST_F(Hints, TheRunCounterIsExplainedAsItOpensWithTheSecondsItWillGive)
 
 TEST_F(Hints, TheFirstHintTipSpeaksOfTheButtonAsItIsOnScreen)
 {
-    const std::vector<std::tuple<int, std::string, std::string>> cases{{0, "Short of coins?", "+30"},
-                                                                       {500, "Need a nudge?", "30"}};
+    const std::vector<std::tuple<int, std::string, std::string, std::string>> cases{
+        {0, "Short of coins?", "+30", "icons/video"}, {500, "Need a nudge?", "30", "icons/letter_next"}};
     home.SetPref("_gdpr_accept", 1);
-    for (const auto& [coins, opening, price] : cases)
+    for (const auto& [coins, opening, price, icon] : cases)
         Run(
             [&](Driver& game)
             {
@@ -453,6 +453,7 @@ TEST_F(Hints, TheFirstHintTipSpeaksOfTheButtonAsItIsOnScreen)
                 };
                 EXPECT_TRUE(game.StepUntil(opens, 8)) << coins << " coins";
                 EXPECT_EQ(game.TextOf("NextLetter/Price"), price);
+                EXPECT_EQ(PartOf<Image>(Sight::Matches("Tip/Bubble/Plate/Icon").front())->GetSprite().Name(), icon);
             });
 }
 

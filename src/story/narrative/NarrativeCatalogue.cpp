@@ -842,6 +842,11 @@ void NarrativeController::ShowHintLetterNext(Action callback, bool offersVideo)
                                                                         ELocalizationGroup::Narrative)
                                  : TextOf(Item::Narrative_Tutorial_Hint_LetterNext);
     Say({Type::Tutorial_Hint_LetterNext, Who::None, text}, callback);
+    // The tip's picture is the button's face: the bulb, or the video that earns its coins.
+    const Ref<NarrativeUI> layer = Layer();
+    NarrativeCharacterUIData* tip = layer ? layer->GetNarrative(Type::Tutorial_Hint_LetterNext) : nullptr;
+    if (Image* icon = tip ? PartOf<Image>(tip->Owner()->Find("Bubble/Plate/Icon")) : nullptr)
+        icon->SetSprite(offersVideo ? "icons/video" : "icons/letter_next");
 }
 
 void NarrativeController::ShowHintLetterSelect(Action callback)
