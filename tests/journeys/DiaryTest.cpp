@@ -155,7 +155,7 @@ TEST_F(Diary, OnlyTheCurrentCardStartsItsLevel)
         });
 }
 
-TEST_F(Diary, AnEventsCardsOnlyExplainThatItsLevelsArePlayedFromTheEvent)
+TEST_F(Diary, AnEventsOpenCardsExplainThatItsLevelsArePlayedFromTheEventAndItsLockedOnesWhatTheyWaitFor)
 {
     Run(
         [](Driver& game)
@@ -166,13 +166,19 @@ TEST_F(Diary, AnEventsCardsOnlyExplainThatItsLevelsArePlayedFromTheEvent)
             Open(game);
             Turn(game, "Tabs/Clothes");
             Turn(game, "Next");
-            for (const char* card : {"LevelCard_1001_1", "LevelCard_1001_2", "LevelCard_1001_3"})
+            // The open levels are played from the event; a locked one has the Chef tell what it waits for.
+            const std::pair<const char*, const char*> cards[] = {
+                {"LevelCard_1001_1", "Narrative/Narrative_GameInDevelopment_SpecialLevels"},
+                {"LevelCard_1001_2", "Narrative/Narrative_GameInDevelopment_SpecialLevels"},
+                {"LevelCard_1001_3", "Narrative/Narrative_SpecialLevel_LockedLevel"},
+            };
+            for (const auto& [card, line] : cards)
             {
-                EXPECT_FALSE(game.Sees(std::string(card) + "/Score")) << card;
                 game.TapWhenReady(card);
-                EXPECT_EQ(Listen(game), Localization::Get("Narrative/Narrative_GameInDevelopment_SpecialLevels"))
-                    << card;
+                EXPECT_EQ(Listen(game), Localization::Get(line)) << card;
             }
+            for (const char* card : {"LevelCard_1001_1", "LevelCard_1001_2"})
+                EXPECT_FALSE(game.Sees(std::string(card) + "/Score")) << card;
             EXPECT_EQ(LevelPlay::CurrentLevel(), nullptr);
         });
 }

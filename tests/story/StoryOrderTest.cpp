@@ -100,7 +100,8 @@ TEST_P(StoryOrder, EveryPurchaseOrderSaysEachLineOnceAndAfterWhatItBuildsOn)
                 upgrades.SetUpgradeState(items[other], static_cast<EUpgradeState>(next[other]));
 
             unsigned nowSaid = said;
-            for (const Line line : LocationsNarrativesManager::GetUpgradeLines(location, items[object], upgrades))
+            for (const Line line : LocationsNarrativesManager::GetUpgradeLines(
+                     location, items[object], static_cast<EUpgradeState>(next[object]), upgrades))
             {
                 EXPECT_EQ(nowSaid & bit(line), 0u) << "a line said twice in location " << location;
                 for (const Presumption& presumption : Presumptions)

@@ -200,8 +200,8 @@ void LocationUpgradesManager::PayOwedLine()
     if (!GameStateController::Instance()->InNarrative)
     {
         // Read against what is bought now, so that a line building on a purchase not yet made keeps waiting for it.
-        if (const auto narrative = Story::LocationsNarrativesManager::GetUpgradeNarrative(owed->location, owed->item,
-                                                                                          location->UpgradesItem()))
+        if (const auto narrative = Story::LocationsNarrativesManager::GetUpgradeNarrative(
+                owed->location, owed->item, owed->tier, location->UpgradesItem()))
             return narrative(Guarded(this, [location] { OnAfterNarrative(location); }));
         if (location->LocationType() == ELocationType::Simple &&
             Modes::SpecialZooModeController::ShowNarrativeForActivate(true, false))

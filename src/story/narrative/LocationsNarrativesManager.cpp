@@ -103,11 +103,10 @@ constexpr int MeetTomLevel = 38;
 } // namespace
 
 std::vector<LocationsNarrativesManager::Line>
-LocationsNarrativesManager::GetUpgradeLines(int locationIndex, Item itemId,
+LocationsNarrativesManager::GetUpgradeLines(int locationIndex, Item itemId, State state,
                                             const Levels::LocationUpgradesItems& upgrades)
 {
-    const auto isBought = [&](Item item, State state) { return upgrades.GetStateForItem(item) >= state; };
-    const State state = upgrades.GetStateForItem(itemId);
+    const auto isBought = [&](Item item, State tier) { return upgrades.GetStateForItem(item) >= tier; };
     std::vector<Line> lines;
     for (const UpgradeDialogue& entry : UpgradeDialogues)
     {
@@ -129,9 +128,18 @@ LocationsNarrativesManager::Dialogue
 LocationsNarrativesManager::GetUpgradeNarrative(int locationIndex, Item itemId,
                                                 const Levels::LocationUpgradesItems* locationUpgrades)
 {
+    return locationUpgrades
+               ? GetUpgradeNarrative(locationIndex, itemId, locationUpgrades->GetStateForItem(itemId), locationUpgrades)
+               : nullptr;
+}
+
+LocationsNarrativesManager::Dialogue
+LocationsNarrativesManager::GetUpgradeNarrative(int locationIndex, Item itemId, State upgradeState,
+                                                const Levels::LocationUpgradesItems* locationUpgrades)
+{
     if (!locationUpgrades)
-        return nullptr;
-    const std::vector<Line> lines = GetUpgradeLines(locationIndex, itemId, *locationUpgrades);
+        return GetUpgradeNarrative(locationIndex, itemId, upgradeState);
+    const std::vector<Line> lines = GetUpgradeLines(locationIndex, itemId, upgradeState, *locationUpgrades);
     if (lines.empty())
         return nullptr;
     return [lines](Action callback)

@@ -24,7 +24,12 @@ public:
     /// the lines that waited for this purchase.
     static Dialogue GetUpgradeNarrative(int locationIndex, Levels::EUpgradeItem itemId,
                                         const Levels::LocationUpgradesItems* locationUpgrades);
+    /// For the purchase of that tier, with the location's objects in these states.
+    static Dialogue GetUpgradeNarrative(int locationIndex, Levels::EUpgradeItem itemId,
+                                        Levels::EUpgradeState upgradeState,
+                                        const Levels::LocationUpgradesItems* locationUpgrades);
     static std::vector<Line> GetUpgradeLines(int locationIndex, Levels::EUpgradeItem itemId,
+                                             Levels::EUpgradeState upgradeState,
                                              const Levels::LocationUpgradesItems& upgrades);
     /// The line of that purchase, whatever it builds on.
     static Line GetUpgradeNarrativeLine(int locationIndex, Levels::EUpgradeItem itemId,
