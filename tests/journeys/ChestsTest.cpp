@@ -120,14 +120,7 @@ protected:
         ReachMenu(game);
         ApplicationController::SimpleLevelsManager()->OpenLevels(1, 5, true, true);
         EnterLevel(game);
-        for (const std::u16string& word : LevelPlay::UnsolvedWords())
-            LevelPlay::Spell(game, word);
-        for (int taps = 0; taps < 5 && game.StepUntil([&] { return game.CanTap("Continue"); }, 20); ++taps)
-        {
-            game.Wait(1);
-            game.Tap("Continue");
-            game.Wait(1);
-        }
+        SpellAllAndContinue(game);
         game.Until("LuckyWheel/Spin");
     }
 
@@ -482,14 +475,7 @@ TEST_F(Chests, TheWheelComesWhenDueAndPaysTheSlotUnderThePointer)
             story.OpenLevels(1, 5, true, true);
             EnterLevel(game);
             EXPECT_FALSE(game.Sees("LuckyWheel/Spin")) << "no level counted yet";
-            for (const std::u16string& word : LevelPlay::UnsolvedWords())
-                LevelPlay::Spell(game, word);
-            for (int taps = 0; taps < 5 && game.StepUntil([&] { return game.CanTap("Continue"); }, 20); ++taps)
-            {
-                game.Wait(1);
-                game.Tap("Continue");
-                game.Wait(1);
-            }
+            SpellAllAndContinue(game);
 
             game.Until("LuckyWheel/Spin");
             const int before = Coins();
@@ -511,14 +497,7 @@ TEST_F(Chests, LevelsWonTowardsTheWheelCountAcrossARestart)
     const auto win = [](Driver& game)
     {
         EnterLevel(game);
-        for (const std::u16string& word : LevelPlay::UnsolvedWords())
-            LevelPlay::Spell(game, word);
-        for (int taps = 0; taps < 5 && game.StepUntil([&] { return game.CanTap("Continue"); }, 20); ++taps)
-        {
-            game.Wait(1);
-            game.Tap("Continue");
-            game.Wait(1);
-        }
+        SpellAllAndContinue(game);
     };
     Run(
         [&](Driver& game)

@@ -372,14 +372,7 @@ void Wheel(Driver& game)
 {
     SkipTo(game, 1, 5);
     Autoplay::Enter(game);
-    for (const std::u16string& word : LevelPlay::UnsolvedWords())
-        LevelPlay::Spell(game, word);
-    for (int taps = 0; taps < 5 && game.StepUntil([&] { return game.CanTap("Continue"); }, 20); ++taps)
-    {
-        game.Wait(1);
-        game.Tap("Continue");
-        game.Wait(1);
-    }
+    Journey::SpellAllAndContinue(game);
     game.Until("LuckyWheel/Spin");
     game.Wait(1.5f);
     ExpectFits(game, "wheel");

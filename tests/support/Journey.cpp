@@ -2,6 +2,7 @@
 
 #include "app/tutorial/TutorialData.h"
 #include "driver/Command.h"
+#include "driver/LevelPlay.h"
 #include "engine/core/Clock.h"
 #include "engine/resources/Content.h"
 
@@ -33,6 +34,22 @@ void Journey::SkipTutorials(std::initializer_list<App::ETutorialStep> left)
     for (const App::ETutorialStep step : EnumValues<App::ETutorialStep>())
         if (std::ranges::find(left, step) == left.end())
             App::TutorialData::FinishTutorialStep(step);
+}
+
+void Journey::SpellAllAndContinue(Driver& game)
+{
+    // A level's end may bring a chest, the lucky wheel's strip or a dialogue, each with its own Continue.
+    constexpr int MostContinues = 5;
+    constexpr double ContinueSeconds = 20;
+    for (const std::u16string& word : LevelPlay::UnsolvedWords())
+        LevelPlay::Spell(game, word);
+    for (int taps = 0; taps < MostContinues && game.StepUntil([&] { return game.CanTap("Continue"); }, ContinueSeconds);
+         ++taps)
+    {
+        game.Wait(1);
+        game.Tap("Continue");
+        game.Wait(1);
+    }
 }
 
 void Journey::Do(Driver& game, std::string_view command)

@@ -22,6 +22,8 @@ class Journey : public testing::Test
 public:
     /// Inside `Run`: the player has seen every tutorial but those named.
     static void SkipTutorials(std::initializer_list<App::ETutorialStep> left = {});
+    /// Inside `Run`: spells every word left in the level, then taps Continue as long as the level's end offers it.
+    static void SpellAllAndContinue(Driver& game);
     /// Inside `Run`: a command as the driver's program takes it; one that fails throws a `DriverError`.
     static void Do(Driver& game, std::string_view command);
 
