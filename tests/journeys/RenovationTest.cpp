@@ -74,6 +74,18 @@ std::string BuyButton(EUpgradeItem item)
     return fmt::format("Upgrades/{}/Buy", item);
 }
 
+/// Buys the kitchen's cheapest upgrade and swipes down to the level while its work is still going on.
+void BuyTheCheapestAndGoDownToTheLevel(Driver& game)
+{
+    OpenKitchen(game);
+    const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
+    SetStars(Upgrades().GetPriceForNextItem(item));
+    game.TapWhenReady("Renovate");
+    game.TapWhenReady(BuyButton(item));
+    game.UntilGone("Upgrades/Close");
+    Swipe(game, 0.3f, 0.7f);
+}
+
 void SpellAll(Driver& game)
 {
     for (const auto& word : LevelPlay::UnsolvedWords())
@@ -317,13 +329,7 @@ TEST_F(Renovation, AnUpgradesDialogueWaitsForAPlayerWhoWentOnToTheLevelBeforeThe
     Run(
         [](Driver& game)
         {
-            OpenKitchen(game);
-            const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
-            SetStars(Upgrades().GetPriceForNextItem(item));
-            game.TapWhenReady("Renovate");
-            game.TapWhenReady(BuyButton(item));
-            game.UntilGone("Upgrades/Close");
-            Swipe(game, 0.3f, 0.7f);
+            BuyTheCheapestAndGoDownToTheLevel(game);
             ASSERT_FALSE(game.Sees("Kitchen"));
             EXPECT_FALSE(game.StepUntil(InDialogue, 5));
             EXPECT_TRUE(LevelPlay::AcceptsInput());
@@ -385,13 +391,7 @@ TEST_P(LeaveBeforeTheWorkIsDone, AndTheUpgradesLineComesOnTheLocationOnce)
     Run(
         [this, away, backToTheKitchen](Driver& game)
         {
-            OpenKitchen(game);
-            const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
-            SetStars(Upgrades().GetPriceForNextItem(item));
-            game.TapWhenReady("Renovate");
-            game.TapWhenReady(BuyButton(item));
-            game.UntilGone("Upgrades/Close");
-            Swipe(game, 0.3f, 0.7f);
+            BuyTheCheapestAndGoDownToTheLevel(game);
             ASSERT_FALSE(game.Sees("Kitchen"));
             if (away == Away::ByAKill)
                 Kill();

@@ -172,6 +172,19 @@ void ReadDialogue(Driver& game)
     }
 }
 
+/// A chest's prizes as they come, and again once doubled.
+void ExpectPrizesFit(Driver& game)
+{
+    game.Until("ChestOpen/Double");
+    game.Wait(5);
+    ExpectFits(game, "prizes");
+    game.TapWhenReady("ChestOpen/Double");
+    game.UntilGone("ChestOpen/Double");
+    game.Until("ChestOpen/Prizes");
+    game.Wait(0.3f);
+    ExpectFits(game, "doubled");
+}
+
 /// The kitchen with its first chest full of keys.
 void FullChest(Driver& game)
 {
@@ -196,14 +209,7 @@ void FullChest(Driver& game)
     ExpectFits(game, "full");
 
     game.TapWhenReady("OpenChest");
-    game.Until("ChestOpen/Double");
-    game.Wait(5);
-    ExpectFits(game, "prizes");
-    game.TapWhenReady("ChestOpen/Double");
-    game.UntilGone("ChestOpen/Double");
-    game.Until("ChestOpen/Prizes");
-    game.Wait(0.3f);
-    ExpectFits(game, "doubled");
+    ExpectPrizesFit(game);
 }
 
 void Turn(Driver& game, std::string_view button)
@@ -275,14 +281,7 @@ void ExtraWordsChest(Driver& game)
     if (game.CanTap("ExtraWordsScreen/Dots/Left"))
         game.Tap("ExtraWordsScreen/Dots/Left");
     game.TapWhenReady("ExtraWordsScreen/Claim");
-    game.Until("ChestOpen/Double");
-    game.Wait(5);
-    ExpectFits(game, "prizes");
-    game.TapWhenReady("ChestOpen/Double");
-    game.UntilGone("ChestOpen/Double");
-    game.Until("ChestOpen/Prizes");
-    game.Wait(0.3f);
-    ExpectFits(game, "doubled");
+    ExpectPrizesFit(game);
     game.StepUntil([&] { return game.CanTap("ExtraWordsScreen/Close"); });
     game.Wait(2);
     ExpectFits(game, "emptied");
