@@ -9,6 +9,7 @@
 #include "modes/lives/SpecialModeLivesController.h"
 #include "monetization/offers/SpecialOfferRestoreLifeUI.h"
 #include "monetization/offers/UISpecialOffer1Screen.h"
+#include "monetization/shop/CoinsForVideo.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -188,6 +189,24 @@ TEST_F(Monetization, TheOfferAfterTheShopWaitsOutTheVideoCooldown)
             game.TapWhenReady("VideoOffer/Watch");
             game.UntilGone("VideoOffer/Watch");
             EXPECT_EQ(Coins(), 150);
+        });
+}
+
+TEST_F(Monetization, AVideoClosedEarlyFromTheOfferStartsNoWait)
+{
+    home.SetRemoteConfig(
+        R"({"coins_for_shop_ads": "25", "ads_rewarded_timer_shop_hint": "300", "rewarded_offer_after_shop_less_coins": "1000"})");
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            OpenShop(game);
+            game.TapWhenReady("Shop/Close");
+            game.TapWhenReady("VideoOffer/Watch");
+            game.TapWhenReady("Ad/Close");
+            game.Wait(3);
+            EXPECT_EQ(Coins(), 100);
+            EXPECT_FALSE(Shop::CoinsForVideo::CooldownEnd()) << "nothing was watched, so nothing is waited for";
         });
 }
 

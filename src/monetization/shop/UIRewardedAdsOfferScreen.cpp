@@ -59,7 +59,6 @@ void UIRewardedAdsOfferScreen::OnOkButtonClick()
     if (!Ads::AdsManager::ShowRewardedVideo(
             CoinsForVideo::Placement, Guarded(this, [this](EAdsShownResult result) { OnAdResult(result); }), false))
         OnAdResult(EAdsShownResult::Failed);
-    CoinsForVideo::StartCooldown();
 }
 
 void UIRewardedAdsOfferScreen::OnAdResult(EAdsShownResult result)
@@ -74,6 +73,8 @@ void UIRewardedAdsOfferScreen::OnAdResult(EAdsShownResult result)
         Log::Warning(Line, result);
     else if (result == EAdsShownResult::Shown)
     {
+        // Only a video watched to its end starts the wait that the shop and the hints share.
+        CoinsForVideo::StartCooldown();
         CoinsForVideo::Pay();
         Hide(true, false);
     }
