@@ -195,7 +195,8 @@ void LocationUpgradesManager::PayOwedLine()
     if (!owed || !owed->IsFor(location))
         return;
     // Taken before it shows: a restart in the middle of it must not show it, or pay what follows it, again.
-    PlayerPrefsManager::DeleteKey(OwedLineKey, EPrefsScope::Language);
+    // Emptied rather than removed, as nothing owed reads the same and a stored key never goes missing in play.
+    PlayerPrefsManager::SetString(OwedLineKey, "", EPrefsScope::Language);
 
     if (!GameStateController::Instance()->InNarrative)
     {

@@ -94,7 +94,8 @@ void UILuckyWheelScreen::SetCurrentCompletedLevel(int count)
 
 void UILuckyWheelScreen::ClearCurrentGames()
 {
-    PlayerPrefsManager::DeleteKey(EPlayerPrefsKey::lucky_wheel_completed_levels, EPrefsScope::Language);
+    // Stored as nothing counted rather than removed: a stored key never goes missing in play.
+    PlayerPrefsManager::SetInt(EPlayerPrefsKey::lucky_wheel_completed_levels, 0, EPrefsScope::Language);
 }
 
 bool UILuckyWheelScreen::CanShowNeeded(const LevelItem* level)
