@@ -82,6 +82,7 @@ public:
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     TimeSpan operator-(DateTime other) const { return TimeSpan(_milliseconds - other._milliseconds); }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of the ordering it writes for a pointer.
     auto operator<=>(const DateTime&) const = default;
 
 private:

@@ -62,14 +62,6 @@ std::vector<GameObject*> AllRoots()
         roots.insert(roots.end(), scene->Roots().begin(), scene->Roots().end());
     return roots;
 }
-
-int CountObjects(const std::vector<GameObject*>& objects)
-{
-    int count = 0;
-    for (const GameObject* object : objects)
-        count += 1 + CountObjects(object->Children());
-    return count;
-}
 } // namespace
 
 void Component::EnterFrameLoop()

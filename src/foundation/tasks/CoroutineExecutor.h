@@ -39,6 +39,7 @@ private:
     template <class Waiter>
     static Task WaitAndRun(Action action, Waiter waiter)
     {
+        // NOLINTNEXTLINE(bugprone-use-after-move): the check takes the frame's own copy of the action for a use.
         co_await waiter;
         Invoke(std::move(action));
     }

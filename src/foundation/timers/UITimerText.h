@@ -18,6 +18,7 @@ protected:
 };
 
 /// The countdown for a label that takes tags.
+// NOLINTNEXTLINE(readability-identifier-naming): the templates and the rest of the game know it by this name.
 class TMP_TimerText : public UITimerText
 {
 public:

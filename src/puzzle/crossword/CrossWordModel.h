@@ -25,6 +25,7 @@ struct GridPoint
         return direction == EWordDirection::Horizontal ? GridPoint{x + distance, y} : GridPoint{x, y + distance};
     }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of the ordering it writes for a pointer.
     auto operator<=>(const GridPoint&) const = default;
 };
 

@@ -31,7 +31,8 @@ public:
     static bool CheckGdprAccept();
     static std::optional<GdprConfigModel> GetCurrentGdprConfig();
 
-    /// The callback runs as the popup starts to hide, and is told whether the player accepted.
+    /// The callback runs as the popup starts to hide, and is told whether the player accepted. It hides the plain
+    /// Show on purpose: the consent popup opens only for someone who hears the answer.
     void Show(std::function<void(bool)> callback);
 
     void Start() override;
