@@ -128,6 +128,9 @@ void Level(Driver& game)
     ExpectFits(game, "helper");
 }
 
+/// Seconds of rest before the shop's tip comes, in the screens that show it.
+constexpr int BubbleDelay = 4;
+
 /// The shop's tip under the coins, which comes when the player rests.
 void ShopBubble(Driver& game)
 {
@@ -139,6 +142,41 @@ void ShopBubble(Driver& game)
     game.Wait(1);
     ExpectFits(game, "bubble");
     ExpectApart(game, "TopBar/ChestsBubble", "GridArea");
+}
+
+/// Everything that comes into the band above the grid: the level number, both offers' countdowns, the run of words
+/// and the shop's tip, which comes when the player rests. Its right side holds one of the last three at a time: the
+/// run first, then the tip, then the kit's countdown.
+void Band(Driver& game)
+{
+    SkipTo(game, 1, 5);
+    game.Until("Menu/Play");
+    Player().ChangeCoinsCount(1000, true, false, ERewardsReason::NONE);
+    Shop::UISpecialOffer1Screen::Activate();
+    Shop::UISpecialOfferStarterKitScreen::Activate();
+    EnterLevel(game);
+    game.Until("TopBar/ChestsBubble");
+    game.Wait(1);
+    ExpectFits(game, "tip");
+    EXPECT_TRUE(game.Sees("SpecialOfferTimer/Open"));
+    EXPECT_FALSE(game.Sees("StarterKitTimer/Open")) << "the kit's countdown makes way for the tip";
+    game.UntilGone("TopBar/ChestsBubble");
+    game.Until("StarterKitTimer/Open");
+    game.Wait(1);
+    ExpectFits(game, "kit");
+
+    LevelPlay::Spell(game, u"HAT");
+    game.Until("TopBar/ChestsBubble");
+    LevelPlay::Spell(game, u"CAT");
+    game.Until("EasyMode/RunPanel");
+    game.Wait(1);
+    ExpectFits(game, "run");
+    ExpectApart(game, "EasyMode/RunPanel/Icon", "SpecialOfferTimer/Open");
+    EXPECT_FALSE(game.Sees("TopBar/ChestsBubble")) << "the tip makes way for the run of words";
+    game.Wait(BubbleDelay + 2);
+    ExpectFits(game, "rest");
+    EXPECT_FALSE(game.Sees("TopBar/ChestsBubble")) << "the tip waits while the run shows";
+    EXPECT_TRUE(game.Sees("LevelNumber"));
 }
 
 /// The discount on the next letter, and the mode that picks a cell.
@@ -396,6 +434,9 @@ const Screen Screens[] = {
      R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "4",
          "temp_bonus_x2_min_level": "1_1", "temp_bonus_x2_count_words": "4"})"},
     {"ShopBubble", ShopBubble, R"({"shop_chests_bubble_delay": "3"})"},
+    {"Band", Band,
+     R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "4",
+         "temp_bonus_x2_min_level": "1_1", "temp_bonus_x2_count_words": "4", "shop_chests_bubble_delay": "4"})"},
     {"Hints", Hints},
     {"FullChest", FullChest},
     {"Diary", Diary, "{}", FillTheDiary},
