@@ -288,7 +288,7 @@ void Diary(Driver& game)
     ExpectFits(game, "event");
 }
 
-/// The sticker cards that a level's end offers, face down.
+/// The sticker cards that a level's end offers, face down, and one turned over by a video.
 void StickerCards(Driver& game)
 {
     game.Until("Menu/Play");
@@ -301,6 +301,11 @@ void StickerCards(Driver& game)
     ExpectFits(game, "cards");
     constexpr float IconGap = 5;
     ExpectTextApart(game, "StickersSelector/Watch/Face/Label", game.Until("StickersSelector/Watch/Face/Icon"), IconGap);
+
+    game.TapWhenReady("StickersSelector/Watch");
+    game.Until("StickersSelector/Pick", 40);
+    game.Wait(1.5f);
+    ExpectFits(game, "turned");
 }
 
 /// The chest of extra words: its prizes, the same doubled after a video, and the chest once emptied.
