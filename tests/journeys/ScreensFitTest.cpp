@@ -2,6 +2,8 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/root/ApplicationController.h"
+#include "board/grid/UIBaseWordsGrid.h"
+#include "board/grid/UILetterCell.h"
 #include "board/hints/CasperHintManager.h"
 #include "board/inventory/InventoryController.h"
 #include "driver/Autoplay.h"
@@ -15,6 +17,7 @@
 #include "levels/screen/CurrentPlay.h"
 #include "monetization/offers/UISpecialOffer1Screen.h"
 #include "monetization/offers/UISpecialOfferStarterKitScreen.h"
+#include "puzzle/controller/SelectorLettersController.h"
 #include "screens/menu/MenuUIManager.h"
 #include "story/diary/DiaryUI.h"
 #include "story/stickers/UIStickersSelectorScreen.h"
@@ -208,6 +211,39 @@ void ReadDialogue(Driver& game)
         game.Tap(game.ScreenSize() / 2.0f);
         game.Wait(0.7f);
     }
+}
+
+/// The second level's way to the room: a hand that swipes up, and a line that says so, clear of the hand all through
+/// its pass and clear of the crossword.
+void SwipeTutorial(Driver& game)
+{
+    Journey::Do(game, "play 1");
+    game.Wait(2);
+    game.TapWhenReady("Continue");
+    ASSERT_TRUE(game.StepUntil([] { return static_cast<bool>(GameStateController::Instance()->InNarrative); }));
+    ReadDialogue(game);
+    game.Until("SwipeFinger/Say");
+    game.Wait(1);
+    ExpectFits(game, "caption");
+    const auto grid = Words::SelectorLettersController::Instance()->CurrentWordsGrid();
+    for (const Board::UILetterCell* cell : grid->Owner()->GetComponentsInChildren<Board::UILetterCell>())
+    {
+        const Rect both = Sight::RectOf(game.Until("SwipeFinger/Say")).Intersection(Sight::RectOf(cell->Owner()));
+        EXPECT_TRUE(both.size.x <= 0 || both.size.y <= 0) << "the line touches " << cell->Owner()->Path();
+    }
+    const Rect letters = Sight::TextsBelow(game.Until("SwipeFinger/Say/Label")).front().rect;
+    bool touched = false;
+    constexpr int Frames = 3 * 60;
+    for (int frame = 0; frame < Frames && !touched; ++frame)
+    {
+        if (const GameObject* hand = game.Find("SwipeFinger/Tip/Hand"))
+        {
+            const Rect both = letters.Intersection(Sight::RectOf(hand));
+            touched = both.size.x > 0 && both.size.y > 0;
+        }
+        game.Step();
+    }
+    EXPECT_FALSE(touched) << "the hand passes over the line";
 }
 
 /// A chest's prizes as they come, and again once doubled.
@@ -443,6 +479,7 @@ const Screen Screens[] = {
      R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "4",
          "temp_bonus_x2_min_level": "1_1", "temp_bonus_x2_count_words": "4", "shop_chests_bubble_delay": "4"})"},
     {"Hints", Hints},
+    {"SwipeTutorial", SwipeTutorial},
     {"FullChest", FullChest},
     {"Diary", Diary, "{}", FillTheDiary},
     {"StickerCards", StickerCards},
