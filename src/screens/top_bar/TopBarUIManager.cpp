@@ -190,16 +190,14 @@ void TopBarUIManager::OnRunOfWordsPanel(EScreenState state)
 bool TopBarUIManager::IsShopChestsBubbleShown()
 {
     const auto bar = Instance();
-    return bar && !bar->IsResourcesWrapper() && bar->_shopChestsCanvasGroup->Owner()->ActiveSelf();
+    return bar && !bar->IsResourcesWrapper() && bar->_isShopChestsBubbleOnScreen;
 }
 
 void TopBarUIManager::SetShopChestsBubbleActive(bool active)
 {
-    GameObject* bubble = _shopChestsCanvasGroup->Owner();
-    if (bubble->ActiveSelf() == active)
-        return;
-    bubble->SetActive(active);
-    onShowShopChestsBubble(active);
+    _shopChestsCanvasGroup->Owner()->SetActive(active);
+    if (std::exchange(_isShopChestsBubbleOnScreen, active) != active)
+        onShowShopChestsBubble(active);
 }
 
 void TopBarUIManager::ShowShopChestsBubble(bool animated, bool force)

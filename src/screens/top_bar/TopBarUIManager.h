@@ -82,6 +82,8 @@ private:
 
     Ref<CanvasGroup> _shopChestsCanvasGroup;
     bool _isActiveShopChestsBubble = false;
+    /// From its first frame to its last, fade included.
+    bool _isShopChestsBubbleOnScreen = false;
     Sequence _shopCoinsBubbleSequence;
     float _lastSleepTime = 0;
     int _shopChestsBubbleCoins = 0;
