@@ -300,15 +300,30 @@ TEST_F(Dialogues, BattyIsIntroducedOnceWhereverSheIsMetFirst)
         });
 }
 
-/// The episodes of the zoo that have been started, and what Josephine says when one more starts.
-class ZooInvitation : public Dialogues, public testing::WithParamInterface<std::pair<const char*, const char*>>
+/// The episodes of the zoo that have been started, what Josephine says when one more starts, and what Anna says when
+/// she is first shown round.
+struct ZooEpisode
 {
+    const char* used;
+    const char* invitation;
+    const char* opening;
+
+    friend void PrintTo(const ZooEpisode& episode, std::ostream* out) { *out << episode.used; }
+};
+
+class ZooInvitation : public Dialogues, public testing::WithParamInterface<ZooEpisode>
+{
+protected:
+    static std::string TextOf(const char* term)
+    {
+        return App::LocalizationManager::GetLocalization(term, App::ELocalizationGroup::Narrative);
+    }
 };
 
 // Each episode of the zoo follows a storm, but only the first is news.
 TEST_P(ZooInvitation, TellsOfTheStormAsNewsOnlyOnce)
 {
-    home.SetPref("_special_zoo_used_events", GetParam().first);
+    home.SetPref("_special_zoo_used_events", GetParam().used);
     Play(
         [](Driver& game)
         {
@@ -317,14 +332,24 @@ TEST_P(ZooInvitation, TellsOfTheStormAsNewsOnlyOnce)
             game.Wait(0.4f);
             game.Tap("Backdrop");
             game.Wait(1);
-            EXPECT_EQ(game.TextOf("Message"),
-                      App::LocalizationManager::GetLocalization(GetParam().second, App::ELocalizationGroup::Narrative));
+            EXPECT_EQ(game.TextOf("Message"), TextOf(GetParam().invitation));
+            Read(game, "No");
+
+            // A player who first looks round the zoo in a later episode has been told of a storm before.
+            LocationsNarrativesManager::GetUpgradeNarrative(1002, Levels::EUpgradeItem::Environment,
+                                                            Levels::EUpgradeState::Empty)({});
+            game.Wait(0.4f);
+            game.Tap("Backdrop");
+            game.Wait(1);
+            EXPECT_EQ(game.TextOf("Message"), TextOf(GetParam().opening));
+            EXPECT_EQ(Read(game, "Yes"), (std::vector<std::string>{"Anna", "Josephine"}));
         });
 }
 
-INSTANTIATE_TEST_SUITE_P(, ZooInvitation,
-                         testing::Values(std::pair{"[1]", "Narrative_Special_Zoo_Activation"},
-                                         std::pair{"[1,2]", "Narrative_Special_Zoo_Again"}),
-                         [](const auto& info) { return std::string(info.index == 0 ? "First" : "Later"); });
+INSTANTIATE_TEST_SUITE_P(
+    , ZooInvitation,
+    testing::Values(ZooEpisode{"[1]", "Narrative_Special_Zoo_Activation", "Narrative_L1002_Anna_0_0_1"},
+                    ZooEpisode{"[1,2]", "Narrative_Special_Zoo_Again", "Narrative_L1002_Anna_0_0_Again"}),
+    [](const auto& info) { return std::string(info.index == 0 ? "First" : "Later"); });
 } // namespace
 } // namespace VELKO::Story

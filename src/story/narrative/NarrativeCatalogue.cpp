@@ -2,6 +2,7 @@
 #include "app/remote_config/RemoteConfigValues.h"
 #include "app/tutorial/TutorialData.h"
 #include "foundation/events/GameEventsManager.h"
+#include "modes/events/SpecialZooModeController.h"
 #include "story/narrative/NarrativeController.h"
 #include "story/narrative/NarrativeUI.h"
 
@@ -624,14 +625,17 @@ void NarrativeController::ShowL1001Chef42(Action callback)
 
 void NarrativeController::Show_L1002_Anna_0_0_1(Action callback)
 {
-    SayBefore({Type::L1002_Anna_0_0_1, Who::Anna, TextOf(Item::Narrative_L1002_Anna_0_0_1), 1002},
-              Show_L1002_Josephine_0_0_1, callback);
+    // A player first shown round in a later episode has heard of the storm before.
+    const Item text = Modes::SpecialZooModeController::IsLaterEpisode() ? Item::Narrative_L1002_Anna_0_0_Again
+                                                                        : Item::Narrative_L1002_Anna_0_0_1;
+    SayBefore({Type::L1002_Anna_0_0_1, Who::Anna, TextOf(text), 1002}, Show_L1002_Josephine_0_0_1, callback);
 }
 
 void NarrativeController::Show_L1002_Josephine_0_0_1(Action callback)
 {
-    Say({Type::L1002_Josephine_0_0_1, Who::Josephine, TextOf(Item::Narrative_L1002_Josephine_0_0_1), 1002, Right},
-        callback);
+    const Item text = Modes::SpecialZooModeController::IsLaterEpisode() ? Item::Narrative_L1002_Josephine_0_0_Again
+                                                                        : Item::Narrative_L1002_Josephine_0_0_1;
+    Say({Type::L1002_Josephine_0_0_1, Who::Josephine, TextOf(text), 1002, Right}, callback);
 }
 
 void NarrativeController::Show_L1002_Anna_0_1_1(Action callback)
