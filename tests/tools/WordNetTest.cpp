@@ -26,18 +26,25 @@ TEST(WordNetGloss, GivesTheFirstDefinitionWithoutItsLabelInBritishSpelling)
     for (const auto& [gloss, definition] : cases)
         EXPECT_EQ(FirstDefinition(gloss), definition) << gloss;
 }
+
 TEST(WordNetGloss, LendsOurOwnMeaningOfAHeadwordToItsForms)
 {
     const std::map<std::string, std::string> own = {
-        {"hat", "A covering for the head."},  {"rose", "A prickly bush with sweet flowers; also, the past of “rise”."},
-        {"mean", "Unkind; also, to intend."}, {"saw", "The past of “see”."},
+        {"hat", "A covering for the head."},
+        {"rose", "A prickly bush with sweet flowers; also, the past of “rise”."},
+        {"mean", "Unkind; also, to intend."},
+        {"saw", "The past of “see”."},
         {"dna", "DNA that a cell carries."},
+        {"felt", "The past of “feel”; also, a cloth of pressed wool."},
+        {"mold", "A growth of fungus; also, to shape; the American spelling of “mould”."},
     };
     const std::pair<std::string, std::string> cases[] = {
         {"A form of “hat”: headdress that protects the head.", "A form of “hat”: a covering for the head."},
         {"A form of “rose”: a shrub.", "A form of “rose”: a prickly bush with sweet flowers."},
         {"A form of “mean”: have in mind.", "A form of “mean”: unkind; also, to intend."},
         {"A form of “saw”: a tool.", "A form of “saw”: a tool."},
+        {"A form of “felt”: a fabric.", "A form of “felt”: a cloth of pressed wool."},
+        {"A form of “mold”: a fungus.", "A form of “mold”: a growth of fungus; also, to shape."},
         {"A form of “dna”: an acid.", "A form of “dna”: DNA that a cell carries."},
         {"A form of “cat”: a pet.", "A form of “cat”: a pet."},
         {"Headdress that protects the head.", "Headdress that protects the head."},

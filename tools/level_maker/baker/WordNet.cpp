@@ -244,21 +244,25 @@ std::string WithOwnHeadwordMeaning(const std::string& meaning, const std::map<st
     if (entry == own.end())
         return meaning;
 
-    // ROSES is a form of the flower, not of the past of "rise".
-    constexpr std::string_view Separator = "; also, ";
+    // ROSES is a form of the flower, not of the past of "rise"; MOLDS is no spelling of "moulds".
+    constexpr std::string_view Separator = "; ";
+    constexpr std::string_view Also = "also, ";
     constexpr std::string_view FormMarks[] = {"past of “", "past form of “", "form of “", "spelling of “"};
     std::string senses;
     std::string_view rest = entry->second;
+    if (rest.ends_with('.'))
+        rest.remove_suffix(1);
     while (!rest.empty())
     {
         const std::size_t end = rest.find(Separator);
         std::string_view sense = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + Separator.size());
-        if (sense.ends_with('.'))
-            sense.remove_suffix(1);
-        if (std::ranges::none_of(FormMarks,
-                                 [&](std::string_view mark) { return sense.find(mark) != std::string_view::npos; }))
-            senses += (senses.empty() ? "" : std::string(Separator)) + std::string(sense);
+        if (std::ranges::any_of(FormMarks,
+                                [&](std::string_view mark) { return sense.find(mark) != std::string_view::npos; }))
+            continue;
+        if (senses.empty() && sense.starts_with(Also))
+            sense.remove_prefix(Also.size());
+        senses += (senses.empty() ? "" : std::string(Separator)) + std::string(sense);
     }
     if (senses.empty())
         return meaning;
