@@ -21,6 +21,8 @@ TEST(WordNetGloss, GivesTheFirstDefinitionWithoutItsLabelInBritishSpelling)
         {"a realization that is recognized", "a realisation that is recognised"},
         {"a prize of a seized size, capsized in maize", "a prize of a seized size, capsized in maize"},
         {"100 square meters of aluminum toward the meter", "100 square metres of aluminium towards the meter"},
+        {"Informal terms for money", "money, informally"},
+        {"an informal term for a father", "a father, informally"},
         {"the Systeme International d'Unites", "the Système International d'Unités"},
     };
     for (const auto& [gloss, definition] : cases)

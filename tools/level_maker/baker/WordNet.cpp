@@ -188,6 +188,17 @@ std::string FirstDefinition(std::string_view gloss)
         if (const std::size_t close = text.find(") "); close != std::string::npos)
             text.erase(0, close + 2);
     }
+    // "Informal terms for money" names a sense, not the word: "money, informally".
+    for (const std::string_view informal : {"an informal term for ", "informal terms for ", "informal term for "})
+    {
+        if (text.size() > informal.size() &&
+            std::equal(informal.begin(), informal.end(), text.begin(),
+                       [](char mark, char letter) { return mark == std::tolower(static_cast<unsigned char>(letter)); }))
+        {
+            text = text.substr(informal.size()) + ", informally";
+            break;
+        }
+    }
     for (std::size_t at = text.find("( "); at != std::string::npos; at = text.find("( ", at))
         text.erase(at + 1, 1);
     std::ranges::replace(text, '`', '\'');
