@@ -259,6 +259,7 @@ void SwipeTutorial(Driver& game)
     ReachTheWayToTheRoom(game);
     game.Until("SwipeFinger/Say");
     ExpectSwipeTutorialClear(game, "caption");
+    EXPECT_TRUE(game.Sees("SwipeFinger/Say")) << "the second level's crossword leaves room for the line";
 }
 
 /// A player who plays on without going to the room meets the way to it again, over the larger crosswords of the
