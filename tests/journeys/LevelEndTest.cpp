@@ -83,6 +83,38 @@ TEST_F(AroundALevel, TheCoinsCounterNeverEndsOnAnOldTotal)
         });
 }
 
+TEST_F(AroundALevel, ALossShownAtOnceStopsTheCountUpThatItOvertakes)
+{
+    const struct
+    {
+        const char* label;
+        std::function<void(int delta, bool update)> change;
+        std::function<int()> stored;
+    } counters[] = {
+        {"TopBar/Coins",
+         [](int delta, bool update) { Player().ChangeCoinsCount(delta, update, false, ERewardsReason::DEV); },
+         [] { return Player().CoinsCount(); }},
+        {"TopBar/Score", [](int delta, bool update) { Player().ChangeScoreCount(delta, update); },
+         [] { return Player().ScoreCount(); }},
+    };
+    Run(
+        [&](Driver& game)
+        {
+            Enter(game);
+            for (const auto& [label, change, stored] : counters)
+                // Still waiting to count, and halfway through the count.
+                for (const float between : {0.0f, 0.4f})
+                {
+                    game.Wait(2);
+                    change(100, true);
+                    game.Wait(between);
+                    change(-10, false);
+                    game.Wait(2);
+                    EXPECT_EQ(game.TextOf(label), std::to_string(stored())) << label << " after " << between << " s";
+                }
+        });
+}
+
 TEST_F(AroundALevel, ALanguageChangeInMidLevelLeavesNoProgressAndPaysNothingAgain)
 {
     Run(
