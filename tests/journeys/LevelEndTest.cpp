@@ -115,6 +115,31 @@ TEST_F(AroundALevel, ALossShownAtOnceStopsTheCountUpThatItOvertakes)
         });
 }
 
+TEST_F(AroundALevel, EachFirstWinCountsInTheLevelStartsThatFollowAlsoAfterARestart)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            SkipTutorials();
+            Enter(game);
+            for (int won = 0; won < 2; ++won)
+            {
+                ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+                SpellAllAndContinue(game);
+            }
+            game.Wait(3);
+        });
+    Run([](Driver& game) { Do(game, "enter"); });
+
+    std::vector<std::pair<std::string, int>> starts;
+    for (const Json& call : home.Calls("analytics", "event"))
+        if (call["provider"] == "AppMetrica" && call["event"] == "LevelStart")
+            starts.emplace_back(call["parameters"]["level"], call["parameters"]["levels_completed"]);
+    EXPECT_THAT(starts, testing::ElementsAre(std::pair("1_1", 0), std::pair("1_2", 1), std::pair("1_3", 2),
+                                             std::pair("1_3", 2)));
+}
+
 TEST_F(AroundALevel, ALanguageChangeInMidLevelLeavesNoProgressAndPaysNothingAgain)
 {
     Run(
