@@ -18,7 +18,7 @@ TEST(WordsDictionary, DescribesWordsAndTheirFormsInEveryLanguage)
         {ELanguage::English, u"ATE", "“eat”"},
         {ELanguage::Russian, u"КОТ", "Домашний пушистый зверь"},
         {ELanguage::Russian, u"КОТА", "Форма слова «кот»: домашний пушистый зверь"},
-        {ELanguage::Russian, u"ЁЛКА", "Ель"},
+        {ELanguage::Russian, u"ЁЛКА", "Хвойное дерево"},
         {ELanguage::Spanish, u"CANCION", "Composición para cantar"},
         {ELanguage::Spanish, u"GATOS", "Forma de «gato»: animal doméstico"},
         {ELanguage::Spanish, u"ANGEL", "Ser espiritual con alas"},
