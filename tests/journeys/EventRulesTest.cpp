@@ -433,6 +433,32 @@ TEST_F(EventRules, TheLevelFailedScreenCountsDownToTheNextLifeAndOffersTheRetryW
         });
 }
 
+TEST_F(EventRules, ACountdownThatEndsWithoutALifePromisesNoMore)
+{
+    // A campaign that stops the refill while the player waits for the next life.
+    home.SetRemoteConfig(R"({"campaigns": "{\"nolives\": {\"special_levels_live_max\": \"0\"}}"})");
+    home.SetPref("en_special_lives", 1);
+    Run(
+        [](Driver& game)
+        {
+            Enter(game, ELevelType::SpecialFood, {"3", "1", "LION"});
+            while (Level().IsGame())
+                Spell(game, RulePlay::WordsByMerit().back());
+            game.Until("LevelFailed/GetLives");
+            EXPECT_EQ(game.TextOf("LevelFailed/Cheer"), Localization::Get("LevelFailedNoLives"));
+            ASSERT_TRUE(game.Sees("LevelFailed/NextLife"));
+
+            game.Link("https://tallowfern.invalid/?type=SET_CAMPAIGN&value=nolives");
+            game.MoveClock(static_cast<float>(Lives::LivesTimeOut()));
+            game.Wait(2);
+            EXPECT_EQ(Lives::Lives(), 0);
+            EXPECT_FALSE(game.Sees("LevelFailed/NextLife"));
+            EXPECT_EQ(game.TextOf("LevelFailed/Cheer"), Localization::Get("LevelFailedOutOfLives"));
+            EXPECT_EQ(game.TextOf("LevelFailed/Cost"), "-1");
+            EXPECT_TRUE(game.Sees("LevelFailed/GetLives"));
+        });
+}
+
 TEST_F(EventRules, TooFewParamsAreLoggedAndTheClassicRuleTakesOver)
 {
     Run(

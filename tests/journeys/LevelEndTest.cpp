@@ -83,6 +83,63 @@ TEST_F(AroundALevel, TheCoinsCounterNeverEndsOnAnOldTotal)
         });
 }
 
+TEST_F(AroundALevel, ALossShownAtOnceStopsTheCountUpThatItOvertakes)
+{
+    const struct
+    {
+        const char* label;
+        std::function<void(int delta, bool update)> change;
+        std::function<int()> stored;
+    } counters[] = {
+        {"TopBar/Coins",
+         [](int delta, bool update) { Player().ChangeCoinsCount(delta, update, false, ERewardsReason::DEV); },
+         [] { return Player().CoinsCount(); }},
+        {"TopBar/Score", [](int delta, bool update) { Player().ChangeScoreCount(delta, update); },
+         [] { return Player().ScoreCount(); }},
+    };
+    Run(
+        [&](Driver& game)
+        {
+            Enter(game);
+            for (const auto& [label, change, stored] : counters)
+                // Still waiting to count, and halfway through the count.
+                for (const float between : {0.0f, 0.4f})
+                {
+                    game.Wait(2);
+                    change(100, true);
+                    game.Wait(between);
+                    change(-10, false);
+                    game.Wait(2);
+                    EXPECT_EQ(game.TextOf(label), std::to_string(stored())) << label << " after " << between << " s";
+                }
+        });
+}
+
+TEST_F(AroundALevel, EachFirstWinCountsInTheLevelStartsThatFollowAlsoAfterARestart)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            SkipTutorials();
+            Enter(game);
+            for (int won = 0; won < 2; ++won)
+            {
+                ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+                SpellAllAndContinue(game);
+            }
+            game.Wait(3);
+        });
+    Run([](Driver& game) { Do(game, "enter"); });
+
+    std::vector<std::pair<std::string, int>> starts;
+    for (const Json& call : home.Calls("analytics", "event"))
+        if (call["provider"] == "AppMetrica" && call["event"] == "LevelStart")
+            starts.emplace_back(call["parameters"]["level"], call["parameters"]["levels_completed"]);
+    EXPECT_THAT(starts, testing::ElementsAre(std::pair("1_1", 0), std::pair("1_2", 1), std::pair("1_3", 2),
+                                             std::pair("1_3", 2)));
+}
+
 TEST_F(AroundALevel, ALanguageChangeInMidLevelLeavesNoProgressAndPaysNothingAgain)
 {
     Run(

@@ -6,6 +6,7 @@
 #include "driver/LevelPlay.h"
 #include "levels/files/LocationFile.h"
 #include "levels/managers/LevelsManager.h"
+#include "screens/menu/MenuUIManager.h"
 #include "support/Journey.h"
 
 #include <nlohmann/json.hpp>
@@ -94,6 +95,35 @@ TEST_F(Progress, ALocationsCopyThatCouldNotBeWrittenIsWrittenAtTheNextSave)
             ASSERT_TRUE(game.StepUntil([] { return Story().GetLevelItem(1, 2)->IsCompleted(); }, 10));
             game.Wait(3);
             EXPECT_TRUE(home.ReadFile("files/Locations/Configs/English/1.json"));
+        });
+}
+
+TEST_F(Progress, FreePlayThatStartsOverKeepsItsLocationsCopy)
+{
+    static constexpr const char* Copy = "files/Locations/Configs/English/0.json";
+    Run(
+        [this](Driver& game)
+        {
+            game.Until("Menu/Play");
+            SkipTutorials();
+            LevelsManager& free = *ApplicationController::GetLevelManager(ELocationType::FreeGame);
+            free.OpenLevels(0, free.GetLocations().front()->LevelsCount(), true, true);
+            game.Wait(1);
+            const std::optional<std::string> copy = home.ReadFile(Copy);
+            ASSERT_TRUE(copy);
+
+            Screens::MenuUIManager::PlayFreeGameLevel();
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            ASSERT_TRUE(LevelPlay::CurrentLevel()->IsTheLastInLocation());
+            for (const std::u16string& word : LevelPlay::UnsolvedWords())
+                LevelPlay::Spell(game, word);
+            game.Until("LevelEnd/Continue");
+            // Starting over locks the location, which deletes its copy, and opens it again at once.
+            ASSERT_EQ(free.GetFirstAvailableLevelItem()->LevelIndexString(), "0_1");
+            game.Wait(1);
+            const std::optional<std::string> after = home.ReadFile(Copy);
+            ASSERT_TRUE(after) << "the copy is gone";
+            EXPECT_TRUE(*after == *copy) << "the copy holds another version";
         });
 }
 

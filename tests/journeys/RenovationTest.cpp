@@ -10,6 +10,7 @@
 #include "levels/screen/CurrentPlay.h"
 #include "levels/screen/LocationScreenManager.h"
 #include "screens/tutorial/UITutorScreen.h"
+#include "support/Bounded.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -173,17 +174,41 @@ TEST_F(Renovation, TheWayToTheKitchenSaysWhatToDoAndTheHammerTakesThePlayerThere
         });
 }
 
-TEST_F(Renovation, ABonusChestThatArrivesDuringALineOpensAfterItAndTakesTaps)
+/// When the bonus chest's link arrives: during the line, or once the line has gone and its backdrop still stands.
+class ABonusChestDuringALine : public Renovation, public testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(ABonusChestDuringALine, OpensOnlyOnceTheBackdropHasGoneAndTakesTaps)
+{
+    const bool afterTheLine = GetParam();
     Run(
-        [](Driver& game)
+        [afterTheLine](Driver& game)
         {
             ReachTheSecondLevelsLine(game);
+            if (afterTheLine)
+            {
+                for (int taps = 0; taps < 40 && InDialogue(); ++taps)
+                {
+                    game.Tap(game.ScreenSize() / 2.0f);
+                    game.StepUntil([] { return !InDialogue(); }, 0.7f);
+                }
+                ASSERT_FALSE(InDialogue());
+                ASSERT_TRUE(game.Sees("Narrative/Backdrop"));
+            }
             game.Link("https://tallowfern.invalid/?type=BONUS&value=bonus_link");
-            game.Wait(1);
-            EXPECT_FALSE(game.Sees("ChestOpen/Take"));
-            ReadDialogue(game);
-            game.UntilGone("Narrative/Backdrop", 3);
+            const auto backdrop = [&game] { return game.Sees("Narrative/Backdrop"); };
+            RepeatWhile(
+                "reading the line", 60 * 30, [&] { return backdrop() && !game.Sees("ChestOpen/Chest"); },
+                [&]
+                {
+                    if (!InDialogue())
+                        return game.Step();
+                    game.Tap(game.ScreenSize() / 2.0f);
+                    game.Wait(0.7f);
+                });
+            // A popup under the backdrop could not be tapped.
+            ASSERT_FALSE(backdrop()) << "the chest opened under the backdrop";
             // One tap opens the chest and the next takes what was in it.
             game.TapWhenReady("ChestOpen/Take");
             game.Wait(1);
@@ -192,6 +217,9 @@ TEST_F(Renovation, ABonusChestThatArrivesDuringALineOpensAfterItAndTakesTaps)
             EXPECT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
         });
 }
+
+INSTANTIATE_TEST_SUITE_P(, ABonusChestDuringALine, testing::Bool(),
+                         [](const auto& when) { return when.param ? "AfterTheLine" : "DuringTheLine"; });
 
 TEST_F(Renovation, EscapeIsTheBackButtonAndSpaceOrEnterGoPastAPage)
 {

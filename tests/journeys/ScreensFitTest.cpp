@@ -213,23 +213,21 @@ void ReadDialogue(Driver& game)
     }
 }
 
-/// The second level's way to the room: a hand that swipes up, and a line that says so, clear of the hand all through
-/// its pass and clear of the crossword.
-void SwipeTutorial(Driver& game)
+/// The way to the room over the crossword on screen: the line, where it shows, clear of every cell, and the hand clear
+/// of its letters all through the hand's pass.
+void ExpectSwipeTutorialClear(Driver& game, std::string_view moment)
 {
-    Journey::Do(game, "play 1");
-    game.Wait(2);
-    game.TapWhenReady("Continue");
-    ASSERT_TRUE(game.StepUntil([] { return static_cast<bool>(GameStateController::Instance()->InNarrative); }));
-    ReadDialogue(game);
-    game.Until("SwipeFinger/Say");
+    game.Until("SwipeFinger/Tip/Hand");
     game.Wait(1);
-    ExpectFits(game, "caption");
+    ExpectFits(game, moment);
+    const GameObject* line = game.Find("SwipeFinger/Say");
+    if (!line)
+        return;
     const auto grid = Words::SelectorLettersController::Instance()->CurrentWordsGrid();
     for (const Board::UILetterCell* cell : grid->Owner()->GetComponentsInChildren<Board::UILetterCell>())
     {
-        const Rect both = Sight::RectOf(game.Until("SwipeFinger/Say")).Intersection(Sight::RectOf(cell->Owner()));
-        EXPECT_TRUE(both.size.x <= 0 || both.size.y <= 0) << "the line touches " << cell->Owner()->Path();
+        const Rect both = Sight::RectOf(line).Intersection(Sight::RectOf(cell->Owner()));
+        EXPECT_TRUE(both.size.x <= 0 || both.size.y <= 0) << moment << ": the line touches " << cell->Owner()->Path();
     }
     const Rect letters = Sight::TextsBelow(game.Until("SwipeFinger/Say/Label")).front().rect;
     bool touched = false;
@@ -243,7 +241,40 @@ void SwipeTutorial(Driver& game)
         }
         game.Step();
     }
-    EXPECT_FALSE(touched) << "the hand passes over the line";
+    EXPECT_FALSE(touched) << moment << ": the hand passes over the line";
+}
+
+void ReachTheWayToTheRoom(Driver& game)
+{
+    Journey::Do(game, "play 1");
+    game.Wait(2);
+    game.TapWhenReady("Continue");
+    ASSERT_TRUE(game.StepUntil([] { return static_cast<bool>(GameStateController::Instance()->InNarrative); }));
+    ReadDialogue(game);
+}
+
+/// The second level's way to the room: a hand that swipes up, and a line that says so.
+void SwipeTutorial(Driver& game)
+{
+    ReachTheWayToTheRoom(game);
+    game.Until("SwipeFinger/Say");
+    ExpectSwipeTutorialClear(game, "caption");
+    EXPECT_TRUE(game.Sees("SwipeFinger/Say")) << "the second level's crossword leaves room for the line";
+}
+
+/// A player who plays on without going to the room meets the way to it again, over the larger crosswords of the
+/// next levels.
+void SwipeTutorialLater(Driver& game)
+{
+    ReachTheWayToTheRoom(game);
+    constexpr int FourthLevel = 4;
+    while (LevelPlay::CurrentLevel()->LevelIndex < FourthLevel)
+    {
+        Journey::SpellAllAndContinue(game);
+        ReadDialogue(game);
+        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+    }
+    ExpectSwipeTutorialClear(game, "larger");
 }
 
 /// A chest's prizes as they come, and again once doubled.
@@ -480,6 +511,7 @@ const Screen Screens[] = {
          "temp_bonus_x2_min_level": "1_1", "temp_bonus_x2_count_words": "4", "shop_chests_bubble_delay": "4"})"},
     {"Hints", Hints},
     {"SwipeTutorial", SwipeTutorial},
+    {"SwipeTutorialLater", SwipeTutorialLater},
     {"FullChest", FullChest},
     {"Diary", Diary, "{}", FillTheDiary},
     {"StickerCards", StickerCards},

@@ -89,7 +89,10 @@ void GameplayUIManager::LevelEndHandler(LevelItem* level, bool win)
                                         Words::SelectorLettersController::Instance()->MistakesCount());
     _levelCompleted = true;
     if (!level->IsCompleted())
-        PlayerPrefsManager::IncInt(EPlayerPrefsKey::levels_completed_number, 1, EPrefsScope::Global);
+    {
+        Services::AnalyticsAdditionalData& counters = AnalyticsController::AdditionalData();
+        counters.SetLevelsCompleted(counters.LevelsCompleted() + 1);
+    }
 
     // The reward comes first, since a level that is marked completed pays nothing.
     const auto reward = ApplicationController::PlayerDataManager()->ApplyRewardForLevel(level, false, false, true);

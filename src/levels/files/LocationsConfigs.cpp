@@ -46,18 +46,24 @@ void LocationsConfigs::ClearLocationsBalances()
 bool LocationsConfigs::SaveLocationBalance(LocationItem* location)
 {
     LocationsContainer* container = GetLocationContainer(location->LocationType());
-    if (!container || !container->UseSavedLocations() ||
-        container->HasSavedLocation(location->Language(), location->LocationIndex()))
+    if (!container || !container->UseSavedLocations())
         return false;
 
-    // Registered only once it is on disk: a copy that could not be written is tried again at the next save.
+    // Registered only once it is on disk: a copy that could not be written is tried again at the next save. A
+    // registered copy whose file was deleted since (the location was locked, as when free play starts over) is
+    // written again: the run goes on with it, and so must the next. The file operations keep their order, so a
+    // deletion asked for earlier has happened by now.
     DataFolder& files = Platform::Files();
     const std::string path = SavedCopyPath(location->Language(), location->LocationIndex());
-    const bool exists = files.Exists(path);
-    if (!exists && !files.Write(path, LocationFile::Write(*location, _filesFormatting)))
+    if (files.Exists(path))
+    {
+        container->AddSavedLocation(location->Language(), location->weak_from_this().lock(), false);
+        return false;
+    }
+    if (!files.Write(path, LocationFile::Write(*location, _filesFormatting)))
         return false;
     container->AddSavedLocation(location->Language(), location->weak_from_this().lock(), false);
-    return !exists;
+    return true;
 }
 
 void LocationsConfigs::DeleteLocationBalance(const LocationItem* location)

@@ -24,9 +24,10 @@ public:
     /// Forgets the chosen balances and deletes every saved copy. Follow it with Initialize.
     void ClearLocationsBalances();
 
-    /// Writes the location's saved copy, unless it has one already; true when it did.
+    /// Writes the location's saved copy, unless its file is there already; true when it did.
     bool SaveLocationBalance(LocationItem* location);
-    /// Starts to delete the file. The container keeps using the copy until it is loaded again.
+    /// Starts to delete the file. The container keeps using the copy until it is loaded again, and writes it again
+    /// at the next save in an open state.
     static void DeleteLocationBalance(const LocationItem* location);
     static std::string SavedCopyPath(ELanguage language, int locationIndex);
 

@@ -251,11 +251,6 @@ bool LocationsContainer::AddSavedLocation(ELanguage language, std::shared_ptr<Lo
     return location && AddSavedLocation({language, location->LocationIndex()}, LocationItemBridge(location), force);
 }
 
-bool LocationsContainer::HasSavedLocation(ELanguage language, int locationIndex) const
-{
-    return _savedLocations.contains({language, locationIndex});
-}
-
 bool LocationsContainer::AddSavedLocation(SavedKey key, LocationItemBridge bridge, bool force)
 {
     if (!force && _savedLocations.contains(key))

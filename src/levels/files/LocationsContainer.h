@@ -58,7 +58,6 @@ public:
     bool AddSavedLocation(ELanguage language, const LocationStreamingItem& fileItem, std::string text, bool force);
     bool AddSavedLocation(ELanguage language, std::shared_ptr<LocationItem> location, bool force);
     void DeleteSavedLocation(ELanguage language, const LocationItem* location);
-    bool HasSavedLocation(ELanguage language, int locationIndex) const;
 
     void ResetRuntimeLocations();
     void ResetBalancesLocations();

@@ -160,13 +160,16 @@ void GameFailedUI::CheckLivesCount(int /*livesCount*/)
 void GameFailedUI::ShowLivesState()
 {
     const bool hasLife = SpecialModeLivesController::Lives() > 0;
+    const DateTime nextLife = SpecialModeLivesController::NextLiveTime();
+    // Without a life on its way (no refill at all, say) the line must not promise one.
+    const bool waits = !hasLife && _nextLifeTimer && nextLife > Clock::UtcNow();
     if (_cheerText)
-        _cheerText->SetText(LocalizationManager::GetLocalization(hasLife ? "LevelFailedCheer" : "LevelFailedNoLives"));
+        _cheerText->SetText(LocalizationManager::GetLocalization(hasLife ? "LevelFailedCheer"
+                                                                 : waits ? "LevelFailedNoLives"
+                                                                         : "LevelFailedOutOfLives"));
     if (!_nextLifeTimer)
         return;
     _nextLifeTimer->StopTimer();
-    const DateTime nextLife = SpecialModeLivesController::NextLiveTime();
-    const bool waits = !hasLife && nextLife > Clock::UtcNow();
     _nextLifeTimer->Owner()->SetActive(waits);
     if (waits)
         _nextLifeTimer->StartTimer(nextLife, true,

@@ -31,7 +31,8 @@ private:
 
     void OnChangeLivesCount(int livesCount);
     void CheckLivesCount(int livesCount);
-    /// The cheer with a life left; without one, when the next comes, counting down and noticing it when it does.
+    /// The cheer with a life left; without one, when the next comes, counting down and noticing it when it does, or
+    /// only that none is left when none is on its way.
     void ShowLivesState();
     void HideButtons(bool animated, Action callback = nullptr);
     void ShowCurrentButton(bool animated);

@@ -35,8 +35,9 @@ void ITopBarValueUI::OnChangeValue(int value, bool update)
     if (update)
         UpdateValueCount(value, 0);
     // Without update, a gain is counted in by its caller once its coins or stars have flown here; nothing flies out
-    // of the bar, so a loss would never be shown.
-    else if (value < _currentValueCount)
+    // of the bar, so a loss would never be shown. A count under way is measured by where it is heading, or it would
+    // carry the bar past the loss.
+    else if (value < _targetValueCount)
         ShowValue(value);
 }
 
@@ -44,6 +45,7 @@ void ITopBarValueUI::UpdateValueCount(int value, float delay)
 {
     // Also when the number shown is right: a count that is under way would carry it to an older total.
     _valueSequence.Kill();
+    _targetValueCount = _currentValueCount;
     if (value == _currentValueCount)
         return;
     if (Owner()->ActiveInHierarchy())
@@ -59,6 +61,7 @@ void ITopBarValueUI::CountTo(int value, float delay)
         _currentValueCount = step;
         _valueText->SetNumber(step);
     };
+    _targetValueCount = value;
     _valueSequence = Sequence(this).AppendInterval(delay).Append(
         TweenersExtensions::DoNumber(this, _currentValueCount, value, _incrementDuration, showStep));
 }
@@ -67,6 +70,7 @@ void ITopBarValueUI::ShowValue(int value)
 {
     _valueSequence.Kill();
     _currentValueCount = value;
+    _targetValueCount = value;
     _valueText->SetNumber(value);
 }
 

@@ -32,6 +32,8 @@ protected:
     int _currentValueCount = 0;
 
 private:
+    /// Where the running count ends; the number shown when none runs.
+    int _targetValueCount = 0;
     Ref<LayoutElement> _layoutElement;
     Ref<Text> _valueText;
     Ref<GameObject> _panelForFly;

@@ -166,17 +166,24 @@ int main(int argc, char** argv)
             std::optional<LevelMaker::SpellingDictionary> spelling;
             std::optional<OwnDictionary> own;
             std::map<std::u16string, std::string> english;
+            std::map<std::string, std::string> englishByLemma;
             Describer describe;
             if (language.spelling.empty())
             {
                 wordNet.emplace(argv[2]);
                 for (const auto& [word, meaning] : ReadPairs(lists / language.code / "descriptions.txt"))
+                {
                     english[ToUtf16(word)] = meaning;
+                    englishByLemma[ToUtf8(ToLower(ToUtf16(word)))] = meaning;
+                }
                 describe = [&](const std::u16string& word) -> std::optional<std::string>
                 {
                     if (const auto entry = english.find(word); entry != english.end())
                         return entry->second;
-                    return wordNet->Describe(ToUtf8(ToLower(word)));
+                    // A form lends its headword's meaning, ours where we have one.
+                    if (const auto meaning = wordNet->Describe(ToUtf8(ToLower(word))))
+                        return WithOwnHeadwordMeaning(*meaning, englishByLemma);
+                    return std::nullopt;
                 };
             }
             else
