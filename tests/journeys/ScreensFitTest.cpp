@@ -187,6 +187,8 @@ void ExpectPrizesFit(Driver& game)
     game.Until("ChestOpen/Prizes");
     game.Wait(0.3f);
     ExpectFits(game, "doubled");
+    game.Wait(1.5f);
+    ExpectFits(game, "settled");
 }
 
 /// The kitchen with its first chest full of keys.
