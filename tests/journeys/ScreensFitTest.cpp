@@ -443,7 +443,7 @@ void RunTip(Driver& game)
     ExpectFits(game, "tip");
 }
 
-/// Every page of the shop, opened from a level.
+/// The pages of the shop that a story level opens.
 void Shop(Driver& game)
 {
     SkipTo(game, 1, 5);
@@ -453,19 +453,16 @@ void Shop(Driver& game)
     game.TapWhenReady("TopBar/Coins");
     game.Until("Shop/Close");
     game.Wait(1);
-    for (const char* page : {"coins", "boosters", "chests", "lives"})
+    for (const char* page : {"coins", "boosters", "chests"})
     {
         ExpectFits(game, page);
-        if (game.CanTap("Shop/Dots/Right"))
-        {
-            game.Tap("Shop/Dots/Right");
-            game.Wait(1);
-        }
+        game.TapWhenReady("Shop/Dots/Right");
+        game.Wait(1);
     }
 }
 
-/// An event level lost with its last life, the screen that counts down to the next, and the same once it came.
-void LevelFailed(Driver& game)
+/// Plays an event level to its loss.
+void LoseAnEventLevel(Driver& game)
 {
     game.Until("Menu/Play");
     game.Wait(1);
@@ -486,11 +483,27 @@ void LevelFailed(Driver& game)
     }
     game.Until("LevelFailed/GetLives");
     game.Wait(2);
+}
+
+/// An event level lost with its last life, the screen that counts down to the next, and the same once it came.
+void LevelFailed(Driver& game)
+{
+    LoseAnEventLevel(game);
     ExpectFits(game, "nolives");
     game.MoveClock(static_cast<float>(Modes::SpecialModeLivesController::LivesTimeOut()));
     game.Until("LevelFailed/Restart", 5);
     game.Wait(2);
     ExpectFits(game, "retry");
+}
+
+/// The shop's page of lives, which the lost event level opens.
+void LivesShop(Driver& game)
+{
+    LoseAnEventLevel(game);
+    game.TapWhenReady("LevelFailed/GetLives");
+    game.Until("LivesPage/Lives/NextLife");
+    game.Wait(1);
+    ExpectFits(game, "lives");
 }
 
 void OneLifeLeft(const TestHome& home)
@@ -532,6 +545,7 @@ const Screen Screens[] = {
     {"RunTip", RunTip, R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "3"})"},
     {"Shop", Shop},
     {"LevelFailed", LevelFailed, "{}", OneLifeLeft},
+    {"LivesShop", LivesShop, "{}", OneLifeLeft},
 };
 
 struct Case
