@@ -60,6 +60,13 @@ const std::map<ELanguage, std::vector<std::u16string_view>> OrdinaryWords = {
     {ELanguage::Spanish, {u"ANILLO", u"VIOLA"}},
 };
 
+/// Forms of abbreviations and parts of compounds that the dictionaries list: no level accepts them.
+const std::map<ELanguage, std::vector<std::u16string_view>> NonWords = {
+    {ELanguage::English, {}},
+    {ELanguage::Russian, {u"МАШЕ"}},
+    {ELanguage::Spanish, {u"STAS", u"STOS", u"AFMAS", u"ATTAS"}},
+};
+
 /// Fair later on, but not for someone who has just started.
 const std::map<ELanguage, std::vector<std::u16string_view>> LaterWords = {
     {ELanguage::English, {}},
@@ -246,6 +253,8 @@ protected:
             EXPECT_FALSE(isEarly && isIn(LaterWords.at(GetParam().id), word)) << "not for a beginner: " << ToUtf8(word);
         }
         const WordList known = Joined({GridWords(level), level.ExtraWords, level.SplashWords, level.TrashWords});
+        for (std::u16string_view word : NonWords.at(GetParam().id))
+            EXPECT_FALSE(isIn(known, std::u16string(word))) << "not a word: " << ToUtf8(word);
         for (std::u16string_view word : OrdinaryWords.at(GetParam().id))
         {
             const bool isSpelled = std::ranges::includes(Sorted(level.Letters), Sorted(std::u16string(word)));
@@ -348,31 +357,25 @@ TEST_P(ShippedLevels, EveryLevelIsFairAndCanBeWon)
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
-TEST_P(ShippedLevels, EveryWordOfAGridHasAMeaningAndNoMeaningUsesItsOwnWord)
+TEST_P(ShippedLevels, EveryWordThatCountsHasAMeaningAndNoMeaningUsesItsOwnWord)
 {
     std::set<std::u16string> asked;
-    std::set<std::u16string> found;
     using enum ELocationType;
     for (ELocationType type : {Simple, FreeGame, Special_Paris, Special_Zoo, Special_Clinic})
     {
         for (const LevelItem* level : LevelsOf(Locations(type)))
         {
-            for (const auto& word : Joined({GridWords(*level), level->SplashWords}))
+            for (const auto& word : Joined({GridWords(*level), level->SplashWords, level->ExtraWords}))
                 asked.insert(word);
-            found.insert(level->ExtraWords.begin(), level->ExtraWords.end());
         }
     }
     const auto dictionary = Words::WordsDictionaryConfigs::Instance();
     ASSERT_TRUE(dictionary->HasDescriptions(GetParam().id));
     for (const std::u16string& word : asked)
-        EXPECT_TRUE(dictionary->GetDescription(GetParam().id, word)) << "no meaning: " << ToUtf8(word);
-    found.merge(asked);
-    for (const std::u16string& word : found)
     {
-        if (const std::optional<std::string> meaning = dictionary->GetDescription(GetParam().id, word))
-        {
-            EXPECT_FALSE(WordsOfMeaning(*meaning).contains(word)) << ToUtf8(word) << " = " << *meaning;
-        }
+        const std::optional<std::string> meaning = dictionary->GetDescription(GetParam().id, word);
+        EXPECT_TRUE(meaning) << "no meaning: " << ToUtf8(word);
+        EXPECT_TRUE(!meaning || !WordsOfMeaning(*meaning).contains(word)) << ToUtf8(word) << " = " << *meaning;
     }
 }
 

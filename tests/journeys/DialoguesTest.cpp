@@ -1,9 +1,13 @@
 #include "app/localization/LocalizationManager.h"
+#include "app/preferences/PlayerPrefsManager.h"
 #include "foundation/state/GameStateController.h"
+#include "modes/events/SpecialClinicModeController.h"
 #include "modes/events/SpecialZooModeController.h"
 #include "story/narrative/LocationsNarrativesManager.h"
 #include "story/narrative/NarrativeController.h"
 #include "support/Journey.h"
+
+#include <set>
 
 namespace VELKO::Story
 {
@@ -118,7 +122,7 @@ TEST_F(Dialogues, AChainGoesOnOnlyAfterAYesAndCallsBackOnce)
         {
             using Speakers = std::vector<std::string>;
             const std::pair<std::string, Speakers> cases[] = {{"Yes", {"Andres", "Jim", "Batty", "Anna"}},
-                                                              {"No", {"Andres"}}};
+                                                              {"No", {"Andres", "Batty"}}};
             for (const auto& [answer, speakers] : cases)
             {
                 int calls = 0;
@@ -186,15 +190,140 @@ TEST_F(Dialogues, EveryRepairsDialogueHasItsTextsAndEnds)
             EXPECT_TRUE(game.Stats().missing.empty());
         });
 }
-/// The episodes of the zoo that have been started, and what Josephine says when one more starts.
-class ZooInvitation : public Dialogues, public testing::WithParamInterface<std::pair<const char*, const char*>>
+// Batty says who she is where she turns up first: on the terrace, whether the rehearsal is held or turned down, or at
+// the clinic, by its invitation or, when it opened while the game was away, at its first level. Later she is known.
+TEST_F(Dialogues, BattyIsIntroducedOnceWhereverSheIsMetFirst)
 {
+    Play(
+        [](Driver& game)
+        {
+            using App::ELocalizationItem;
+            // The first page of each: a later one may be the same for a stranger and for a friend.
+            const auto pages = [](std::initializer_list<ELocalizationItem> items)
+            {
+                std::vector<std::string> found;
+                for (const ELocalizationItem item : items)
+                    found.emplace_back(Trim(
+                        Split(App::LocalizationManager::GetLocalization(item, App::ELocalizationGroup::Narrative), '|')
+                            .front()));
+                return found;
+            };
+            const std::vector<std::string> introductions =
+                pages({ELocalizationItem::NarrativeL8Batty1, ELocalizationItem::Narrative_L8_Batty_NoRehearsal,
+                       ELocalizationItem::Narrative_Special_Clinic_Activation_1,
+                       ELocalizationItem::Narrative_Special_Clinic_Hello});
+            const std::vector<std::string> known = pages(
+                {ELocalizationItem::Narrative_L8_Batty_Known, ELocalizationItem::Narrative_L8_Batty_NoRehearsal_Known,
+                 ELocalizationItem::Narrative_Special_Clinic_Activation_1_Known});
+
+            /// Who said what, a page at a time, until the layer is off.
+            const auto listen = [&](const std::string& answer)
+            {
+                std::vector<std::pair<std::string, std::string>> said;
+                for (int taps = 0; taps < 100 && IsUp(); ++taps)
+                {
+                    game.Wait(0.3f);
+                    try
+                    {
+                        said.emplace_back(game.TextOf("NameTag"), game.TextOf("Message"));
+                    }
+                    catch (const std::exception&)
+                    {
+                        // Between two pages, or before the first letter is typed.
+                    }
+                    if (game.CanTap(answer))
+                        game.Tap(answer);
+                    else
+                        game.Tap(Vec2(270, 200));
+                }
+                return said;
+            };
+            using Said = std::vector<std::pair<std::string, std::string>>;
+            const std::function<Said()> terrace[] = {
+                [&]
+                {
+                    LocationsNarrativesManager::GetUpgradeNarrative(8, Levels::EUpgradeItem::Third,
+                                                                    Levels::EUpgradeState::Third)({});
+                    return listen("Yes");
+                },
+                [&]
+                {
+                    LocationsNarrativesManager::GetUpgradeNarrative(8, Levels::EUpgradeItem::Third,
+                                                                    Levels::EUpgradeState::Third)({});
+                    return listen("No");
+                }};
+            const std::function<Said()> clinic[] = {
+                [] { return Said(); },
+                [&]
+                {
+                    Modes::SpecialClinicModeController::Instance();
+                    EXPECT_TRUE(Modes::SpecialClinicModeController::ShowNarrativeForStart(false, true, true));
+                    return listen("No");
+                },
+                [&]
+                {
+                    NarrativeController::Show_Special_Timer_Tutorial();
+                    return listen("Yes");
+                }};
+
+            for (int rehearsal = 0; rehearsal < 2; ++rehearsal)
+                for (int way = 0; way < 3; ++way)
+                    for (const bool isClinicFirst : {true, false})
+                    {
+                        SCOPED_TRACE(
+                            fmt::format("rehearsal {}, clinic {}, clinic first {}", rehearsal, way, isClinicFirst));
+                        App::PlayerPrefsManager::DeleteKey(App::EPlayerPrefsKey::ETutorialStep, "Meet_Batty",
+                                                           App::EPrefsScope::Global);
+                        Said said = isClinicFirst ? clinic[way]() : terrace[rehearsal]();
+                        std::ranges::move(isClinicFirst ? terrace[rehearsal]() : clinic[way](),
+                                          std::back_inserter(said));
+
+                        const auto isIn = [](const std::vector<std::string>& texts, const std::string& text)
+                        { return std::ranges::find(texts, text) != texts.end(); };
+                        std::set<std::string> introduced;
+                        for (const auto& [who, text] : said)
+                            if (isIn(introductions, text))
+                                introduced.insert(text);
+                        EXPECT_EQ(introduced.size(), 1u) << "she says who she is once, and only once";
+                        const auto first =
+                            std::ranges::find(said, "Batty", &std::pair<std::string, std::string>::first);
+                        ASSERT_NE(first, said.end());
+                        EXPECT_TRUE(std::ranges::any_of(introductions, [&](const std::string& page)
+                                                        { return page.starts_with(first->second); }))
+                            << "her first words are not an introduction: " << first->second;
+                        const bool isKnownLater =
+                            std::ranges::any_of(said, [&](const auto& line) { return isIn(known, line.second); });
+                        // Met a second time, she is greeted as known; the clinic's first level then only explains its
+                        // timer.
+                        EXPECT_EQ(isKnownLater, way == 1 || (way == 2 && isClinicFirst));
+                    }
+        });
+}
+
+/// The episodes of the zoo that have been started, what Josephine says when one more starts, and what Anna says when
+/// she is first shown round.
+struct ZooEpisode
+{
+    const char* used;
+    const char* invitation;
+    const char* opening;
+
+    friend void PrintTo(const ZooEpisode& episode, std::ostream* out) { *out << episode.used; }
+};
+
+class ZooInvitation : public Dialogues, public testing::WithParamInterface<ZooEpisode>
+{
+protected:
+    static std::string TextOf(const char* term)
+    {
+        return App::LocalizationManager::GetLocalization(term, App::ELocalizationGroup::Narrative);
+    }
 };
 
 // Each episode of the zoo follows a storm, but only the first is news.
 TEST_P(ZooInvitation, TellsOfTheStormAsNewsOnlyOnce)
 {
-    home.SetPref("_special_zoo_used_events", GetParam().first);
+    home.SetPref("_special_zoo_used_events", GetParam().used);
     Play(
         [](Driver& game)
         {
@@ -203,14 +332,24 @@ TEST_P(ZooInvitation, TellsOfTheStormAsNewsOnlyOnce)
             game.Wait(0.4f);
             game.Tap("Backdrop");
             game.Wait(1);
-            EXPECT_EQ(game.TextOf("Message"),
-                      App::LocalizationManager::GetLocalization(GetParam().second, App::ELocalizationGroup::Narrative));
+            EXPECT_EQ(game.TextOf("Message"), TextOf(GetParam().invitation));
+            Read(game, "No");
+
+            // A player who first looks round the zoo in a later episode has been told of a storm before.
+            LocationsNarrativesManager::GetUpgradeNarrative(1002, Levels::EUpgradeItem::Environment,
+                                                            Levels::EUpgradeState::Empty)({});
+            game.Wait(0.4f);
+            game.Tap("Backdrop");
+            game.Wait(1);
+            EXPECT_EQ(game.TextOf("Message"), TextOf(GetParam().opening));
+            EXPECT_EQ(Read(game, "Yes"), (std::vector<std::string>{"Anna", "Josephine"}));
         });
 }
 
-INSTANTIATE_TEST_SUITE_P(, ZooInvitation,
-                         testing::Values(std::pair{"[1]", "Narrative_Special_Zoo_Activation"},
-                                         std::pair{"[1,2]", "Narrative_Special_Zoo_Again"}),
-                         [](const auto& info) { return std::string(info.index == 0 ? "First" : "Later"); });
+INSTANTIATE_TEST_SUITE_P(
+    , ZooInvitation,
+    testing::Values(ZooEpisode{"[1]", "Narrative_Special_Zoo_Activation", "Narrative_L1002_Anna_0_0_1"},
+                    ZooEpisode{"[1,2]", "Narrative_Special_Zoo_Again", "Narrative_L1002_Anna_0_0_Again"}),
+    [](const auto& info) { return std::string(info.index == 0 ? "First" : "Later"); });
 } // namespace
 } // namespace VELKO::Story

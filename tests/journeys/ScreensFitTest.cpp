@@ -2,6 +2,8 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/root/ApplicationController.h"
+#include "board/grid/UIBaseWordsGrid.h"
+#include "board/grid/UILetterCell.h"
 #include "board/hints/CasperHintManager.h"
 #include "board/hints/UIHintNextLetterButton.h"
 #include "board/inventory/InventoryController.h"
@@ -132,6 +134,9 @@ void Level(Driver& game)
     ExpectFits(game, "helper");
 }
 
+/// Seconds of rest before the shop's tip comes, in the screens that show it.
+constexpr int BubbleDelay = 4;
+
 /// The shop's tip under the coins, which comes when the player rests.
 void ShopBubble(Driver& game)
 {
@@ -143,6 +148,41 @@ void ShopBubble(Driver& game)
     game.Wait(1);
     ExpectFits(game, "bubble");
     ExpectApart(game, "TopBar/ChestsBubble", "GridArea");
+}
+
+/// Everything that comes into the band above the grid: the level number, both offers' countdowns, the run of words
+/// and the shop's tip, which comes when the player rests. Its right side holds one of the last three at a time: the
+/// run first, then the tip, then the kit's countdown.
+void Band(Driver& game)
+{
+    SkipTo(game, 1, 5);
+    game.Until("Menu/Play");
+    Player().ChangeCoinsCount(1000, true, false, ERewardsReason::NONE);
+    Shop::UISpecialOffer1Screen::Activate();
+    Shop::UISpecialOfferStarterKitScreen::Activate();
+    EnterLevel(game);
+    game.Until("TopBar/ChestsBubble");
+    game.Wait(1);
+    ExpectFits(game, "tip");
+    EXPECT_TRUE(game.Sees("SpecialOfferTimer/Open"));
+    EXPECT_FALSE(game.Sees("StarterKitTimer/Open")) << "the kit's countdown makes way for the tip";
+    game.UntilGone("TopBar/ChestsBubble");
+    game.Until("StarterKitTimer/Open");
+    game.Wait(1);
+    ExpectFits(game, "kit");
+
+    LevelPlay::Spell(game, u"HAT");
+    game.Until("TopBar/ChestsBubble");
+    LevelPlay::Spell(game, u"CAT");
+    game.Until("EasyMode/RunPanel");
+    game.Wait(1);
+    ExpectFits(game, "run");
+    ExpectApart(game, "EasyMode/RunPanel/Icon", "SpecialOfferTimer/Open");
+    EXPECT_FALSE(game.Sees("TopBar/ChestsBubble")) << "the tip makes way for the run of words";
+    game.Wait(BubbleDelay + 2);
+    ExpectFits(game, "rest");
+    EXPECT_FALSE(game.Sees("TopBar/ChestsBubble")) << "the tip waits while the run shows";
+    EXPECT_TRUE(game.Sees("LevelNumber"));
 }
 
 /// The discount on the next letter, and the mode that picks a cell.
@@ -174,6 +214,39 @@ void ReadDialogue(Driver& game)
         game.Tap(game.ScreenSize() / 2.0f);
         game.Wait(0.7f);
     }
+}
+
+/// The second level's way to the room: a hand that swipes up, and a line that says so, clear of the hand all through
+/// its pass and clear of the crossword.
+void SwipeTutorial(Driver& game)
+{
+    Journey::Do(game, "play 1");
+    game.Wait(2);
+    game.TapWhenReady("Continue");
+    ASSERT_TRUE(game.StepUntil([] { return static_cast<bool>(GameStateController::Instance()->InNarrative); }));
+    ReadDialogue(game);
+    game.Until("SwipeFinger/Say");
+    game.Wait(1);
+    ExpectFits(game, "caption");
+    const auto grid = Words::SelectorLettersController::Instance()->CurrentWordsGrid();
+    for (const Board::UILetterCell* cell : grid->Owner()->GetComponentsInChildren<Board::UILetterCell>())
+    {
+        const Rect both = Sight::RectOf(game.Until("SwipeFinger/Say")).Intersection(Sight::RectOf(cell->Owner()));
+        EXPECT_TRUE(both.size.x <= 0 || both.size.y <= 0) << "the line touches " << cell->Owner()->Path();
+    }
+    const Rect letters = Sight::TextsBelow(game.Until("SwipeFinger/Say/Label")).front().rect;
+    bool touched = false;
+    constexpr int Frames = 3 * 60;
+    for (int frame = 0; frame < Frames && !touched; ++frame)
+    {
+        if (const GameObject* hand = game.Find("SwipeFinger/Tip/Hand"))
+        {
+            const Rect both = letters.Intersection(Sight::RectOf(hand));
+            touched = both.size.x > 0 && both.size.y > 0;
+        }
+        game.Step();
+    }
+    EXPECT_FALSE(touched) << "the hand passes over the line";
 }
 
 /// A chest's prizes as they come, and again once doubled.
@@ -256,7 +329,7 @@ void Diary(Driver& game)
     ExpectFits(game, "event");
 }
 
-/// The sticker cards that a level's end offers, face down.
+/// The sticker cards that a level's end offers, face down, and one turned over by a video.
 void StickerCards(Driver& game)
 {
     game.Until("Menu/Play");
@@ -269,6 +342,11 @@ void StickerCards(Driver& game)
     ExpectFits(game, "cards");
     constexpr float IconGap = 5;
     ExpectTextApart(game, "StickersSelector/Watch/Face/Label", game.Until("StickersSelector/Watch/Face/Icon"), IconGap);
+
+    game.TapWhenReady("StickersSelector/Watch");
+    game.Until("StickersSelector/Pick", 40);
+    game.Wait(1.5f);
+    ExpectFits(game, "turned");
 }
 
 /// The chest of extra words: its prizes, the same doubled after a video, and the chest once emptied.
@@ -527,7 +605,11 @@ const Screen Screens[] = {
      R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "4",
          "temp_bonus_x2_min_level": "1_1", "temp_bonus_x2_count_words": "4"})"},
     {"ShopBubble", ShopBubble, R"({"shop_chests_bubble_delay": "3"})"},
+    {"Band", Band,
+     R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "4",
+         "temp_bonus_x2_min_level": "1_1", "temp_bonus_x2_count_words": "4", "shop_chests_bubble_delay": "4"})"},
     {"Hints", Hints},
+    {"SwipeTutorial", SwipeTutorial},
     {"FullChest", FullChest},
     {"Diary", Diary, "{}", FillTheDiary},
     {"StickerCards", StickerCards},

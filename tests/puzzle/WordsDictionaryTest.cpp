@@ -12,13 +12,13 @@ TEST(WordsDictionary, DescribesWordsAndTheirFormsInEveryLanguage)
     const auto dictionary = WordsDictionaryConfigs::Instance();
 
     const std::tuple<ELanguage, std::u16string, std::string> cases[] = {
-        {ELanguage::English, u"HAT", "Headdress that protects the head"},
-        {ELanguage::English, u"HATS", "A form of “hat”: headdress that protects the head"},
+        {ELanguage::English, u"HAT", "A covering for the head"},
+        {ELanguage::English, u"HATS", "A form of “hat”: a covering for the head"},
         {ELanguage::English, u"CAT", "A small furry pet"},
         {ELanguage::English, u"ATE", "“eat”"},
         {ELanguage::Russian, u"КОТ", "Домашний пушистый зверь"},
         {ELanguage::Russian, u"КОТА", "Форма слова «кот»: домашний пушистый зверь"},
-        {ELanguage::Russian, u"ЁЛКА", "Ель"},
+        {ELanguage::Russian, u"ЁЛКА", "Хвойное дерево"},
         {ELanguage::Spanish, u"CANCION", "Composición para cantar"},
         {ELanguage::Spanish, u"GATOS", "Forma de «gato»: animal doméstico"},
         {ELanguage::Spanish, u"ANGEL", "Ser espiritual con alas"},

@@ -8,6 +8,7 @@ namespace VELKO::LevelBaker
 {
 namespace
 {
+using testing::ElementsAreArray;
 using testing::Optional;
 using testing::UnorderedElementsAre;
 
@@ -16,16 +17,18 @@ class WordMeaningsTest : public testing::Test
 protected:
     WordMeaningsTest()
     {
-        _home.WriteFile("spelling.aff", "SET UTF-8\nSFX S Y 2\nSFX S 0 s [^n]\nSFX S ón ones ón\n");
-        _home.WriteFile("spelling.dic", "4\ncat/S\nhat/S\ncanción/S\ngo\n");
+        _home.WriteFile("spelling.aff", "SET UTF-8\nSFX S Y 2\nSFX S 0 s [^n]\nSFX S ón ones ón\n"
+                                        "SFX I Y 1\nSFX I а и а\n");
+        _home.WriteFile("spelling.dic", "7\ncat/S\nhat/S\ncanción/S\ngo\nёлка/I\nёж\nежа\n");
     }
 
-    OwnDictionary Load(const std::string& descriptions, const std::string& forms) const
+    OwnDictionary Load(const std::string& descriptions, const std::string& forms,
+                       const std::vector<std::u16string>& caseEndings = {}) const
     {
         _home.WriteFile("words/descriptions.txt", "# Our own.\n" + descriptions);
         _home.WriteFile("words/forms.txt", forms);
         _spelling.emplace((_home.Folder() / "spelling").string());
-        return OwnDictionary(_home.Folder() / "words", *_spelling, "Form of «{}»: {}");
+        return OwnDictionary(_home.Folder() / "words", *_spelling, "Form of «{}»: {}", caseEndings);
     }
 
 private:
@@ -62,6 +65,21 @@ TEST_F(WordMeaningsTest, RefusesAMeaningThatUsesItsOwnWordOrAForm)
     EXPECT_THAT(own.Faults(),
                 UnorderedElementsAre("cat: its meaning says 'cat'", "canción: its meaning says 'canciones'",
                                      "hat: its meaning says 'hats'", "went: a form of 'come', which has no meaning"));
+}
+TEST_F(WordMeaningsTest, TakesYoForYeWhenItLooksForTheOwnWord)
+{
+    // ёж has no forms in the dictionary, which lists ежа as a word of its own.
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"ёж = Еж колючий.\n", {"ёж: its meaning says 'еж'"}},
+        {"ёж = Зверёк: ежа узнают по иглам.\n", {"ёж: its meaning says 'ежа'"}},
+        {"ёж = Ёжики и ежами зовут.\n", {"ёж: its meaning says 'ежами'"}},
+        {"ёлка = Елки растут в лесу.\n", {"ёлка: its meaning says 'елки'"}},
+        {"ёлка = Ель, что ставят на Новый год.\n", {}},
+        {"ежа = Ёжа не бывает.\n", {"ежа: its meaning says 'ёжа'"}},
+        {"ёж = Колючий зверёк, любит ежевику, «еж» по-старому.\n", {}},
+    };
+    for (const auto& [descriptions, faults] : cases)
+        EXPECT_THAT(Load(descriptions, "", {u"а", u"и", u"ами"}).Faults(), ElementsAreArray(faults)) << descriptions;
 }
 } // namespace
 } // namespace VELKO::LevelBaker

@@ -37,6 +37,11 @@ WordSet ReadWords(const std::filesystem::path& path)
     return words;
 }
 
+WordSet ReadWordsIfAny(const std::filesystem::path& path)
+{
+    return std::filesystem::exists(path) ? ReadWords(path) : WordSet();
+}
+
 std::u16string Respelled(std::u16string word, std::u16string_view from, std::u16string_view to)
 {
     for (char16_t& letter : word)
@@ -59,7 +64,8 @@ class WordCollector
 public:
     WordCollector(const Language& language, const std::filesystem::path& lists)
         : _language(language), _added(ReadWords(lists / "added.txt")), _struck(ReadWords(lists / "struck.txt")),
-          _offensive(ReadWords(lists / "offensive.txt"))
+          _trash(ReadWordsIfAny(lists / "trash.txt")), _offensive(ReadWords(lists / "offensive.txt")),
+          _abbreviations(ReadWords(lists / "abbreviations.txt"))
     {
         for (const std::string& locale : SplitWords(language.locales))
         {
@@ -74,13 +80,20 @@ public:
         }
         for (const std::u16string& word : _offensive)
             Ban(word);
-        for (const std::u16string& word : ReadWords(lists / "abbreviations.txt"))
+        for (const std::u16string& word : _abbreviations)
             Ban(word);
     }
 
     bool IsFrequent(const std::u16string& word) const { return _counts.contains(word); }
     bool IsStruck(const std::u16string& word) const { return _struck.contains(word); }
+    /// A trash word's forms are trash too.
+    bool IsTrash(const std::u16string& word) const { return _trash.contains(word); }
     const WordSet& Offensive() const { return _offensive; }
+    /// Neither it nor its forms are words.
+    bool IsRefused(const std::u16string& word) const
+    {
+        return _offensive.contains(word) || _abbreviations.contains(word);
+    }
     void Ban(const std::u16string& word) { _banned.insert(WheelSpelling(word)); }
     /// A word that an ordinary word spells alike stays, even when it is also a form of an offensive one.
     void BanUnlessOrdinary(const std::u16string& word, const WordSet& ordinary)
@@ -106,6 +119,8 @@ public:
         }
         if (IsStruck(word))
             wordClass = std::min(wordClass, EWordClass::Extra);
+        if (IsTrash(word))
+            wordClass = EWordClass::Trash;
         const int familiarity = IsFrequent(word) ? static_cast<int>(std::bit_width<unsigned>(_counts.at(word))) : 0;
         _words.push_back({text, wordClass, std::max(familiarity, LeastFamiliarity), 0,
                           isDictionaryForm || wordClass == EWordClass::Everyday, IsStruck(word)});
@@ -131,7 +146,9 @@ private:
     const Language& _language;
     WordSet _added;
     WordSet _struck;
+    WordSet _trash;
     WordSet _offensive;
+    WordSet _abbreviations;
     WordSet _addedAndKnown;
     WordSet _banned;
     std::unordered_map<std::u16string, int> _counts;
@@ -260,14 +277,14 @@ void CollectEnglish(WordCollector& words)
     }
 }
 
-/// Adds the inflected forms. Those of an offensive word are banned, unless an ordinary word spells alike, be it a
-/// headword or a form of one (anillo, a form of both ano and anillar).
+/// Adds the inflected forms. Those of an offensive word or an abbreviation are banned, unless an ordinary word spells
+/// alike, be it a headword or a form of one (anillo, a form of both ano and anillar).
 void CollectForms(WordCollector& words, const SpellingDictionary& dictionary, EWordClass wordClass)
 {
     WordSet ordinary;
     for (const auto& entry : dictionary.Entries())
     {
-        if (words.Offensive().contains(entry.word))
+        if (words.IsRefused(entry.word))
             continue;
         ordinary.insert(WheelSpelling(entry.word));
         if (entry.word.size() > LongestStem)
@@ -280,11 +297,12 @@ void CollectForms(WordCollector& words, const SpellingDictionary& dictionary, EW
     {
         if (entry.word.size() > LongestStem)
             continue;
-        const bool isOffensive = words.Offensive().contains(entry.word);
+        const bool isRefused = words.IsRefused(entry.word);
+        const EWordClass formClass = words.IsTrash(entry.word) ? EWordClass::Trash : wordClass;
         for (const std::u16string& form : dictionary.Forms(entry))
         {
-            if (!isOffensive)
-                words.Add(form, wordClass, false);
+            if (!isRefused)
+                words.Add(form, formClass, false);
             else
                 words.BanUnlessOrdinary(form, ordinary);
         }

@@ -66,5 +66,8 @@ VELKO_ENUM(ELocalizationItem, int, NONE, Continue, StartButtonTitle, SettingsScr
            Leaderboard_Score, Leaderboard_Position, Narrative_Leaderboard_Activate, Narrative_Leaderboard_FirstScores,
            Narrative_Leaderboard_UpgradesInfo, Narrative_Leaderboard_NotAvailable, AchievementsTitle, DailyTasksTitle,
            ExtraTitle, DiaryClothesHelloDescription, DiaryComicsEpisode, BonusChestUA, BonusCoinsDescription,
-           LostProgressMessage, GdprMessage, EndGame_Review, EndGame_FreeGame, Narrative_Special_Zoo_Again);
+           LostProgressMessage, GdprMessage, EndGame_Review, EndGame_FreeGame, Narrative_Special_Zoo_Again,
+           Narrative_L8_Batty_Known, Narrative_L8_Batty_NoRehearsal, Narrative_L8_Batty_NoRehearsal_Known,
+           Narrative_Special_Clinic_Activation_1_Known, Narrative_Special_Clinic_Hello, Narrative_L1002_Anna_0_0_Again,
+           Narrative_L1002_Josephine_0_0_Again);
 } // namespace VELKO::App

@@ -15,5 +15,6 @@ VELKO_ENUM(ETutorialStep, int, None, FirstUpgradeNarrative, FirstSwipeToGame, Sw
            WeeklyPhrases_First_Letter_Cell_Click, WeeklyPhrases_First_Letter, WeeklyPhrases_First_Screen_Show,
            Level_Words_Combo_For_Easy, Comics_Chest_Narrative, Comics_Chest_Action, Comics_Part_Narrative,
            Comics_Part_Action, Comics_Page_Narrative, Comics_Page_Action, Clothes_Description, Clothes_GetFirstItem,
-           Game_SpecialItems, Game_SpecialScore, Game_SpecialFood, Game_SpecialTimer, GAME_SPECIAL_CERTIFICATE_NEEDED);
+           Game_SpecialItems, Game_SpecialScore, Game_SpecialFood, Game_SpecialTimer, GAME_SPECIAL_CERTIFICATE_NEEDED,
+           Meet_Batty);
 } // namespace VELKO::App

@@ -109,10 +109,9 @@ bool SpecialZooModeController::ShowNarrativeForStart(bool checkLives, bool first
         return false;
 
     // The storm is news only once: a later episode's invitation says that it has come again.
-    const auto show = !firstDialog ? NarrativeController::Show_Special_Zoo_ActivationQuestion
-                      : HasInstance() && Instance()->_usedEventParams.size() > 1
-                          ? NarrativeController::Show_Special_Zoo_Again
-                          : NarrativeController::Show_Special_Zoo_Activation;
+    const auto show = !firstDialog       ? NarrativeController::Show_Special_Zoo_ActivationQuestion
+                      : IsLaterEpisode() ? NarrativeController::Show_Special_Zoo_Again
+                                         : NarrativeController::Show_Special_Zoo_Activation;
     show(
         [](ENarrativeAnswer answer)
         {

@@ -28,6 +28,8 @@ public:
     static int CoinsByUpgrade() { return IsActive() ? _currentModeParams->CoinsByUpgrade : 0; }
     static bool AvailableOnlyUpgrades();
     static bool CanLoadLevel() { return IsActive(); }
+    /// An episode after the first has started: the storm, and the zoo, are no news.
+    static bool IsLaterEpisode() { return HasInstance() && Instance()->_usedEventParams.size() > 1; }
     static void LoadLocation();
 
     /// Starts an episode that is due and invites the player. Both return whether they showed a dialogue.

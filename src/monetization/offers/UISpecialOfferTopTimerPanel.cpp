@@ -12,6 +12,7 @@
 #include "monetization/offers/UISpecialOfferStarterKitScreen.h"
 #include "monetization/shop/ShopDataConfigs.h"
 #include "puzzle/controller/SelectorLettersController.h"
+#include "screens/top_bar/TopBarUIManager.h"
 
 namespace VELKO::Shop
 {
@@ -19,6 +20,7 @@ using namespace App;
 using Board::UITopBarTempBoosterEasyMode;
 using Levels::ELocationType;
 using Screens::EScreenState;
+using Screens::TopBarUIManager;
 using StarterKit = UISpecialOfferStarterKitScreen;
 
 REGISTER_COMPONENT(UISpecialOffer1TopTimerPanel);
@@ -150,6 +152,8 @@ void UISpecialOfferStarterKitTopTimerPanel::Start()
                                               EInAppPurchaseItem::special_offer_starter_kit);
     if (const auto easyMode = UITopBarTempBoosterEasyMode::Instance(); easyMode && _canShow)
         easyMode->onChangeScreenState.Add(this, &UISpecialOfferStarterKitTopTimerPanel::OnChangeEasyProgressState);
+    if (_canShow)
+        TopBarUIManager::onShowShopChestsBubble.Add(this, &UISpecialOfferStarterKitTopTimerPanel::OnShopChestsBubble);
 }
 
 bool UISpecialOfferStarterKitTopTimerPanel::IsActive() const
@@ -230,8 +234,21 @@ void UISpecialOfferStarterKitTopTimerPanel::OnChangeEasyProgressState(EScreenSta
     if (!IsActive())
         return;
     if (screenState == EScreenState::CLOSE || screenState == EScreenState::CLOSING)
-        ShowPanel(true);
+    {
+        if (!TopBarUIManager::IsShopChestsBubbleShown())
+            ShowPanel(true);
+    }
     else if (screenState == EScreenState::OPEN || screenState == EScreenState::OPENING)
         HidePanel(screenState == EScreenState::OPENING);
+}
+
+void UISpecialOfferStarterKitTopTimerPanel::OnShopChestsBubble(bool shown)
+{
+    if (!IsActive())
+        return;
+    if (shown)
+        HidePanel(true);
+    else
+        CheckActive();
 }
 } // namespace VELKO::Shop

@@ -65,7 +65,7 @@ private:
     void CheckActive();
 };
 
-/// Also offers the kit after a quiet minute, and gives way to the free-hints panel.
+/// Also offers the kit after a quiet minute, and gives way to the free-hints panel and to the shop's tip.
 class UISpecialOfferStarterKitTopTimerPanel : public UISpecialOfferTopTimerPanel
 {
 public:
@@ -83,6 +83,7 @@ private:
     void OnGameAction();
     Task DelayedCheck();
     void OnChangeEasyProgressState(Screens::EScreenState screenState);
+    void OnShopChestsBubble(bool shown);
 
     TaskHandle _delayedCheck;
     DateTime _delayShowDateTime;

@@ -3,6 +3,7 @@
 #include "app/remote_config/RemoteConfigValues.h"
 #include "app/root/ApplicationController.h"
 #include "app/scenes/CrossSceneController.h"
+#include "board/bonuses/UITopBarTempBoosterEasyMode.h"
 #include "board/hints/GameFreeHintController.h"
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/scaling/CamerasController.h"
@@ -24,6 +25,13 @@ namespace
 
 constexpr Vec2 HideOffset{0, 300};
 constexpr float BubbleFadeTime = 0.5f;
+
+/// The run of words holds the right of the band above the grid, where the shop's tip would come.
+bool RunOfWordsShows()
+{
+    const auto panel = Board::UITopBarTempBoosterEasyMode::Instance();
+    return panel && (panel->ScreenState() == EScreenState::OPEN || panel->ScreenState() == EScreenState::OPENING);
+}
 
 } // namespace
 
@@ -63,6 +71,8 @@ void TopBarUIManager::Start()
     if (_shopChestsBubbleCoins > 0 && _shopChestsBubbleDelay > 0 && _shopChestsBubbleDuration > 0)
         if (const auto idleTimer = Board::GameFreeHintController::Instance())
             idleTimer->onSleep.Add(this, &TopBarUIManager::OnSleepHandler);
+    if (const auto runOfWords = Board::UITopBarTempBoosterEasyMode::Instance())
+        runOfWords->onChangeScreenState.Add(this, &TopBarUIManager::OnRunOfWordsPanel);
 }
 
 void TopBarUIManager::Show(const Levels::LevelItem* level, bool showSettings, bool moveShow, bool showWood)
@@ -165,10 +175,29 @@ void TopBarUIManager::OnSleepHandler(float time)
 {
     const float previous = std::exchange(_lastSleepTime, time);
     const bool wasDueBefore = previous < time && previous > _shopChestsBubbleDelay;
-    if (wasDueBefore || time < previous || time < _shopChestsBubbleDelay)
+    if (wasDueBefore || time < previous || time < _shopChestsBubbleDelay || RunOfWordsShows())
         return;
     if (ApplicationController::PlayerDataManager()->CoinsCount() >= _shopChestsBubbleCoins)
         ShowAndHideShopChestsBubble(_shopChestsBubbleDuration, true);
+}
+
+void TopBarUIManager::OnRunOfWordsPanel(EScreenState state)
+{
+    if (state == EScreenState::OPENING || state == EScreenState::OPEN)
+        HideShopChestsBubble(true, false);
+}
+
+bool TopBarUIManager::IsShopChestsBubbleShown()
+{
+    const auto bar = Instance();
+    return bar && !bar->IsResourcesWrapper() && bar->_isShopChestsBubbleOnScreen;
+}
+
+void TopBarUIManager::SetShopChestsBubbleActive(bool active)
+{
+    _shopChestsCanvasGroup->Owner()->SetActive(active);
+    if (std::exchange(_isShopChestsBubbleOnScreen, active) != active)
+        onShowShopChestsBubble(active);
 }
 
 void TopBarUIManager::ShowShopChestsBubble(bool animated, bool force)
@@ -177,7 +206,7 @@ void TopBarUIManager::ShowShopChestsBubble(bool animated, bool force)
         return;
     _isActiveShopChestsBubble = true;
     _shopCoinsBubbleSequence.Kill();
-    _shopChestsCanvasGroup->Owner()->SetActive(true);
+    SetShopChestsBubbleActive(true);
     _shopCoinsBubbleSequence = Sequence(this);
     if (animated)
         _shopCoinsBubbleSequence.Append(Tweens::Fade(_shopChestsCanvasGroup, 1, BubbleFadeTime));
@@ -199,7 +228,7 @@ void TopBarUIManager::HideShopChestsBubble(bool animated, bool force)
         return;
     }
     _shopChestsCanvasGroup->SetAlpha(0);
-    _shopChestsCanvasGroup->Owner()->SetActive(false);
+    SetShopChestsBubbleActive(false);
 }
 
 void TopBarUIManager::ShowAndHideShopChestsBubble(float duration, bool animated)

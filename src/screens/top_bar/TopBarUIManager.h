@@ -43,6 +43,10 @@ public:
     void ShowShopChestsBubble(bool animated, bool force);
     void HideShopChestsBubble(bool animated, bool force);
     void ShowAndHideShopChestsBubble(float duration, bool animated);
+    /// The shop's tip takes the right of the band above the grid, which the kit's countdown gives up to it: true
+    /// when it comes, false once it has gone.
+    static inline Event<bool> onShowShopChestsBubble;
+    static bool IsShopChestsBubbleShown();
 
     void OnCreate() override;
     void Start() override;
@@ -58,6 +62,8 @@ private:
     void UnsubscribeEvents();
     void OnGameEventHandler(EGameAction action, const ActionData& data);
     void OnSleepHandler(float time);
+    void OnRunOfWordsPanel(EScreenState state);
+    void SetShopChestsBubbleActive(bool active);
     void OpenSettingsOnClick();
     void OnShopButtonClick();
 
@@ -76,6 +82,8 @@ private:
 
     Ref<CanvasGroup> _shopChestsCanvasGroup;
     bool _isActiveShopChestsBubble = false;
+    /// From its first frame to its last, fade included.
+    bool _isShopChestsBubbleOnScreen = false;
     Sequence _shopCoinsBubbleSequence;
     float _lastSleepTime = 0;
     int _shopChestsBubbleCoins = 0;

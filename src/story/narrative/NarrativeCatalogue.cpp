@@ -1,6 +1,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/remote_config/RemoteConfigValues.h"
+#include "app/tutorial/TutorialData.h"
 #include "foundation/events/GameEventsManager.h"
+#include "modes/events/SpecialZooModeController.h"
 #include "story/narrative/NarrativeController.h"
 #include "story/narrative/NarrativeUI.h"
 
@@ -80,6 +82,25 @@ void AskToGoOn(const Line& line, void (*next)(Action), const Action& callback)
             NarrativeController::HideNarrativeCharacter(callback, true, true);
     };
     ShowQuestion(line, true, false, Item::Yes, Item::No, answered);
+}
+
+/// Batty introduces herself where she turns up first, on the terrace or at the clinic; after that she is known. Says
+/// whether this is that first time.
+bool MeetsBatty()
+{
+    return TutorialData::TakeTutorialStep(ETutorialStep::Meet_Batty);
+}
+
+/// A line of Batty's that knows her already: the first time that she turns up with it, she says who she is first.
+template <class Callback>
+void AfterBattySaysHello(const Line& line, void (*say)(const Line&, const Callback&), const Callback& callback)
+{
+    if (!MeetsBatty())
+        return say(line, callback);
+    Show({Type::L1003_Batty, Who::Batty,
+          LocalizationManager::GetLocalization(Item::Narrative_Special_Clinic_Hello, ELocalizationGroup::Narrative),
+          1003},
+         true, false, [=] { say(line, callback); });
 }
 
 std::string WithParameters(std::string text, const NarrativeController::Parameters& parameters)
@@ -457,7 +478,11 @@ void NarrativeController::ShownL8Andres2(Action callback)
 
 void NarrativeController::ShownL8Andres3(Action callback)
 {
-    AskToGoOn({Type::L8Andres3, Who::Andres, TextOf(Item::NarrativeL8Andres3), 8}, ShownL8AJim1, callback);
+    // Batty comes whatever the answer: the neighbours for a rehearsal, or the smell of the oven alone.
+    const auto answered = [=](ENarrativeAnswer answer)
+    { (answer == ENarrativeAnswer::YES ? ShownL8AJim1 : ShownL8BattyAnyway)(callback); };
+    ShowQuestion({Type::L8Andres3, Who::Andres, TextOf(Item::NarrativeL8Andres3), 8}, true, false, Item::Yes, Item::No,
+                 answered);
 }
 
 void NarrativeController::ShownL8AJim1(Action callback)
@@ -467,7 +492,14 @@ void NarrativeController::ShownL8AJim1(Action callback)
 
 void NarrativeController::ShownL8Batty1(Action callback)
 {
-    SayBefore({Type::L8Batty1, Who::Batty, TextOf(Item::NarrativeL8Batty1), 8}, ShownL8Anna3, callback);
+    const Item text = MeetsBatty() ? Item::NarrativeL8Batty1 : Item::Narrative_L8_Batty_Known;
+    SayBefore({Type::L8Batty1, Who::Batty, TextOf(text), 8}, ShownL8Anna3, callback);
+}
+
+void NarrativeController::ShownL8BattyAnyway(Action callback)
+{
+    const Item text = MeetsBatty() ? Item::Narrative_L8_Batty_NoRehearsal : Item::Narrative_L8_Batty_NoRehearsal_Known;
+    Say({Type::L8Batty1, Who::Batty, TextOf(text), 8}, callback);
 }
 
 void NarrativeController::ShownL8Anna3(Action callback)
@@ -593,14 +625,17 @@ void NarrativeController::ShowL1001Chef42(Action callback)
 
 void NarrativeController::Show_L1002_Anna_0_0_1(Action callback)
 {
-    SayBefore({Type::L1002_Anna_0_0_1, Who::Anna, TextOf(Item::Narrative_L1002_Anna_0_0_1), 1002},
-              Show_L1002_Josephine_0_0_1, callback);
+    // A player first shown round in a later episode has heard of the storm before.
+    const Item text = Modes::SpecialZooModeController::IsLaterEpisode() ? Item::Narrative_L1002_Anna_0_0_Again
+                                                                        : Item::Narrative_L1002_Anna_0_0_1;
+    SayBefore({Type::L1002_Anna_0_0_1, Who::Anna, TextOf(text), 1002}, Show_L1002_Josephine_0_0_1, callback);
 }
 
 void NarrativeController::Show_L1002_Josephine_0_0_1(Action callback)
 {
-    Say({Type::L1002_Josephine_0_0_1, Who::Josephine, TextOf(Item::Narrative_L1002_Josephine_0_0_1), 1002, Right},
-        callback);
+    const Item text = Modes::SpecialZooModeController::IsLaterEpisode() ? Item::Narrative_L1002_Josephine_0_0_Again
+                                                                        : Item::Narrative_L1002_Josephine_0_0_1;
+    Say({Type::L1002_Josephine_0_0_1, Who::Josephine, TextOf(text), 1002, Right}, callback);
 }
 
 void NarrativeController::Show_L1002_Anna_0_1_1(Action callback)
@@ -699,23 +734,28 @@ void NarrativeController::Show_Special_Zoo_ActivationQuestion(AnswerCallback cal
 
 void NarrativeController::Show_Special_Clinic_End(Action callback)
 {
-    Notify({Type::L1003_Batty, Who::Batty, TextOf(Item::Narrative_Special_Clinic_End), 1003}, callback);
+    AfterBattySaysHello({Type::L1003_Batty, Who::Batty, TextOf(Item::Narrative_Special_Clinic_End), 1003}, Notify,
+                        callback);
 }
 
 void NarrativeController::Show_Special_Clinic_Complete(Action callback)
 {
-    Say({Type::L1003_Batty, Who::Batty, TextOf(Item::Narrative_Special_Clinic_Complete), 1003}, callback);
+    AfterBattySaysHello({Type::L1003_Batty, Who::Batty, TextOf(Item::Narrative_Special_Clinic_Complete), 1003}, Say,
+                        callback);
 }
 
 void NarrativeController::Show_Special_Timer_Tutorial(Action callback)
 {
-    Say({Type::L1003_Batty, Who::Batty, TextOf(Item::Narrative_Special_Timer_Tutorial), 1003}, callback);
+    // A clinic that opened while the game was away has not been offered by Batty: this may be her first word.
+    AfterBattySaysHello({Type::L1003_Batty, Who::Batty, TextOf(Item::Narrative_Special_Timer_Tutorial), 1003}, Say,
+                        callback);
 }
 
 void NarrativeController::Show_Special_Clinic_Activation(AnswerCallback callback)
 {
-    SayBefore({Type::L1003_Batty, Who::Batty, TextOf(Item::Narrative_Special_Clinic_Activation_1), 1003},
-              Show_Special_Clinic_Activation2, callback);
+    const Item text =
+        MeetsBatty() ? Item::Narrative_Special_Clinic_Activation_1 : Item::Narrative_Special_Clinic_Activation_1_Known;
+    SayBefore({Type::L1003_Batty, Who::Batty, TextOf(text), 1003}, Show_Special_Clinic_Activation2, callback);
 }
 
 void NarrativeController::Show_Special_Clinic_Activation2(AnswerCallback callback)
@@ -725,7 +765,9 @@ void NarrativeController::Show_Special_Clinic_Activation2(AnswerCallback callbac
 
 void NarrativeController::Show_Special_Clinic_ActivationQuestion(AnswerCallback callback)
 {
-    Ask({Type::L1003_Batty, Who::Batty, TextOf(Item::Narrative_Special_Clinic_Activation_3), 1003}, callback);
+    AfterBattySaysHello<AnswerCallback>(
+        {Type::L1003_Batty, Who::Batty, TextOf(Item::Narrative_Special_Clinic_Activation_3), 1003},
+        [](const Line& line, const AnswerCallback& answered) { Ask(line, answered); }, callback);
 }
 
 void NarrativeController::ShowNotificationRequest(AnswerCallback callback)

@@ -119,6 +119,8 @@ public:
     static void ShownL8Andres3(Action callback = {});
     static void ShownL8AJim1(Action callback = {});
     static void ShownL8Batty1(Action callback = {});
+    /// When the rehearsal is turned down.
+    static void ShownL8BattyAnyway(Action callback = {});
     static void ShownL8Anna3(Action callback = {});
     static void ShownL8AJim2(Action callback = {});
     static void ShownL8Anna4(Action callback = {});

@@ -4,6 +4,7 @@
 #include "WordNet.h"
 #include "engine/core/Strings.h"
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 
@@ -30,6 +31,13 @@ std::vector<std::u16string> OwnWords(const std::string& text)
             words.push_back(std::exchange(word, {}));
     }
     return words;
+}
+
+/// Russian prints ё as е more often than not, so a word counts as the same in either spelling.
+std::u16string WithoutYo(std::u16string word)
+{
+    std::ranges::replace(word, u'ё', u'е');
+    return word;
 }
 
 /// "Sweet fruit." as it reads after a colon, but "UN agency." as it is.
@@ -79,7 +87,7 @@ std::map<std::u16string, std::set<std::u16string>> AllHeadwords(const LevelMaker
 }
 
 OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMaker::SpellingDictionary& spelling,
-                             std::string formOf)
+                             std::string formOf, const std::vector<std::u16string>& caseEndings)
     : _formOf(std::move(formOf))
 {
     for (const auto& [word, meaning] : ReadPairs(folder / "descriptions.txt"))
@@ -101,6 +109,21 @@ OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMak
             _headwords[WheelSpelling(form)].insert(entry.word);
         }
     }
+    // The dictionary lists the irregular forms of many words as words of their own (ёж, ежа), so a headword that it
+    // gives no forms is taken to decline regularly, on its stem less a last vowel or soft sign.
+    for (const auto& [headword, meaning] : _meanings)
+    {
+        if (forms.contains(headword))
+            continue;
+        std::vector<std::u16string> stems{headword};
+        if (headword.size() > 1 && std::u16string_view(u"аяоеёиыйь").find(headword.back()) != std::u16string_view::npos)
+            stems.push_back(headword.substr(0, headword.size() - 1));
+        for (const std::u16string& stem : stems)
+        {
+            for (const std::u16string& ending : caseEndings)
+                forms[headword].insert(stem + ending);
+        }
+    }
     if (std::filesystem::exists(folder / "forms.txt"))
     {
         for (const auto& [form, headword] : ReadPairs(folder / "forms.txt"))
@@ -114,10 +137,12 @@ OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMak
 
     for (const auto& [headword, meaning] : _meanings)
     {
-        const auto& own = forms[headword];
+        std::set<std::u16string> own{WithoutYo(headword)};
+        for (const std::u16string& form : forms[headword])
+            own.insert(WithoutYo(form));
         for (const std::u16string& word : OwnWords(meaning))
         {
-            if (word == headword || own.contains(word))
+            if (own.contains(WithoutYo(word)))
                 _faults.push_back(ToUtf8(headword) + ": its meaning says '" + ToUtf8(word) + "'");
         }
     }

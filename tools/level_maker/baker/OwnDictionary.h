@@ -21,14 +21,16 @@ namespace VELKO::LevelBaker
 class OwnDictionary
 {
 public:
-    /// `formOf` has two places: the headword and its meaning.
+    /// `formOf` has two places: the headword and its meaning. `caseEndings` decline the headwords that the spelling
+    /// dictionary gives no forms, for the check of the meanings alone.
     OwnDictionary(const std::filesystem::path& folder, const LevelMaker::SpellingDictionary& spelling,
-                  std::string formOf);
+                  std::string formOf, const std::vector<std::u16string>& caseEndings = {});
 
     /// The word is spelled as on the wheel: in capitals, without the Spanish accents.
     std::optional<std::string> Describe(const std::u16string& word) const;
 
-    /// Each meaning that uses its own headword or a form of it, and each form whose headword has no meaning.
+    /// Each meaning that uses its own headword or a form of it, the Russian ё taken for е, and each form whose headword
+    /// has no meaning.
     const std::vector<std::string>& Faults() const { return _faults; }
 
 private:

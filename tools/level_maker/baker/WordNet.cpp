@@ -34,11 +34,173 @@ std::vector<std::vector<std::string>> ReadTable(const std::filesystem::path& pat
     return rows;
 }
 
-/// A gloss is definitions and quoted examples, with semicolons between them.
+/// WordNet writes American English; the game speaks British. A word here is whole, in lower case, and keeps the
+/// capital of its first letter.
+constexpr std::pair<std::string_view, std::string_view> BritishSpellings[] = {{"afterward", "afterwards"},
+                                                                              {"airplane", "aeroplane"},
+                                                                              {"airplanes", "aeroplanes"},
+                                                                              {"aluminum", "aluminium"},
+                                                                              {"analyze", "analyse"},
+                                                                              {"analyzed", "analysed"},
+                                                                              {"analyzes", "analyses"},
+                                                                              {"anemic", "anaemic"},
+                                                                              {"armor", "armour"},
+                                                                              {"artifact", "artefact"},
+                                                                              {"artifacts", "artefacts"},
+                                                                              {"ax", "axe"},
+                                                                              {"behavior", "behaviour"},
+                                                                              {"center", "centre"},
+                                                                              {"centers", "centres"},
+                                                                              {"centered", "centred"},
+                                                                              {"centimeter", "centimetre"},
+                                                                              {"centimeters", "centimetres"},
+                                                                              {"color", "colour"},
+                                                                              {"colors", "colours"},
+                                                                              {"colored", "coloured"},
+                                                                              {"colorful", "colourful"},
+                                                                              {"coloring", "colouring"},
+                                                                              {"colorless", "colourless"},
+                                                                              {"defense", "defence"},
+                                                                              {"enameled", "enamelled"},
+                                                                              {"eon", "aeon"},
+                                                                              {"esophagus", "oesophagus"},
+                                                                              {"favor", "favour"},
+                                                                              {"favorable", "favourable"},
+                                                                              {"favorite", "favourite"},
+                                                                              {"favoritism", "favouritism"},
+                                                                              {"fiber", "fibre"},
+                                                                              {"fibers", "fibres"},
+                                                                              {"flavor", "flavour"},
+                                                                              {"flavored", "flavoured"},
+                                                                              {"flavorful", "flavourful"},
+                                                                              {"gray", "grey"},
+                                                                              {"grayish", "greyish"},
+                                                                              {"honor", "honour"},
+                                                                              {"honored", "honoured"},
+                                                                              {"judgment", "judgement"},
+                                                                              {"judgments", "judgements"},
+                                                                              {"kilometer", "kilometre"},
+                                                                              {"kilometers", "kilometres"},
+                                                                              {"labor", "labour"},
+                                                                              {"laborer", "labourer"},
+                                                                              {"liter", "litre"},
+                                                                              {"liters", "litres"},
+                                                                              {"maneuver", "manoeuvre"},
+                                                                              {"meow", "miaow"},
+                                                                              {"millimeter", "millimetre"},
+                                                                              {"millimeters", "millimetres"},
+                                                                              {"mold", "mould"},
+                                                                              {"mollusk", "mollusc"},
+                                                                              {"mollusks", "molluscs"},
+                                                                              {"molt", "moult"},
+                                                                              {"odor", "odour"},
+                                                                              {"paralyze", "paralyse"},
+                                                                              {"paralyzed", "paralysed"},
+                                                                              {"odors", "odours"},
+                                                                              {"odorless", "odourless"},
+                                                                              {"offense", "offence"},
+                                                                              {"remodeled", "remodelled"},
+                                                                              {"rigor", "rigour"},
+                                                                              {"signaled", "signalled"},
+                                                                              {"skillful", "skilful"},
+                                                                              {"skillfully", "skilfully"},
+                                                                              {"sulfate", "sulphate"},
+                                                                              {"sulfide", "sulphide"},
+                                                                              {"sulfides", "sulphides"},
+                                                                              {"sulfur", "sulphur"},
+                                                                              {"theater", "theatre"},
+                                                                              {"toward", "towards"},
+                                                                              {"tranquility", "tranquillity"},
+                                                                              {"traveled", "travelled"},
+                                                                              {"traveler", "traveller"},
+                                                                              {"travelers", "travellers"},
+                                                                              {"traveling", "travelling"},
+                                                                              {"vapor", "vapour"},
+                                                                              {"vigor", "vigour"},
+                                                                              {"woolen", "woollen"}};
+
+/// The words in -ize that British English writes with -ize too.
+constexpr std::string_view KeepsItsZ[] = {"size", "prize", "seize", "maize", "baize", "capsize"};
+
+std::string BritishWord(const std::string& word)
+{
+    std::string lower = word;
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    std::string british = lower;
+    if (const auto* entry = std::ranges::find(BritishSpellings, std::string_view(lower),
+                                              &std::pair<std::string_view, std::string_view>::first);
+        entry != std::end(BritishSpellings))
+    {
+        british = entry->second;
+    }
+    else
+    {
+        // organize, realization, recognized, utilizing
+        for (const std::string_view ending : {"ize", "ized", "izes", "izing", "ization", "izations", "izer", "izers"})
+        {
+            const bool keeps =
+                std::ranges::any_of(KeepsItsZ, [&](std::string_view kept)
+                                    { return lower.find(kept.substr(0, kept.size() - 1)) != std::string::npos; });
+            if (lower.ends_with(ending) && lower.size() > ending.size() + 2 && !keeps)
+                british[lower.size() - ending.size() + 1] = 's';
+        }
+    }
+    if (british == lower)
+        return word;
+    if (std::isupper(static_cast<unsigned char>(word.front())))
+        british.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(british.front())));
+    return british;
+}
+
+std::string BritishSpelling(std::string_view text)
+{
+    std::string result;
+    std::string word;
+    for (const char letter : std::string(text) + ' ')
+    {
+        if (std::isalpha(static_cast<unsigned char>(letter)))
+        {
+            word += letter;
+            continue;
+        }
+        result += BritishWord(word);
+        result += letter;
+        word.clear();
+    }
+    result.pop_back();
+    // A unit, not an instrument.
+    for (const std::string_view unit : {"square meter", "cubic meter"})
+    {
+        for (std::size_t at = result.find(unit); at != std::string::npos; at = result.find(unit, at + 1))
+            result.replace(at + unit.size() - 2, 2, "re");
+    }
+    return result;
+}
+} // namespace
+
 std::string FirstDefinition(std::string_view gloss)
 {
     gloss = gloss.substr(0, gloss.find_first_of(";\""));
     std::string text(gloss.substr(0, gloss.find_last_not_of(" :") + 1));
+    // "(law) a defence by...", "(usually followed by 'to') having...": the label says nothing to a player.
+    if (text.starts_with('('))
+    {
+        if (const std::size_t close = text.find(") "); close != std::string::npos)
+            text.erase(0, close + 2);
+    }
+    // "Informal terms for money" names a sense, not the word: "money, informally".
+    for (const std::string_view informal : {"an informal term for ", "informal terms for ", "informal term for "})
+    {
+        if (text.size() > informal.size() &&
+            std::equal(informal.begin(), informal.end(), text.begin(),
+                       [](char mark, char letter) { return mark == std::tolower(static_cast<unsigned char>(letter)); }))
+        {
+            text = text.substr(informal.size()) + ", informally";
+            break;
+        }
+    }
+    for (std::size_t at = text.find("( "); at != std::string::npos; at = text.find("( ", at))
+        text.erase(at + 1, 1);
     std::ranges::replace(text, '`', '\'');
     // The database is in ASCII, which drops the accents of the few foreign names that it quotes.
     constexpr std::pair<std::string_view, std::string_view> Accented[] = {
@@ -50,9 +212,11 @@ std::string FirstDefinition(std::string_view gloss)
     }
     if (std::ranges::count(text, '(') > std::ranges::count(text, ')'))
         text += ')';
-    return text;
+    return BritishSpelling(text);
 }
 
+namespace
+{
 /// Whether a definition explains a word by the word itself, or by one of its regular forms.
 bool UsesItsOwnWord(std::string_view text, const std::string& lemma, const std::string& word)
 {
@@ -78,6 +242,46 @@ bool UsesItsOwnWord(std::string_view text, const std::string& lemma, const std::
     return false;
 }
 } // namespace
+
+std::string WithOwnHeadwordMeaning(const std::string& meaning, const std::map<std::string, std::string>& own)
+{
+    constexpr std::string_view Opening = "A form of “";
+    constexpr std::string_view Closing = "”: ";
+    const std::size_t close = meaning.find(Closing);
+    if (!meaning.starts_with(Opening) || close == std::string::npos)
+        return meaning;
+    const std::string lemma = meaning.substr(Opening.size(), close - Opening.size());
+    const auto entry = own.find(lemma);
+    if (entry == own.end())
+        return meaning;
+
+    // ROSES is a form of the flower, not of the past of "rise"; MOLDS is no spelling of "moulds".
+    constexpr std::string_view Separator = "; ";
+    constexpr std::string_view Also = "also, ";
+    constexpr std::string_view FormMarks[] = {"past of “", "past form of “", "form of “", "spelling of “"};
+    std::string senses;
+    std::string_view rest = entry->second;
+    if (rest.ends_with('.'))
+        rest.remove_suffix(1);
+    while (!rest.empty())
+    {
+        const std::size_t end = rest.find(Separator);
+        std::string_view sense = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + Separator.size());
+        if (std::ranges::any_of(FormMarks,
+                                [&](std::string_view mark) { return sense.find(mark) != std::string_view::npos; }))
+            continue;
+        if (senses.empty() && sense.starts_with(Also))
+            sense.remove_prefix(Also.size());
+        senses += (senses.empty() ? "" : std::string(Separator)) + std::string(sense);
+    }
+    if (senses.empty())
+        return meaning;
+    // "A covering..." reads on after the colon in lower case, but "DNA..." keeps its capitals.
+    if (senses.size() < 2 || !std::isupper(static_cast<unsigned char>(senses[1])))
+        senses.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(senses.front())));
+    return meaning.substr(0, close + Closing.size()) + senses + ".";
+}
 
 std::string ReadFile(const std::filesystem::path& path)
 {

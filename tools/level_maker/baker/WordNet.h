@@ -47,6 +47,14 @@ private:
     std::vector<PartOfSpeech> _parts;
 };
 
+/// The first definition of a gloss, without its label, in British spelling.
+std::string FirstDefinition(std::string_view gloss);
+
+/// A meaning of the form "A form of “lemma”: ...", with the lemma's meaning from `own` (by lemma in lower case) in
+/// place of WordNet's, without the senses that make the lemma itself a form of another word. Any other meaning is
+/// kept as it is.
+std::string WithOwnHeadwordMeaning(const std::string& meaning, const std::map<std::string, std::string>& own);
+
 /// Throws when the file cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 } // namespace VELKO::LevelBaker

@@ -80,12 +80,20 @@ struct Language
     std::string spelling;
     /// How an inflected form points to its headword's meaning.
     std::string formOf;
+    /// The endings of the cases, where the spelling dictionary lists a word's irregular forms as words of their own.
+    std::vector<std::u16string> caseEndings;
 };
 
 const Language Languages[] = {
-    {"English", "en", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "", ""},
-    {"Russian", "ru", u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", "/usr/share/hunspell/ru_RU", "Форма слова «{}»: {}"},
-    {"Spanish", "es", u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", "/usr/share/hunspell/es_ES", "Forma de «{}»: {}"},
+    {"English", "en", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "", "", {}},
+    {"Russian",
+     "ru",
+     u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
+     "/usr/share/hunspell/ru_RU",
+     "Форма слова «{}»: {}",
+     {u"а", u"я", u"у",  u"ю",  u"ом", u"ем", u"ём", u"ой",  u"ей",  u"ою", u"ею", u"е",
+      u"и", u"ы", u"ов", u"ев", u"ёв", u"ам", u"ям", u"ами", u"ями", u"ах", u"ях"}},
+    {"Spanish", "es", u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", "/usr/share/hunspell/es_ES", "Forma de «{}»: {}", {}},
 };
 
 using Describer = std::function<std::optional<std::string>(const std::u16string&)>;
@@ -158,23 +166,30 @@ int main(int argc, char** argv)
             std::optional<LevelMaker::SpellingDictionary> spelling;
             std::optional<OwnDictionary> own;
             std::map<std::u16string, std::string> english;
+            std::map<std::string, std::string> englishByLemma;
             Describer describe;
             if (language.spelling.empty())
             {
                 wordNet.emplace(argv[2]);
                 for (const auto& [word, meaning] : ReadPairs(lists / language.code / "descriptions.txt"))
+                {
                     english[ToUtf16(word)] = meaning;
+                    englishByLemma[ToUtf8(ToLower(ToUtf16(word)))] = meaning;
+                }
                 describe = [&](const std::u16string& word) -> std::optional<std::string>
                 {
                     if (const auto entry = english.find(word); entry != english.end())
                         return entry->second;
-                    return wordNet->Describe(ToUtf8(ToLower(word)));
+                    // A form lends its headword's meaning, ours where we have one.
+                    if (const auto meaning = wordNet->Describe(ToUtf8(ToLower(word))))
+                        return WithOwnHeadwordMeaning(*meaning, englishByLemma);
+                    return std::nullopt;
                 };
             }
             else
             {
                 spelling.emplace(language.spelling);
-                own.emplace(lists / language.code, *spelling, language.formOf);
+                own.emplace(lists / language.code, *spelling, language.formOf, language.caseEndings);
                 for (const std::string& fault : own->Faults())
                     faults.push_back(language.code + "/descriptions.txt: " + fault);
                 describe = [&](const std::u16string& word) { return own->Describe(word); };

@@ -1,0 +1,58 @@
+#include "level_maker/baker/WordNet.h"
+
+#include <gmock/gmock.h>
+#include <map>
+
+namespace VELKO::LevelBaker
+{
+namespace
+{
+TEST(WordNetGloss, GivesTheFirstDefinitionWithoutItsLabelInBritishSpelling)
+{
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"a tool; a device \"he used it\"", "a tool"},
+        {"(law) a defense by an accused person: ", "a defence by an accused person"},
+        {"(usually followed by `to') having the means", "having the means"},
+        {"forbid the public distribution of ( a movie or a newspaper)", "forbid the public distribution of (a movie"
+                                                                        " or a newspaper)"},
+        {"a unit (about 1.094 yards; adopted in 1960)", "a unit (about 1.094 yards)"},
+        {"Color of a favorite theater; Gray", "Colour of a favourite theatre"},
+        {"organized labor analyzes the vapor", "organised labour analyses the vapour"},
+        {"a realization that is recognized", "a realisation that is recognised"},
+        {"a prize of a seized size, capsized in maize", "a prize of a seized size, capsized in maize"},
+        {"100 square meters of aluminum toward the meter", "100 square metres of aluminium towards the meter"},
+        {"Informal terms for money", "money, informally"},
+        {"an informal term for a father", "a father, informally"},
+        {"the Systeme International d'Unites", "the Système International d'Unités"},
+    };
+    for (const auto& [gloss, definition] : cases)
+        EXPECT_EQ(FirstDefinition(gloss), definition) << gloss;
+}
+
+TEST(WordNetGloss, LendsOurOwnMeaningOfAHeadwordToItsForms)
+{
+    const std::map<std::string, std::string> own = {
+        {"hat", "A covering for the head."},
+        {"rose", "A prickly bush with sweet flowers; also, the past of “rise”."},
+        {"mean", "Unkind; also, to intend."},
+        {"saw", "The past of “see”."},
+        {"dna", "DNA that a cell carries."},
+        {"felt", "The past of “feel”; also, a cloth of pressed wool."},
+        {"mold", "A growth of fungus; also, to shape; the American spelling of “mould”."},
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"A form of “hat”: headdress that protects the head.", "A form of “hat”: a covering for the head."},
+        {"A form of “rose”: a shrub.", "A form of “rose”: a prickly bush with sweet flowers."},
+        {"A form of “mean”: have in mind.", "A form of “mean”: unkind; also, to intend."},
+        {"A form of “saw”: a tool.", "A form of “saw”: a tool."},
+        {"A form of “felt”: a fabric.", "A form of “felt”: a cloth of pressed wool."},
+        {"A form of “mold”: a fungus.", "A form of “mold”: a growth of fungus; also, to shape."},
+        {"A form of “dna”: an acid.", "A form of “dna”: DNA that a cell carries."},
+        {"A form of “cat”: a pet.", "A form of “cat”: a pet."},
+        {"Headdress that protects the head.", "Headdress that protects the head."},
+    };
+    for (const auto& [meaning, lent] : cases)
+        EXPECT_EQ(WithOwnHeadwordMeaning(meaning, own), lent) << meaning;
+}
+} // namespace
+} // namespace VELKO::LevelBaker
