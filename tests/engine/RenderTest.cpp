@@ -344,6 +344,18 @@ TEST_F(RenderTest, NothingIsDrawnUnderAnOpaqueCoverButItsPicturesAreStillRead)
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(RenderTest, AnOpaqueSlicedSpriteHidesWhatLiesBetweenItsBordersButNotUnderItsCorners)
+{
+    for (const auto& [under, hidden] : {std::pair{"size='200'", true}, std::pair{"at='-480 280' size='40'", false}})
+    {
+        MakeOverlay(fmt::format(R"(<Image name='Under' {}/>
+                                   <Image name='Card' size='1000 600' sprite='ui/rounded' opaque='true'/>)",
+                                under));
+        Get<Image>("Under").SetSprite(SolidSprite({255, 0, 0, 255}));
+        EXPECT_EQ(Draws(Renderer::BuildFrame(), *Get<Image>("Under").GetSprite().GetTexture()), !hidden) << under;
+    }
+}
+
 TEST_F(RenderTest, ShapesWhollyUnderAnOpaqueOneAreLeftOutAlsoWhenBothAreTurned)
 {
     MakeOverlay(black + R"(<Object name='Turned' size='1000' rotation='10'>

@@ -570,6 +570,21 @@ void Shop(Driver& game)
     }
 }
 
+/// The toast that a tap on the shop's video countdown brings, over the shop's coins.
+void ShopToast(Driver& game)
+{
+    SkipTo(game, 1, 5);
+    EnterLevel(game);
+    game.TapWhenReady("TopBar/Coins");
+    game.TapWhenReady("Shop/Video/Watch");
+    game.Until("Shop/Video/Wait", 10);
+    game.Wait(1);
+    game.Tap("Shop/Video/Wait");
+    game.Until("Toast/Card/Label");
+    game.Wait(0.5f);
+    ExpectFits(game, "toast");
+}
+
 /// Plays an event level to its loss.
 void LoseAnEventLevel(Driver& game)
 {
@@ -658,6 +673,7 @@ const Screen Screens[] = {
     {"HintTipWithoutCoins", HintTipWithoutCoins},
     {"RunTip", RunTip, R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "3"})"},
     {"Shop", Shop},
+    {"ShopToast", ShopToast},
     {"LevelFailed", LevelFailed, "{}", OneLifeLeft},
     {"LivesShop", LivesShop, "{}", OneLifeLeft},
 };

@@ -115,9 +115,20 @@ std::optional<Rect> Image::OpaqueRect() const
     const bool isWhole = _fill == EImageFill::None;
     const bool isOneQuad = _fit == EImageFit::Stretch || _fit == EImageFit::Contain || _fit == EImageFit::Cover;
     const Sprite::Border& border = _sprite.Get().border;
-    if (!isWhole || !isOneQuad || (_sprite && !_opaque) || border.low + border.high != Vec2(0))
+    if (!isWhole || (_sprite && !_opaque))
         return std::nullopt;
     const Rect rect = SpriteRect();
+    // A sliced sprite's corners may be round: only the part between its borders is sure to be filled.
+    if (_fit == EImageFit::Stretch && border.low + border.high != Vec2(0))
+    {
+        const Vec2 room = rect.size / (border.low + border.high);
+        const float scale = std::min({_borderScale, room.x, room.y});
+        const Vec2 middle = rect.size - (border.low + border.high) * scale;
+        return middle.x > 0 && middle.y > 0 ? std::optional(Rect{rect.Min() + border.low * scale, middle})
+                                            : std::nullopt;
+    }
+    if (!isOneQuad || border.low + border.high != Vec2(0))
+        return std::nullopt;
     const Rect shown = _fit == EImageFit::Cover ? Owner()->LocalRect().Intersection(rect) : rect;
     if (!_sprite)
         return shown;
