@@ -10,11 +10,13 @@
 #include "driver/Command.h"
 #include "driver/Layout.h"
 #include "driver/LevelPlay.h"
+#include "driver/RulePlay.h"
 #include "driver/Sight.h"
 #include "foundation/state/GameStateController.h"
 #include "levels/managers/LevelsManager.h"
 #include "levels/model/LocationItem.h"
 #include "levels/screen/CurrentPlay.h"
+#include "modes/lives/SpecialModeLivesController.h"
 #include "monetization/offers/UISpecialOffer1Screen.h"
 #include "monetization/offers/UISpecialOfferStarterKitScreen.h"
 #include "puzzle/controller/SelectorLettersController.h"
@@ -492,6 +494,44 @@ void Wheel(Driver& game)
     ExpectFits(game, "won");
 }
 
+/// The last life lost on the first level of Paris: the wait for the next, the retry when it comes, and no promise
+/// when the refill stops.
+void LevelFailed(Driver& game)
+{
+    SkipTo(game, 1, 5);
+    game.Until("Menu/Play");
+    game.Wait(1);
+    Levels::LevelItem& level =
+        *ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)->GetFirstGameLevelItem();
+    level.TableStyle = Levels::ELevelType::SpecialFood;
+    level.Params = {"3", "1", "LION"};
+    Screens::MenuUIManager::PlaySpecialParisLevel();
+    game.UntilGone("Menu/Play");
+    Autoplay::Enter(game);
+    const auto playing = [] { return Words::SelectorLettersController::Instance()->IsGame(); };
+    for (int words = 0; words < 20 && playing(); ++words)
+    {
+        LevelPlay::Spell(game, RulePlay::WordsByMerit().back());
+        game.Wait(0.5f);
+        game.StepUntil([&] { return LevelPlay::AcceptsInput() || !playing(); }, 60);
+    }
+    game.Until("LevelFailed/GetLives");
+    game.Wait(1.5f);
+    ExpectFits(game, "waiting");
+
+    game.MoveClock(static_cast<float>(Modes::SpecialModeLivesController::LivesTimeOut()));
+    game.Until("LevelFailed/Restart", 5);
+    game.Wait(1.5f);
+    ExpectFits(game, "back");
+
+    Modes::SpecialModeLivesController::DecLife();
+    game.Link("https://tallowfern.invalid/?type=SET_CAMPAIGN&value=nolives");
+    game.MoveClock(static_cast<float>(Modes::SpecialModeLivesController::LivesTimeOut()));
+    game.Until("LevelFailed/GetLives", 5);
+    game.Wait(1.5f);
+    ExpectFits(game, "out");
+}
+
 struct Screen
 {
     const char* name;
@@ -523,6 +563,13 @@ const Screen Screens[] = {
      R"({"start_daily_reward_level": "1_1", "levels_for_daily_reward": "1",
          "lucky_wheel_items_2": "{\"items\": [{\"type\": \"Gold\", \"probability\": 10, \"rewards\": [\"5\", \"10\"]}]}"})"},
     {"EventIntro", EventIntro, R"({"special_paris_level_force_active": "1_1", "special_paris_block_location": "0"})"},
+    {"LevelFailed", LevelFailed, R"({"campaigns": "{\"nolives\": {\"special_levels_live_max\": \"0\"}}"})",
+     [](const TestHome& home)
+     {
+         home.SetPref("_special_mode_active", 1);
+         for (const char* language : {"en", "ru", "es"})
+             home.SetPref(fmt::format("{}_special_lives", language), 1);
+     }},
 };
 
 struct Case
