@@ -69,6 +69,32 @@ TEST_F(TextTest, WrapsThenShrinksAndBreaksAWordOnlyAsALastResort)
     }
 }
 
+TEST_F(TextTest, BreaksAfterAHyphenOnlyBetweenLongParts)
+{
+    const auto width = [this](const std::string& text) { return Label("", text).PreferredWidth(); };
+    struct Case
+    {
+        std::string text;
+        /// The box is as wide as this, and a little more.
+        std::string room;
+        std::vector<std::string> lines;
+    };
+    for (const Case& each :
+         std::vector<Case>{{"Пойдём что-нибудь починим", "Пойдём что-", {"Пойдём", "что-нибудь", "починим"}},
+                           {"Ну наконец-то дома", "Ну наконец-", {"Ну", "наконец-то", "дома"}},
+                           {"Тёплый северо-западный", "Тёплый северо-", {"Тёплый северо-", "западный"}}})
+    {
+        SCOPED_TRACE(each.text);
+        float widest = 0;
+        for (const std::string& line : each.lines)
+            widest = std::max(widest, width(line));
+        const Text& label = Label(fmt::format("size='{} 400'", width(each.room) + 2), each.text);
+        EXPECT_EQ(label.LineCount(), std::ssize(each.lines));
+        EXPECT_NEAR(label.TextRect().size.x, widest, 1);
+        EXPECT_EQ(label.FittedFontSize(), label.FontSize());
+    }
+}
+
 TEST_F(TextTest, FitsItsPreferredSizeWithoutShrinking)
 {
     Text& label = Label("", "¿Dónde está el helecho candela?");

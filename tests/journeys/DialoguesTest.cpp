@@ -300,6 +300,67 @@ TEST_F(Dialogues, BattyIsIntroducedOnceWhereverSheIsMetFirst)
         });
 }
 
+// Her introduction counts once it has been read through: a game closed while she says who she is has her say it again
+// where she turns up next, and a game closed after it leaves her known.
+TEST_F(Dialogues, BattyIsKnownOnlyOnceHerIntroductionHasBeenRead)
+{
+    /// Taps on, giving each question this answer, until Batty speaks; then her first page, once it has typed itself
+    /// out.
+    const auto battysFirstPage = [](Driver& game, const std::string& answer)
+    {
+        for (int taps = 0; taps < 100 && !(game.Sees("NameTag") && game.TextOf("NameTag") == "Batty"); ++taps)
+        {
+            game.Wait(0.3f);
+            if (game.CanTap(answer))
+                game.Tap(answer);
+            else
+                game.Tap(Vec2(270, 200));
+        }
+        game.Wait(6);
+        return game.TextOf("Message");
+    };
+    const auto firstPage = [](App::ELocalizationItem item) -> std::string
+    {
+        return std::string(Trim(
+            Split(App::LocalizationManager::GetLocalization(item, App::ELocalizationGroup::Narrative), '|').front()));
+    };
+    const auto rehearsal = [] {
+        LocationsNarrativesManager::GetUpgradeNarrative(8, Levels::EUpgradeItem::Third,
+                                                        Levels::EUpgradeState::Third)({});
+    };
+    const auto clinic = []
+    {
+        Modes::SpecialClinicModeController::Instance();
+        EXPECT_TRUE(Modes::SpecialClinicModeController::ShowNarrativeForStart(false, true, true));
+    };
+
+    Play(
+        [&](Driver& game)
+        {
+            rehearsal();
+            EXPECT_EQ(battysFirstPage(game, "Yes"), firstPage(App::ELocalizationItem::NarrativeL8Batty1));
+            Kill();
+        });
+    Play(
+        [&](Driver& game)
+        {
+            clinic();
+            EXPECT_EQ(battysFirstPage(game, "No"),
+                      firstPage(App::ELocalizationItem::Narrative_Special_Clinic_Activation_1));
+            game.Tap("Backdrop");
+            game.Wait(6);
+            EXPECT_EQ(game.TextOf("Message"), firstPage(App::ELocalizationItem::Narrative_Special_Clinic_Activation_2));
+            Kill();
+        });
+    Play(
+        [&](Driver& game)
+        {
+            rehearsal();
+            EXPECT_EQ(battysFirstPage(game, "No"),
+                      firstPage(App::ELocalizationItem::Narrative_L8_Batty_NoRehearsal_Known));
+        });
+}
+
 /// The episodes of the zoo that have been started, what Josephine says when one more starts, and what Anna says when
 /// she is first shown round.
 struct ZooEpisode

@@ -5,6 +5,7 @@
 #include "board/grid/UIBaseWordsGrid.h"
 #include "board/grid/UILetterCell.h"
 #include "board/hints/CasperHintManager.h"
+#include "board/hints/UIHintNextLetterButton.h"
 #include "board/inventory/InventoryController.h"
 #include "driver/Autoplay.h"
 #include "driver/Command.h"
@@ -290,6 +291,8 @@ void ExpectPrizesFit(Driver& game)
     game.Until("ChestOpen/Prizes");
     game.Wait(0.3f);
     ExpectFits(game, "doubled");
+    game.Wait(1.5f);
+    ExpectFits(game, "settled");
 }
 
 /// The kitchen with its first chest full of keys.
@@ -494,13 +497,85 @@ void Wheel(Driver& game)
     ExpectFits(game, "won");
 }
 
-/// The last life lost on the first level of Paris: the wait for the next, the retry when it comes, and no promise
-/// when the refill stops.
-void LevelFailed(Driver& game)
+/// The question of consent that a first start asks, with the way to the privacy policy.
+void Consent(Driver& game)
+{
+    game.Until("Consent/AboveBanner/Panel/Privacy");
+    game.Wait(1.5f);
+    ExpectFits(game, "consent");
+}
+
+void RefuseConsent(const TestHome& home)
+{
+    home.SetPref("_gdpr_accept", 0);
+}
+
+/// The first hint's tip in level 1-3, as it speaks of the button on screen.
+void HintTip(Driver& game, int coins)
+{
+    game.StepUntil([] { return ApplicationController::SimpleLevelsManager() != nullptr; });
+    Journey::SkipTutorials();
+    ApplicationController::SimpleLevelsManager()->OpenLevels(1, 3, true, true);
+    Board::UIHintNextLetterButton::SetUsedForceTutorial(false);
+    game.Until("Menu/Play");
+    Player().ChangeCoinsCount(coins - Player().CoinsCount(), true, false, ERewardsReason::NONE);
+    game.TapWhenReady("Menu/Play");
+    game.Until("Tip/Message", 10);
+    game.Wait(3);
+    ExpectFits(game, coins > 0 ? "bulb" : "video");
+}
+
+void HintTipWithCoins(Driver& game)
+{
+    HintTip(game, 500);
+}
+
+void HintTipWithoutCoins(Driver& game)
+{
+    HintTip(game, 0);
+}
+
+/// The line that explains the counter of words in a row as it first opens.
+void RunTip(Driver& game)
+{
+    EnterLevel(game);
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::ETutorialStep, "Level_Words_Combo_For_Easy", false,
+                                EPrefsScope::Global);
+    for (const char16_t* word : {u"CAR", u"HAT"})
+    {
+        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        LevelPlay::Spell(game, word);
+        game.Wait(1);
+    }
+    game.Until("Narrative/Message", 8);
+    game.Wait(4);
+    ExpectFits(game, "tip");
+}
+
+/// The pages of the shop that a story level opens.
+void Shop(Driver& game)
 {
     SkipTo(game, 1, 5);
     game.Until("Menu/Play");
+    Player().ChangeCoinsCount(1000, true, false, ERewardsReason::NONE);
+    EnterLevel(game);
+    game.TapWhenReady("TopBar/Coins");
+    game.Until("Shop/Close");
     game.Wait(1);
+    for (const char* page : {"coins", "boosters", "chests"})
+    {
+        ExpectFits(game, page);
+        game.TapWhenReady("Shop/Dots/Right");
+        game.Wait(1);
+    }
+}
+
+/// Plays an event level to its loss.
+void LoseAnEventLevel(Driver& game)
+{
+    game.Until("Menu/Play");
+    game.Wait(1);
+    Journey::SkipTutorials();
     Levels::LevelItem& level =
         *ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)->GetFirstGameLevelItem();
     level.TableStyle = Levels::ELevelType::SpecialFood;
@@ -509,27 +584,52 @@ void LevelFailed(Driver& game)
     game.UntilGone("Menu/Play");
     Autoplay::Enter(game);
     const auto playing = [] { return Words::SelectorLettersController::Instance()->IsGame(); };
-    for (int words = 0; words < 20 && playing(); ++words)
+    for (int words = 0; words < 40 && playing(); ++words)
     {
         LevelPlay::Spell(game, RulePlay::WordsByMerit().back());
         game.Wait(0.5f);
         game.StepUntil([&] { return LevelPlay::AcceptsInput() || !playing(); }, 60);
     }
     game.Until("LevelFailed/GetLives");
-    game.Wait(1.5f);
-    ExpectFits(game, "waiting");
+    game.Wait(2);
+}
 
-    game.MoveClock(static_cast<float>(Modes::SpecialModeLivesController::LivesTimeOut()));
+/// An event level lost with its last life, the screen that counts down to the next, the same once it came, and
+/// without a promise once the refill has stopped.
+void LevelFailed(Driver& game)
+{
+    using Lives = Modes::SpecialModeLivesController;
+    LoseAnEventLevel(game);
+    ExpectFits(game, "nolives");
+    game.MoveClock(static_cast<float>(Lives::LivesTimeOut()));
     game.Until("LevelFailed/Restart", 5);
-    game.Wait(1.5f);
-    ExpectFits(game, "back");
+    game.Wait(2);
+    ExpectFits(game, "retry");
 
-    Modes::SpecialModeLivesController::DecLife();
+    Lives::DecLife();
     game.Link("https://tallowfern.invalid/?type=SET_CAMPAIGN&value=nolives");
-    game.MoveClock(static_cast<float>(Modes::SpecialModeLivesController::LivesTimeOut()));
+    game.MoveClock(static_cast<float>(Lives::LivesTimeOut()));
     game.Until("LevelFailed/GetLives", 5);
-    game.Wait(1.5f);
-    ExpectFits(game, "out");
+    game.Wait(2);
+    ASSERT_FALSE(game.Sees("LevelFailed/NextLife"));
+    ExpectFits(game, "outoflives");
+}
+
+/// The shop's page of lives, which the lost event level opens.
+void LivesShop(Driver& game)
+{
+    LoseAnEventLevel(game);
+    game.TapWhenReady("LevelFailed/GetLives");
+    game.Until("LivesPage/Lives/NextLife");
+    game.Wait(1);
+    ExpectFits(game, "lives");
+}
+
+void OneLifeLeft(const TestHome& home)
+{
+    home.SetPref("_special_mode_active", 1);
+    for (const char* language : {"en", "ru", "es"})
+        home.SetPref(fmt::format("{}_special_lives", language), 1);
 }
 
 struct Screen
@@ -563,13 +663,14 @@ const Screen Screens[] = {
      R"({"start_daily_reward_level": "1_1", "levels_for_daily_reward": "1",
          "lucky_wheel_items_2": "{\"items\": [{\"type\": \"Gold\", \"probability\": 10, \"rewards\": [\"5\", \"10\"]}]}"})"},
     {"EventIntro", EventIntro, R"({"special_paris_level_force_active": "1_1", "special_paris_block_location": "0"})"},
+    {"Consent", Consent, "{}", RefuseConsent},
+    {"HintTipWithCoins", HintTipWithCoins},
+    {"HintTipWithoutCoins", HintTipWithoutCoins},
+    {"RunTip", RunTip, R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "3"})"},
+    {"Shop", Shop},
     {"LevelFailed", LevelFailed, R"({"campaigns": "{\"nolives\": {\"special_levels_live_max\": \"0\"}}"})",
-     [](const TestHome& home)
-     {
-         home.SetPref("_special_mode_active", 1);
-         for (const char* language : {"en", "ru", "es"})
-             home.SetPref(fmt::format("{}_special_lives", language), 1);
-     }},
+     OneLifeLeft},
+    {"LivesShop", LivesShop, "{}", OneLifeLeft},
 };
 
 struct Case

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace VELKO::LevelBaker
 {
@@ -53,6 +55,42 @@ TEST(WordNetGloss, LendsOurOwnMeaningOfAHeadwordToItsForms)
     };
     for (const auto& [meaning, lent] : cases)
         EXPECT_EQ(WithOwnHeadwordMeaning(meaning, own), lent) << meaning;
+}
+TEST(OwnEnglishMeaning, IsRefusedWhereItUsesItsWordOrAForm)
+{
+    // The word, its meaning, and the word of the meaning that the check refuses, or none.
+    const std::tuple<std::string_view, std::string_view, std::optional<std::string>> cases[] = {
+        {"HIRE", "Engage or hire for work.", "hire"},
+        {"HIRE", "To pay someone to work, as on hired land.", "hired"},
+        {"HIRE", "To take on workers; hirers do.", "hirers"},
+        {"HEAL", "To make well: healing takes time.", "healing"},
+        {"DRY", "Without water; dried, drier, driest, dryly.", "dried"},
+        {"DRY", "It dries in the sun.", "dries"},
+        {"HAPPY", "Glad, or happily so.", "happily"},
+        {"HOP", "To jump on one foot; hopping.", "hopping"},
+        {"BIG", "Large, or bigger than most.", "bigger"},
+        {"MAKE", "To build; making.", "making"},
+        {"WISH", "Wishes that come true.", "wishes"},
+        {"GO", "To move; it goes.", "goes"},
+        {"GENTLE", "Mild, treating others gently.", "gently"},
+        {"DIE", "To stop living: dying.", "dying"},
+        {"KNEED", "Hit with the knee.", "knee"},
+        {"HIRED", "Taken on by hiring.", "hiring"},
+        {"PUD", "Pudding, informally.", "pudding"},
+        {"ADO", "Fuss, as in “much ado about nothing”.", "ado"},
+        {"BARS", "A form of “bar”: long rods.", std::nullopt},
+        {"AIL", "To trouble, as in “what ails you?”.", std::nullopt},
+        {"INS", "With “outs”, the details.", std::nullopt},
+        {"INS", "In “the ins and outs”.", "in"},
+        {"THE", "Points to a particular person or thing.", std::nullopt},
+        {"BED", "Furniture to be slept on.", std::nullopt},
+        {"SING", "To make music with the voice, as a singer does; the singing of birds.", "singer"},
+        {"BRED", "Raised; brings up.", std::nullopt},
+        {"TOSS", "To throw lightly.", std::nullopt},
+        {"HEN", "A female bird, such as chickens lay eggs.", std::nullopt},
+    };
+    for (const auto& [word, meaning, own] : cases)
+        EXPECT_EQ(OwnWordIn(meaning, word), own) << word << " = " << meaning;
 }
 } // namespace
 } // namespace VELKO::LevelBaker

@@ -3,6 +3,8 @@
 #include "engine/core/Strings.h"
 #include "engine/text/Font.h"
 
+#include <span>
+
 namespace VELKO
 {
 namespace
@@ -14,6 +16,21 @@ constexpr float Leading = 0.25f;
 /// Forgives rounding when a box was given exactly the measured size.
 constexpr float Tolerance = 0.05f;
 constexpr int FitSteps = 7;
+/// A hyphenated word breaks after its hyphen only when both parts are at least this long, so that short particles
+/// and prefixes stay with their word ("что-нибудь", "наконец-то", "passer-by").
+constexpr std::size_t HyphenPart = 4;
+
+bool CanBreakAtHyphen(std::span<const TextLayout::Glyph> glyphs, std::size_t begin, std::size_t hyphen)
+{
+    const auto inWord = [&](std::size_t i) { return glyphs[i].character > U' ' && glyphs[i].character != U'-'; };
+    std::size_t before = 0;
+    while (before < hyphen - begin && inWord(hyphen - 1 - before))
+        ++before;
+    std::size_t after = 0;
+    while (hyphen + 1 + after < glyphs.size() && inWord(hyphen + 1 + after))
+        ++after;
+    return before >= HyphenPart && after >= HyphenPart;
+}
 
 bool IsSerif(EFont font)
 {
@@ -139,14 +156,14 @@ TextLayout::Line TextLayout::NextLine(std::size_t begin, float maxWidth) const
             return atLastBreak.value_or(line);
         }
 
-        const bool followsLetter = line.end > begin && _glyphs[line.end - 1].character > U' ';
+        const bool breaksAtHyphen = glyph.character == U'-' && CanBreakAtHyphen(_glyphs, begin, line.end);
         ++line.end;
         line.size = std::max(line.size, glyph.size);
         if (glyph.character == U'\n')
             break;
         if (!isSpace)
             line.width = pen;
-        if (line.width > 0 && (isSpace || (glyph.character == U'-' && followsLetter)))
+        if (line.width > 0 && (isSpace || breaksAtHyphen))
             atLastBreak = line;
     }
     return line;

@@ -85,22 +85,34 @@ void AskToGoOn(const Line& line, void (*next)(Action), const Action& callback)
 }
 
 /// Batty introduces herself where she turns up first, on the terrace or at the clinic; after that she is known. Says
-/// whether this is that first time.
-bool MeetsBatty()
+/// whether she has yet to.
+bool IsBattyNew()
 {
-    return TutorialData::TakeTutorialStep(ETutorialStep::Meet_Batty);
+    return !TutorialData::IsDoneTutorialStep(ETutorialStep::Meet_Batty);
+}
+
+/// Called once her introduction has been read through: a game closed on it, or a dialogue that replaced it, leaves her
+/// to introduce herself again.
+void MetBatty()
+{
+    TutorialData::FinishTutorialStep(ETutorialStep::Meet_Batty);
 }
 
 /// A line of Batty's that knows her already: the first time that she turns up with it, she says who she is first.
 template <class Callback>
 void AfterBattySaysHello(const Line& line, void (*say)(const Line&, const Callback&), const Callback& callback)
 {
-    if (!MeetsBatty())
+    if (!IsBattyNew())
         return say(line, callback);
     Show({Type::L1003_Batty, Who::Batty,
           LocalizationManager::GetLocalization(Item::Narrative_Special_Clinic_Hello, ELocalizationGroup::Narrative),
           1003},
-         true, false, [=] { say(line, callback); });
+         true, false,
+         [=]
+         {
+             MetBatty();
+             say(line, callback);
+         });
 }
 
 std::string WithParameters(std::string text, const NarrativeController::Parameters& parameters)
@@ -492,14 +504,28 @@ void NarrativeController::ShownL8AJim1(Action callback)
 
 void NarrativeController::ShownL8Batty1(Action callback)
 {
-    const Item text = MeetsBatty() ? Item::NarrativeL8Batty1 : Item::Narrative_L8_Batty_Known;
-    SayBefore({Type::L8Batty1, Who::Batty, TextOf(text), 8}, ShownL8Anna3, callback);
+    const bool isNew = IsBattyNew();
+    const Item text = isNew ? Item::NarrativeL8Batty1 : Item::Narrative_L8_Batty_Known;
+    Show({Type::L8Batty1, Who::Batty, TextOf(text), 8}, true, false,
+         [=]
+         {
+             if (isNew)
+                 MetBatty();
+             ShownL8Anna3(callback);
+         });
 }
 
 void NarrativeController::ShownL8BattyAnyway(Action callback)
 {
-    const Item text = MeetsBatty() ? Item::Narrative_L8_Batty_NoRehearsal : Item::Narrative_L8_Batty_NoRehearsal_Known;
-    Say({Type::L8Batty1, Who::Batty, TextOf(text), 8}, callback);
+    const bool isNew = IsBattyNew();
+    const Item text = isNew ? Item::Narrative_L8_Batty_NoRehearsal : Item::Narrative_L8_Batty_NoRehearsal_Known;
+    Say({Type::L8Batty1, Who::Batty, TextOf(text), 8},
+        [=]
+        {
+            if (isNew)
+                MetBatty();
+            Invoke(callback);
+        });
 }
 
 void NarrativeController::ShownL8Anna3(Action callback)
@@ -753,9 +779,16 @@ void NarrativeController::Show_Special_Timer_Tutorial(Action callback)
 
 void NarrativeController::Show_Special_Clinic_Activation(AnswerCallback callback)
 {
+    const bool isNew = IsBattyNew();
     const Item text =
-        MeetsBatty() ? Item::Narrative_Special_Clinic_Activation_1 : Item::Narrative_Special_Clinic_Activation_1_Known;
-    SayBefore({Type::L1003_Batty, Who::Batty, TextOf(text), 1003}, Show_Special_Clinic_Activation2, callback);
+        isNew ? Item::Narrative_Special_Clinic_Activation_1 : Item::Narrative_Special_Clinic_Activation_1_Known;
+    Show({Type::L1003_Batty, Who::Batty, TextOf(text), 1003}, true, false,
+         [=]
+         {
+             if (isNew)
+                 MetBatty();
+             Show_Special_Clinic_Activation2(callback);
+         });
 }
 
 void NarrativeController::Show_Special_Clinic_Activation2(AnswerCallback callback)

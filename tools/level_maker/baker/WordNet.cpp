@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 namespace VELKO::LevelBaker
@@ -242,6 +243,84 @@ bool UsesItsOwnWord(std::string_view text, const std::string& lemma, const std::
     return false;
 }
 } // namespace
+
+namespace
+{
+constexpr std::size_t ShortestBase = 2;
+
+bool IsVowel(char letter)
+{
+    return std::string_view("aeiouy").find(letter) != std::string_view::npos;
+}
+
+/// The word and every base that a regular ending may have made it from. Some are no words at all, which does no harm:
+/// two words count as one only where they meet on a base. A base has a vowel of its own, or THING would be a
+/// form of "the" and BED one of "be", but a silent e is no vowel.
+std::set<std::string> RegularBases(const std::string& word, bool isPlural = false)
+{
+    // An ending, and what the base has in its place.
+    constexpr std::pair<std::string_view, std::string_view> Endings[] = {
+        {"s", ""},   {"es", ""},   {"ies", "y"},   {"ed", ""}, {"ed", "e"},  {"ied", "y"},
+        {"ing", ""}, {"ing", "e"}, {"ying", "ie"}, {"er", ""}, {"er", "e"},  {"ier", "y"},
+        {"est", ""}, {"est", "e"}, {"iest", "y"},  {"ly", ""}, {"ily", "y"}, {"ly", "le"}};
+    std::set<std::string> bases{word};
+    for (const auto& [ending, replacement] : Endings)
+    {
+        if (!word.ends_with(ending) || word.size() < ending.size() + 1 || (isPlural && ending.back() == 's'))
+            continue;
+        const std::string stem = word.substr(0, word.size() - ending.size());
+        const std::string base = stem + std::string(replacement);
+        const std::string_view body = std::string_view(base).substr(0, base.size() - base.ends_with('e'));
+        if (base.size() < ShortestBase || std::ranges::none_of(body, IsVowel))
+            continue;
+        // HIRERS, SAYINGS: a plural of a word that has an ending of its own.
+        if (!isPlural && ending.ends_with('s') && ending.size() <= 2)
+            bases.merge(RegularBases(base, true));
+        bases.insert(base);
+        // HOPPED, BIGGER: the consonant doubles before an ending that opens with a vowel.
+        if (replacement.empty() && IsVowel(ending.front()) && stem.size() > ShortestBase &&
+            stem.back() == stem[stem.size() - 2] && !IsVowel(stem.back()))
+            bases.insert(stem.substr(0, stem.size() - 1));
+    }
+    return bases;
+}
+} // namespace
+
+std::optional<std::string> OwnWordIn(std::string_view meaning, std::string_view word)
+{
+    constexpr std::string_view Open = "“";
+    constexpr std::string_view Close = "”";
+    std::string own;
+    for (const char letter : word)
+        own += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const std::set<std::string> ownBases = RegularBases(own);
+
+    bool isQuoted = false;
+    std::string current;
+    for (std::size_t at = 0; at <= meaning.size(); ++at)
+    {
+        const char letter = at < meaning.size() ? meaning[at] : ' ';
+        if (std::isalpha(static_cast<unsigned char>(letter)))
+        {
+            current += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+            continue;
+        }
+        if (!current.empty())
+        {
+            const std::set<std::string> bases = RegularBases(current);
+            const bool meets =
+                std::ranges::any_of(bases, [&](const std::string& base) { return ownBases.contains(base); });
+            if (isQuoted ? current == own : meets)
+                return current;
+            current.clear();
+        }
+        if (meaning.substr(at).starts_with(Open))
+            isQuoted = true;
+        else if (meaning.substr(at).starts_with(Close))
+            isQuoted = false;
+    }
+    return std::nullopt;
+}
 
 std::string WithOwnHeadwordMeaning(const std::string& meaning, const std::map<std::string, std::string>& own)
 {

@@ -55,6 +55,12 @@ std::string FirstDefinition(std::string_view gloss);
 /// kept as it is.
 std::string WithOwnHeadwordMeaning(const std::string& meaning, const std::map<std::string, std::string>& own);
 
+/// The first word of an English meaning that is `word` itself or a regular form of it (-s, -es, -ed, -ing, -er, -est,
+/// -ly, with a doubled consonant, y for i or a silent e dropped), of which `word` is such a form, or that shares its
+/// base with `word`; in lower case. A word in “quotes” names another word (a form of “bar”, as in “beck and call”)
+/// and counts only where it is `word` itself.
+std::optional<std::string> OwnWordIn(std::string_view meaning, std::string_view word);
+
 /// Throws when the file cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 } // namespace VELKO::LevelBaker

@@ -173,6 +173,9 @@ int main(int argc, char** argv)
                 wordNet.emplace(argv[2]);
                 for (const auto& [word, meaning] : ReadPairs(lists / language.code / "descriptions.txt"))
                 {
+                    if (const auto own = OwnWordIn(meaning, word))
+                        faults.push_back(language.code + "/descriptions.txt: " + word + ": its meaning says '" + *own +
+                                         "'");
                     english[ToUtf16(word)] = meaning;
                     englishByLemma[ToUtf8(ToLower(ToUtf16(word)))] = meaning;
                 }
