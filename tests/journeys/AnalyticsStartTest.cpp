@@ -1,5 +1,6 @@
 #include "support/Journey.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace VELKO
@@ -36,6 +37,21 @@ TEST_F(AnalyticsStart, EventsAreHeldUntilTheAdsHaveStartedAndThenSentInOrder)
                 std::ranges::find_if(calls, [](const Json& call) { return call["event"] == "SessionStart"; });
             ASSERT_NE(start, calls.end());
             EXPECT_EQ((*start)["parameters"]["session_number"], 0) << "the count from before this session";
+        });
+}
+
+TEST_F(AnalyticsStart, ASessionCountAtItsLargestStaysThere)
+{
+    // A save edited by hand can hold any number.
+    static constexpr int Largest = std::numeric_limits<int>::max();
+    home.SetPref("_session_number", Largest);
+    home.SetPref("_session_number_per_day", Largest);
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            EXPECT_EQ(game.Pref("_session_number"), Largest);
+            EXPECT_EQ(game.Pref("_session_number_per_day"), Largest);
         });
 }
 } // namespace

@@ -140,6 +140,29 @@ TEST_F(AroundALevel, EachFirstWinCountsInTheLevelStartsThatFollowAlsoAfterAResta
                                              std::pair("1_3", 2)));
 }
 
+TEST_F(AroundALevel, AFirstWinLeavesACountAtItsLargestThere)
+{
+    // A save edited by hand can hold any number.
+    static constexpr int Largest = std::numeric_limits<int>::max();
+    home.SetPref("_levels_completed_number", Largest);
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            SkipTutorials();
+            Enter(game);
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            SpellAllAndContinue(game);
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+            EXPECT_EQ(game.Pref("_levels_completed_number"), Largest);
+        });
+    std::vector<int> reported;
+    for (const Json& call : home.Calls("analytics", "event"))
+        if (call["provider"] == "AppMetrica" && call["event"] == "LevelStart")
+            reported.push_back(call["parameters"]["levels_completed"]);
+    EXPECT_THAT(reported, testing::ElementsAre(Largest, Largest));
+}
+
 TEST_F(AroundALevel, ALanguageChangeInMidLevelLeavesNoProgressAndPaysNothingAgain)
 {
     Run(

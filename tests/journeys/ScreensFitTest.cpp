@@ -609,15 +609,25 @@ void LoseAnEventLevel(Driver& game)
     game.Wait(2);
 }
 
-/// An event level lost with its last life, the screen that counts down to the next, and the same once it came.
+/// An event level lost with its last life, the screen that counts down to the next, the same once it came, and
+/// without a promise once the refill has stopped.
 void LevelFailed(Driver& game)
 {
+    using Lives = Modes::SpecialModeLivesController;
     LoseAnEventLevel(game);
     ExpectFits(game, "nolives");
-    game.MoveClock(static_cast<float>(Modes::SpecialModeLivesController::LivesTimeOut()));
+    game.MoveClock(static_cast<float>(Lives::LivesTimeOut()));
     game.Until("LevelFailed/Restart", 5);
     game.Wait(2);
     ExpectFits(game, "retry");
+
+    Lives::DecLife();
+    game.Link("https://tallowfern.invalid/?type=SET_CAMPAIGN&value=nolives");
+    game.MoveClock(static_cast<float>(Lives::LivesTimeOut()));
+    game.Until("LevelFailed/GetLives", 5);
+    game.Wait(2);
+    ASSERT_FALSE(game.Sees("LevelFailed/NextLife"));
+    ExpectFits(game, "outoflives");
 }
 
 /// The shop's page of lives, which the lost event level opens.
@@ -674,7 +684,8 @@ const Screen Screens[] = {
     {"RunTip", RunTip, R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "3"})"},
     {"Shop", Shop},
     {"ShopToast", ShopToast},
-    {"LevelFailed", LevelFailed, "{}", OneLifeLeft},
+    {"LevelFailed", LevelFailed, R"({"campaigns": "{\"nolives\": {\"special_levels_live_max\": \"0\"}}"})",
+     OneLifeLeft},
     {"LivesShop", LivesShop, "{}", OneLifeLeft},
 };
 

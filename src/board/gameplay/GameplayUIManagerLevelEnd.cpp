@@ -89,10 +89,7 @@ void GameplayUIManager::LevelEndHandler(LevelItem* level, bool win)
                                         Words::SelectorLettersController::Instance()->MistakesCount());
     _levelCompleted = true;
     if (!level->IsCompleted())
-    {
-        Services::AnalyticsAdditionalData& counters = AnalyticsController::AdditionalData();
-        counters.SetLevelsCompleted(counters.LevelsCompleted() + 1);
-    }
+        AnalyticsController::AdditionalData().CountLevelCompleted();
 
     // The reward comes first, since a level that is marked completed pays nothing.
     const auto reward = ApplicationController::PlayerDataManager()->ApplyRewardForLevel(level, false, false, true);

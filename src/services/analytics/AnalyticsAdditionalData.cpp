@@ -140,6 +140,11 @@ void AnalyticsAdditionalData::SetLevelsCompleted(int count)
     Prefs::SetInt(Key::levels_completed_number, count, Global);
 }
 
+void AnalyticsAdditionalData::CountLevelCompleted()
+{
+    Prefs::IncInt(Key::levels_completed_number, 1, Global);
+}
+
 int AnalyticsAdditionalData::SolvedWords() const
 {
     return Prefs::GetInt(Key::solved_words, 0, Global);

@@ -34,6 +34,8 @@ public:
 
     int LevelsCompleted() const;
     void SetLevelsCompleted(int count);
+    /// One more level won for the first time; a stored count at the largest number stays there.
+    void CountLevelCompleted();
     int SolvedWords() const;
     void SetSolvedWords(int count);
     int UsedHints() const;

@@ -10,6 +10,8 @@
 #include "services/analytics/AnalyticsParamsNames.h"
 #include "services/analytics/AnalyticsServiceCores.h"
 
+#include <limits>
+
 namespace VELKO::Services
 {
 using namespace App;
@@ -93,6 +95,12 @@ void OnApplicationQuit()
     Counters().OnApplicationQuit();
 }
 
+/// The next count of a counter that a save edited by hand may hold at its largest.
+int OneMore(int count)
+{
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
+
 void OnGameAction(EGameAction action, const ActionData&)
 {
     AnalyticsAdditionalData& counters = Counters();
@@ -100,8 +108,8 @@ void OnGameAction(EGameAction action, const ActionData&)
         ++counters.LevelsCompletedPerSession;
     else if (action == EGameAction::SessionStart)
     {
-        counters.SetSessionNumber(counters.SessionNumber() + 1);
-        counters.SetSessionNumberPerDay(counters.SessionNumberPerDay() + 1);
+        counters.SetSessionNumber(OneMore(counters.SessionNumber()));
+        counters.SetSessionNumberPerDay(OneMore(counters.SessionNumberPerDay()));
     }
 }
 
