@@ -63,6 +63,17 @@ protected:
         ASSERT_TRUE(game.StepUntil([] { return LevelPlay::AcceptsInput() || !Level().IsGame(); }, 60));
     }
 
+    /// Loses a food level that the player has one life left for, by spelling the worst words, and waits for the
+    /// level-failed screen's way to more lives.
+    static void LoseTheLastLife(Driver& game)
+    {
+        Enter(game, ELevelType::SpecialFood, {"3", "1", "LION"});
+        RepeatWhile(
+            "spelling the worst words", 100, [] { return Level().IsGame(); },
+            [&game] { Spell(game, RulePlay::WordsByMerit().back()); });
+        game.Until("LevelFailed/GetLives");
+    }
+
     static void ExpectEnd(Driver& game, bool won)
     {
         game.Until(won ? "LevelEnd/Continue" : "LevelFailed/Restart");
@@ -391,12 +402,8 @@ TEST_F(EventRules, TheLastLifeLostOpensTheShopOnTheCountAndTheTimeToTheNextLife)
     Run(
         [](Driver& game)
         {
-            Enter(game, ELevelType::SpecialFood, {"3", "1", "LION"});
-            RepeatWhile(
-                "spelling the worst words", 100, [] { return Level().IsGame(); },
-                [&game] { Spell(game, RulePlay::WordsByMerit().back()); });
+            LoseTheLastLife(game);
             // The button takes taps once it has grown.
-            game.Until("LevelFailed/GetLives");
             game.Wait(1);
             game.TapWhenReady("LevelFailed/GetLives");
             game.Until("Shop/Close");
@@ -412,10 +419,7 @@ TEST_F(EventRules, TheLevelFailedScreenCountsDownToTheNextLifeAndOffersTheRetryW
     Run(
         [](Driver& game)
         {
-            Enter(game, ELevelType::SpecialFood, {"3", "1", "LION"});
-            while (Level().IsGame())
-                Spell(game, RulePlay::WordsByMerit().back());
-            game.Until("LevelFailed/GetLives");
+            LoseTheLastLife(game);
             EXPECT_EQ(game.TextOf("LevelFailed/Cost"), "-1");
             EXPECT_EQ(game.TextOf("LevelFailed/Cheer"), Localization::Get("LevelFailedNoLives"));
             EXPECT_THAT(game.TextOf("LevelFailed/NextLife"), testing::MatchesRegex("[0-5][0-9]:[0-5][0-9]"));
@@ -441,10 +445,7 @@ TEST_F(EventRules, ACountdownThatEndsWithoutALifePromisesNoMore)
     Run(
         [](Driver& game)
         {
-            Enter(game, ELevelType::SpecialFood, {"3", "1", "LION"});
-            while (Level().IsGame())
-                Spell(game, RulePlay::WordsByMerit().back());
-            game.Until("LevelFailed/GetLives");
+            LoseTheLastLife(game);
             EXPECT_EQ(game.TextOf("LevelFailed/Cheer"), Localization::Get("LevelFailedNoLives"));
             ASSERT_TRUE(game.Sees("LevelFailed/NextLife"));
 

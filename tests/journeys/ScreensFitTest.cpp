@@ -94,6 +94,17 @@ void EnterLevel(Driver& game)
     Autoplay::Enter(game);
 }
 
+/// Level 1_5 with coins to spare and both offers running.
+void EnterLevelWithBothOffers(Driver& game)
+{
+    SkipTo(game, 1, 5);
+    game.Until("Menu/Play");
+    Player().ChangeCoinsCount(1000, true, false, ERewardsReason::NONE);
+    Shop::UISpecialOffer1Screen::Activate();
+    Shop::UISpecialOfferStarterKitScreen::Activate();
+    EnterLevel(game);
+}
+
 void WaitForTheTopBand(Driver& game)
 {
     game.Until("SpecialOfferTimer/Open");
@@ -104,12 +115,7 @@ void WaitForTheTopBand(Driver& game)
 /// The top band with both offers running, the helper waiting and then at work, and the lines under the grid.
 void Level(Driver& game)
 {
-    SkipTo(game, 1, 5);
-    game.Until("Menu/Play");
-    Player().ChangeCoinsCount(1000, true, false, ERewardsReason::NONE);
-    Shop::UISpecialOffer1Screen::Activate();
-    Shop::UISpecialOfferStarterKitScreen::Activate();
-    EnterLevel(game);
+    EnterLevelWithBothOffers(game);
     WaitForTheTopBand(game);
     ExpectFits(game, "offers");
     LevelPlay::Spell(game, u"HAT");
@@ -155,12 +161,7 @@ void ShopBubble(Driver& game)
 /// run first, then the tip, then the kit's countdown.
 void Band(Driver& game)
 {
-    SkipTo(game, 1, 5);
-    game.Until("Menu/Play");
-    Player().ChangeCoinsCount(1000, true, false, ERewardsReason::NONE);
-    Shop::UISpecialOffer1Screen::Activate();
-    Shop::UISpecialOfferStarterKitScreen::Activate();
-    EnterLevel(game);
+    EnterLevelWithBothOffers(game);
     game.Until("TopBar/ChestsBubble");
     game.Wait(1);
     ExpectFits(game, "tip");
