@@ -22,6 +22,7 @@
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace VELKO
@@ -163,6 +164,25 @@ TEST_F(Hints, NextLetterTakesAHeldItemThenCoinsThenNothing)
             Use(game, "NextLetter");
             EXPECT_EQ(std::pair(OpenCells(), Coins()), std::pair(2, 5));
             EXPECT_TRUE(GameStateController::Instance()->InPopups) << "the shop opens instead";
+        });
+}
+
+TEST_F(Hints, CountsOfWordsAndHintsAtTheirLargestStayThere)
+{
+    // A save edited by hand can hold any number.
+    static constexpr int Largest = std::numeric_limits<int>::max();
+    for (const char* key : {"_solved_words", "_hint_use_total", "_hint_use_numberLETTER_NEXT"})
+        home.SetPref(key, Largest);
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            Inventory().Increment(LETTER_NEXT);
+            Use(game, "NextLetter");
+            Spell(game, {u"CAR"});
+            ASSERT_EQ(UnsolvedWords(), std::ssize(MainWords) - 1);
+            for (const char* key : {"_solved_words", "_hint_use_total", "_hint_use_numberLETTER_NEXT"})
+                EXPECT_EQ(game.Pref(key), Largest) << key;
         });
 }
 

@@ -364,7 +364,7 @@ void AnalyticsController::TrackChangeGameMode(EGameMode mode, EGameMode prevMode
 void AnalyticsController::TrackWordComplete(std::u16string_view word, int levelTime, int wordsLeft, int triesCount,
                                             Flags flags)
 {
-    Counters().SetSolvedWords(Counters().SolvedWords() + 1);
+    Counters().SetSolvedWords(OneMore(Counters().SolvedWords()));
     Data data;
     if (!word.empty())
         data.Add(Names::Word, ToUtf8(word));
@@ -394,8 +394,9 @@ void AnalyticsController::TrackCompleteExtraWords(int count, Flags flags)
 void AnalyticsController::TrackUsedHint(EInventoryItem inventoryItem, Flags flags)
 {
     const std::string item = EnumName(inventoryItem);
-    const int uses = PlayerPrefsManager::GetInt(EPlayerPrefsKey::hint_use_number, item, 0, EPrefsScope::Global) + 1;
-    Counters().SetUsedHints(Counters().UsedHints() + 1);
+    const int uses =
+        OneMore(PlayerPrefsManager::GetInt(EPlayerPrefsKey::hint_use_number, item, 0, EPrefsScope::Global));
+    Counters().SetUsedHints(OneMore(Counters().UsedHints()));
     PlayerPrefsManager::SetInt(EPlayerPrefsKey::hint_use_number, item, uses, EPrefsScope::Global);
     const Data data = Data().Add(Names::ItemId, item).Add(Names::HintNumber, uses).AddCurrentLevel().AddPlayerCoins();
     TrackEvent(Id::UsedHint, data, flags);
