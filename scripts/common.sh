@@ -23,8 +23,13 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# A compiler needs up to a gigabyte, so memory limits the jobs as well as the cores.
+# A compiler needs up to a gigabyte, so memory limits the jobs as well as the cores. TALLOWFERN_JOBS sets the number
+# instead, for builds and test runs alike.
 job_count() {
+    if [[ ${TALLOWFERN_JOBS:-} =~ ^[1-9][0-9]*$ ]]; then
+        echo "$TALLOWFERN_JOBS"
+        return
+    fi
     local cores gigabytes
     cores=$(nproc)
     gigabytes=$(awk '/^MemAvailable/ { print int($2 / 1048576) }' /proc/meminfo)
