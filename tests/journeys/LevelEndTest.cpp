@@ -2,12 +2,14 @@
 #include "app/remote_config/RemoteConfigValues.h"
 #include "app/root/ApplicationController.h"
 #include "app/tutorial/TutorialData.h"
+#include "driver/Autoplay.h"
 #include "driver/Command.h"
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
 #include "foundation/scroll/ScrollPaginatorPage.h"
 #include "levels/managers/LevelsManager.h"
 #include "levels/model/LevelItem.h"
+#include "levels/model/LocationItem.h"
 #include "puzzle/dictionary/WordsDictionaryConfigs.h"
 #include "puzzle/rules/HardGameModeController.h"
 #include "screens/extra_words/ExtraWordsDictionaryUI.h"
@@ -284,12 +286,10 @@ INSTANTIATE_TEST_SUITE_P(Delays, ContinueBesideASticker,
                                          ContinueDelayCase{"Negative", "-1", false, true}),
                          [](const auto& info) { return info.param.name; });
 
-/// In every language, the meanings of the words that the player found on this level.
-class WordMeanings : public AroundALevel, public testing::WithParamInterface<std::string>
+/// The page of meanings of the words that the player found.
+class MeaningsPage : public AroundALevel
 {
 protected:
-    WordMeanings() { options.language = GetParam(); }
-
     /// The dictionary page's entries, as the player reads them.
     static std::vector<std::string> Entries()
     {
@@ -317,6 +317,20 @@ protected:
             ->GetDescription(App::LocalizationManager::CurrentLanguage(), word)
             .value_or("no meaning of " + ToUtf8(word));
     }
+
+    /// The heading of the word's entry.
+    static std::string HeadingOf(const std::u16string& word)
+    {
+        return ToUtf8(Words::WordsDictionaryConfigs::Instance()->GetWrittenForm(
+            App::LocalizationManager::CurrentLanguage(), word));
+    }
+};
+
+/// In every language, the meanings of the words that the player found on this level.
+class WordMeanings : public MeaningsPage, public testing::WithParamInterface<std::string>
+{
+protected:
+    WordMeanings() { options.language = GetParam(); }
 };
 
 TEST_P(WordMeanings, TheDictionaryPageAndTheWonLevelExplainTheWordsFound)
@@ -355,7 +369,7 @@ TEST_P(WordMeanings, TheDictionaryPageAndTheWonLevelExplainTheWordsFound)
             if (!pages.front()->GetComponent<ScrollPaginatorPage>()->IsOpen())
                 game.Tap("ExtraWordsScreen/Dots/Right");
             game.Wait(1);
-            EXPECT_THAT(Entries(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(ToUtf8(extra)),
+            EXPECT_THAT(Entries(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(HeadingOf(extra)),
                                                                        testing::HasSubstr(MeaningOf(extra)))));
             game.TapWhenReady("ExtraWordsScreen/Close");
             game.UntilGone("ExtraWordsScreen/Close");
@@ -374,7 +388,7 @@ TEST_P(WordMeanings, TheDictionaryPageAndTheWonLevelExplainTheWordsFound)
             ASSERT_EQ(entries.size(), words.size() + 1);
             for (const auto& word : words)
             {
-                EXPECT_THAT(entries, testing::Contains(testing::AllOf(testing::HasSubstr(ToUtf8(word)),
+                EXPECT_THAT(entries, testing::Contains(testing::AllOf(testing::HasSubstr(HeadingOf(word)),
                                                                       testing::HasSubstr(MeaningOf(word)))));
             }
         });
@@ -382,6 +396,65 @@ TEST_P(WordMeanings, TheDictionaryPageAndTheWonLevelExplainTheWordsFound)
 
 INSTANTIATE_TEST_SUITE_P(, WordMeanings, testing::Values("en", "ru", "es"),
                          [](const auto& info) { return info.param; });
+
+/// The grid spells Spanish in capitals without accents; the meanings head each word as the language writes it.
+class SpanishMeanings : public MeaningsPage
+{
+protected:
+    SpanishMeanings() { options.language = "es"; }
+
+    static constexpr std::u16string_view Spelled[] = {u"CAFE", u"AZUCAR"};
+
+    /// The first story level that asks for one of the words and ends on the level-end screen: the last level of a
+    /// location goes on to its room instead.
+    static const Levels::LevelItem* LevelWithAnAccent()
+    {
+        for (const Levels::LocationItem* location : ApplicationController::SimpleLevelsManager()->GetLocations())
+        {
+            for (const Levels::LevelItem* level : location->Levels())
+            {
+                if (level != location->Levels().back() &&
+                    std::ranges::find_first_of(level->Words, Spelled) != level->Words.end())
+                    return level;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(SpanishMeanings, HeadAWordWithItsAccentsWhereTheGridLeavesThemOut)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            game.Wait(2);
+            SkipTutorials();
+            const Levels::LevelItem* level = LevelWithAnAccent();
+            ASSERT_TRUE(level);
+            ApplicationController::SimpleLevelsManager()->OpenLevels(level->LocationIndex, level->LevelIndex, true,
+                                                                     true);
+            Autoplay::Enter(game);
+            ASSERT_EQ(LevelPlay::CurrentLevel(), level);
+            for (const auto& word : LevelPlay::UnsolvedWords())
+            {
+                // This far into the story the clothes' present box may come up between words.
+                Autoplay::Enter(game);
+                LevelPlay::Spell(game, word);
+            }
+            game.Until("LevelEnd/Continue");
+            game.Wait(3);
+            game.TapWhenReady("LevelEnd/Dictionary");
+            game.Until("ExtraWordsScreen/Close");
+            game.Wait(1);
+            const std::vector<std::string> entries = Entries();
+            const auto heading = [](std::string_view word)
+            { return testing::HasSubstr(fmt::format("<b>{}</b>", word)); };
+            const bool isCafe = std::ranges::count(level->Words, u"CAFE") != 0;
+            EXPECT_THAT(entries, testing::Contains(heading(isCafe ? "CAFÉ" : "AZÚCAR")));
+            EXPECT_THAT(entries, testing::Not(testing::Contains(heading(isCafe ? "CAFE" : "AZUCAR"))));
+        });
+}
 
 } // namespace
 } // namespace VELKO

@@ -18,8 +18,9 @@ protected:
     WordMeaningsTest()
     {
         _home.WriteFile("spelling.aff", "SET UTF-8\nSFX S Y 2\nSFX S 0 s [^n]\nSFX S ón ones ón\n"
-                                        "SFX I Y 1\nSFX I а и а\n");
-        _home.WriteFile("spelling.dic", "7\ncat/S\nhat/S\ncanción/S\ngo\nёлка/I\nёж\nежа\n");
+                                        "SFX I Y 1\nSFX I а и а\nSFX T Y 3\nSFX T ar o ar\nSFX T ar ó ar\n"
+                                        "SFX T ar é ar\n");
+        _home.WriteFile("spelling.dic", "8\ncat/S\nhat/S\ncanción/S\ngo\nёлка/I\nёж\nежа\ntomar/T\n");
     }
 
     OwnDictionary Load(const std::string& descriptions, const std::string& forms,
@@ -55,6 +56,18 @@ TEST_F(WordMeaningsTest, LendsAHeadwordsMeaningToItsForms)
         EXPECT_THAT(own.Describe(word), Optional(meaning)) << ToUtf8(word);
     for (const char16_t* unknown : {u"", u"cat", u"DOG", u"CANCIÓN"})
         EXPECT_FALSE(own.Describe(unknown)) << ToUtf8(unknown);
+}
+
+TEST_F(WordMeaningsTest, WritesTheWordThatItExplainsAsItsLanguageDoes)
+{
+    const OwnDictionary own = Load("canción = Music to sing.\ntomar = To take.\nёлка = A fir.\n", "");
+    const std::pair<std::u16string, std::u16string> cases[] = {
+        {u"CANCION", u"CANCIÓN"}, {u"CANCIONES", u"CANCIONES"}, {u"TOMAR", u"TOMAR"},
+        {u"TOME", u"TOMÉ"},       {u"TOMO", u"TOMO"},           {u"ЁЛКИ", u"ЁЛКИ"},
+    };
+    for (const auto& [word, written] : cases)
+        EXPECT_THAT(own.WrittenForm(word), Optional(written)) << ToUtf8(word);
+    EXPECT_FALSE(own.WrittenForm(u"CAT"));
 }
 
 TEST_F(WordMeaningsTest, RefusesAMeaningThatUsesItsOwnWordOrAForm)

@@ -11,8 +11,12 @@ public:
     void Describe(JsonMembers& json);
 
     std::optional<std::string> GetDescription(const std::u16string& word) const;
+    /// The word as its language writes it (CAFÉ for CAFE), or the word itself.
+    std::u16string GetWrittenForm(const std::u16string& word) const;
 
 private:
     std::map<std::u16string, std::string> _wordsDictionary;
+    /// Only the words whose written form differs from the levels' spelling.
+    std::map<std::u16string, std::u16string> _writtenForms;
 };
 } // namespace VELKO::Words

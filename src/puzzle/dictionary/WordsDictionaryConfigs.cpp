@@ -13,6 +13,12 @@ std::optional<std::string> WordsDictionaryConfigs::GetDescription(ELanguage lang
     return config ? config->GetDescription(word) : std::nullopt;
 }
 
+std::u16string WordsDictionaryConfigs::GetWrittenForm(ELanguage language, const std::u16string& word)
+{
+    const WordsDictionaryConfig* config = word.empty() ? nullptr : GetWordsDictionaryConfig(language, word.front());
+    return config ? config->GetWrittenForm(word) : word;
+}
+
 const WordsDictionaryConfig* WordsDictionaryConfigs::GetWordsDictionaryConfig(ELanguage language, char16_t letter)
 {
     const auto paths = _configsDictionary.find(language);

@@ -17,6 +17,8 @@ public:
     bool HasDescriptions(ELanguage language) const { return _configsDictionary.contains(language); }
     /// The word must be spelled as in the levels, in capitals.
     std::optional<std::string> GetDescription(ELanguage language, const std::u16string& word);
+    /// The word as a heading of its description: with the accents that the levels' capitals leave out.
+    std::u16string GetWrittenForm(ELanguage language, const std::u16string& word);
     /// Null for a letter without descriptions. Valid until the cache is cleared.
     const WordsDictionaryConfig* GetWordsDictionaryConfig(ELanguage language, char16_t letter);
     void ClearRuntimeDictionary() { _languagesWordsItems.clear(); }

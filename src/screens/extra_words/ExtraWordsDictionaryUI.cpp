@@ -15,11 +15,13 @@ void ExtraWordsDictionaryItemUI::SetWordItem(const std::u16string& word, const s
 bool ExtraWordsDictionaryUI::SetWords(ELanguage language, const std::vector<std::u16string>& words)
 {
     _pool.ClearUsedObjects(false);
+    Words::WordsDictionaryConfigs& dictionary = *Words::WordsDictionaryConfigs::Instance();
     for (const std::u16string& word : words)
     {
-        const auto description = Words::WordsDictionaryConfigs::Instance()->GetDescription(language, word);
+        // The heading is written as the language writes it, accents included, unlike the grid's capitals.
+        const auto description = dictionary.GetDescription(language, word);
         if (description && !description->empty())
-            _pool.GetObject()->SetWordItem(word, *description);
+            _pool.GetObject()->SetWordItem(dictionary.GetWrittenForm(language, word), *description);
     }
     _pool.DisableCreatedObjects();
     return !_pool.UsedItems().empty();

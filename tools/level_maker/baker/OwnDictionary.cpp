@@ -107,6 +107,7 @@ OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMak
         {
             forms[entry.word].insert(form);
             _headwords[WheelSpelling(form)].insert(entry.word);
+            _writtenForms[{WheelSpelling(form), entry.word}].insert(form);
         }
     }
     // The dictionary lists the irregular forms of many words as words of their own (ёж, ежа), so a headword that it
@@ -132,6 +133,7 @@ OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMak
                 _faults.push_back(form + ": a form of '" + headword + "', which has no meaning");
             forms[ToUtf16(headword)].insert(ToUtf16(form));
             _headwords[WheelSpelling(ToUtf16(form))].insert(ToUtf16(headword));
+            _writtenForms[{WheelSpelling(ToUtf16(form)), ToUtf16(headword)}].insert(ToUtf16(form));
         }
     }
 
@@ -148,15 +150,36 @@ OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMak
     }
 }
 
-std::optional<std::string> OwnDictionary::Describe(const std::u16string& word) const
+const std::u16string* OwnDictionary::HeadwordOf(const std::u16string& word) const
 {
     // A headword's own meaning wins over that of a headword it is also a form of.
     if (const auto headword = _spelledAs.find(word); headword != _spelledAs.end())
-        return _meanings.at(headword->second);
+        return &headword->second;
     const auto headwords = _headwords.find(word);
-    if (headwords == _headwords.end())
+    return headwords == _headwords.end() ? nullptr : &*headwords->second.begin();
+}
+
+std::optional<std::string> OwnDictionary::Describe(const std::u16string& word) const
+{
+    const std::u16string* headword = HeadwordOf(word);
+    if (!headword)
         return std::nullopt;
-    const std::u16string& headword = *headwords->second.begin();
-    return fmt::format(fmt::runtime(_formOf), ToUtf8(headword), AfterColon(_meanings.at(headword)));
+    const std::string& meaning = _meanings.at(*headword);
+    if (WheelSpelling(*headword) == word)
+        return meaning;
+    return fmt::format(fmt::runtime(_formOf), ToUtf8(*headword), AfterColon(meaning));
+}
+
+std::optional<std::u16string> OwnDictionary::WrittenForm(const std::u16string& word) const
+{
+    const std::u16string* headword = HeadwordOf(word);
+    if (!headword)
+        return std::nullopt;
+    if (WheelSpelling(*headword) == word)
+        return ToUpper(*headword);
+    // A form written both with and without an accent (tomo, tomó) is shown as the wheel spells it.
+    const std::set<std::u16string>& forms = _writtenForms.at({word, *headword});
+    const std::u16string plain = ToLower(word);
+    return ToUpper(forms.contains(plain) ? plain : *forms.begin());
 }
 } // namespace VELKO::LevelBaker

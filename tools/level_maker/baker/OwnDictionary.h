@@ -28,17 +28,24 @@ public:
 
     /// The word is spelled as on the wheel: in capitals, without the Spanish accents.
     std::optional<std::string> Describe(const std::u16string& word) const;
+    /// The word that `Describe` explains, in capitals as its language writes it (CAFÉ for CAFE), or none.
+    std::optional<std::u16string> WrittenForm(const std::u16string& word) const;
 
     /// Each meaning that uses its own headword or a form of it, the Russian ё taken for е, and each form whose headword
     /// has no meaning.
     const std::vector<std::string>& Faults() const { return _faults; }
 
 private:
+    /// The described headword whose meaning the word takes, or null.
+    const std::u16string* HeadwordOf(const std::u16string& word) const;
+
     std::map<std::u16string, std::string> _meanings;
     /// By wheel spelling, the described headword.
     std::map<std::u16string, std::u16string> _spelledAs;
     /// By wheel spelling, the described headwords that a form belongs to.
     std::map<std::u16string, std::set<std::u16string>> _headwords;
+    /// By wheel spelling and headword, the forms as the dictionary writes them.
+    std::map<std::pair<std::u16string, std::u16string>, std::set<std::u16string>> _writtenForms;
     std::string _formOf;
     std::vector<std::string> _faults;
 };

@@ -97,24 +97,32 @@ const Language Languages[] = {
 };
 
 using Describer = std::function<std::optional<std::string>(const std::u16string&)>;
+/// How the language writes a word of the wheel, where that differs: with its accents.
+using Speller = std::function<std::optional<std::u16string>(const std::u16string&)>;
 
 /// A file for each first letter; the letters beyond ASCII are named by their code.
 void BakeDescriptions(const Language& language, const std::map<std::u16string, std::string>& words,
-                      const Describer& describe, const fs::path& folder)
+                      const Describer& describe, const Speller& spell, const fs::path& folder)
 {
     for (const char16_t letter : language.alphabet)
     {
         Json descriptions = Json::object();
+        Json writtenForms = Json::object();
         for (const auto& [word, role] : words)
         {
             if (word.front() != letter)
                 continue;
-            if (const auto description = describe(word))
-                descriptions[ToUtf8(word)] = *description;
+            const auto description = describe(word);
+            if (!description)
+                continue;
+            descriptions[ToUtf8(word)] = *description;
+            if (const auto written = spell(word); written && *written != word)
+                writtenForms[ToUtf8(word)] = ToUtf8(*written);
         }
         const std::string name = letter < 0x80 ? std::string(1, static_cast<char>(letter))
                                                : fmt::format("{:04X}", static_cast<unsigned>(letter));
-        WriteJson(folder / language.folder / (name + ".json"), {{"wordsDictionary", descriptions}});
+        WriteJson(folder / language.folder / (name + ".json"),
+                  {{"wordsDictionary", descriptions}, {"writtenForms", writtenForms}});
     }
 }
 
@@ -168,6 +176,7 @@ int main(int argc, char** argv)
             std::map<std::u16string, std::string> english;
             std::map<std::string, std::string> englishByLemma;
             Describer describe;
+            Speller spell = [](const std::u16string&) { return std::optional<std::u16string>(); };
             if (language.spelling.empty())
             {
                 wordNet.emplace(argv[2]);
@@ -196,12 +205,13 @@ int main(int argc, char** argv)
                 for (const std::string& fault : own->Faults())
                     faults.push_back(language.code + "/descriptions.txt: " + fault);
                 describe = [&](const std::u16string& word) { return own->Describe(word); };
+                spell = [&](const std::u16string& word) { return own->WrittenForm(word); };
             }
 
             if (isListing)
                 ListMissing(language, words, describe, spelling ? &*spelling : nullptr);
             else if (!isListing)
-                BakeDescriptions(language, words, describe, baked / "configs/WordsDictionary/Configs");
+                BakeDescriptions(language, words, describe, spell, baked / "configs/WordsDictionary/Configs");
         }
         for (const std::string& fault : faults)
             std::cerr << fault << '\n';
