@@ -1,5 +1,6 @@
 #include "levels/files/LocationFile.h"
 #include "levels/files/LocationsConfigs.h"
+#include "modes/rules/ScorePoints.h"
 #include "puzzle/crossword/CrosswordsAlgorithm2.h"
 #include "puzzle/dictionary/WordsDictionaryConfigs.h"
 #include "rewards/weekly_phrases/WeeklyPhrasesConfig.h"
@@ -7,6 +8,7 @@
 #include "support/PlatformTest.h"
 
 #include <fstream>
+#include <numeric>
 
 namespace VELKO::Levels
 {
@@ -297,12 +299,20 @@ protected:
         }
         else if (level.TableStyle == SpecialScore)
         {
-            const WordList sorted = Words::SortedWords(level.Words);
-            int best = 0;
-            for (int turn = 0; turn < std::min(param(0), words); ++turn)
-                best += 5 * static_cast<int>(sorted[words - 1 - turn].size() + 1);
+            // The turns earn the most with the longest words and the least with the shortest.
+            std::vector<int> points;
+            for (const std::u16string& word : level.Words)
+                points.push_back(Modes::PointsOfLength(static_cast<int>(word.size())));
+            std::ranges::sort(points, std::greater{});
+            const int turns = std::clamp(param(0), 0, words);
+            const int most = std::accumulate(points.begin(), points.begin() + turns, 0);
+            const int least = std::accumulate(points.end() - turns, points.end(), 0);
             EXPECT_GT(param(1), 0);
-            EXPECT_LE(param(1), best);
+            EXPECT_LE(param(1), most) << level.LevelIndexString() << " can't be won";
+            if (level.LevelIndex > 1)
+            {
+                EXPECT_GT(param(1), least) << level.LevelIndexString() << " can't be lost";
+            }
         }
         else if (level.TableStyle == SpecialTimer)
         {

@@ -4,6 +4,7 @@
 #include "driver/LevelPlay.h"
 #include "driver/RulePlay.h"
 #include "engine/core/Strings.h"
+#include "level_maker/ScoreOdds.h"
 #include "levels/managers/LevelsManager.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "platform/CommandLine.h"
@@ -109,12 +110,29 @@ nlohmann::json PlayOnce(const Play& play, const std::string& language, const std
     // A loss costs a life at once; the level end may take a moment to show.
     const bool isOver = !Level().IsGame();
     game.Wait(2);
-    return {{"id", source->LevelIndexString()},
-            {"style", ToInt(level.TableStyle)},
-            {"params", level.Params},
-            {"words", static_cast<int>(level.Words.size())},
-            {"won", isOver && Lives::Lives() == lives},
-            {"spelled", words}};
+    nlohmann::json result = {{"id", source->LevelIndexString()},
+                             {"style", ToInt(level.TableStyle)},
+                             {"params", level.Params},
+                             {"words", static_cast<int>(level.Words.size())},
+                             {"won", isOver && Lives::Lives() == lives},
+                             {"spelled", words}};
+    if (level.TableStyle == ELevelType::SpecialScore && level.Params.size() >= 2)
+    {
+        const std::vector<int> sums = LevelMaker::PointsOfMoves(level.Words, ParseInt(level.Params[0]).value_or(0));
+        result["least"] = sums.back();
+        result["odds"] = LevelMaker::ShareReaching(sums, ParseInt(level.Params[1]).value_or(0));
+    }
+    return result;
+}
+
+/// For a level of points: the least that its moves can earn, and the share of the orders of its words that win.
+std::pair<std::string, std::string> PointsOdds(const nlohmann::json& level)
+{
+    if (!level.contains("least"))
+        return {"", ""};
+    constexpr double Percent = 100;
+    return {std::to_string(level["least"].get<int>()),
+            fmt::format("{}%", std::lround(Percent * level["odds"].get<double>()))};
 }
 
 struct Outcome
@@ -226,8 +244,10 @@ int Run(const CommandLine& line)
         collect();
     std::filesystem::remove_all(root);
 
-    std::cout << fmt::format("| Event | Level | Rule | Words | Targets | Won of {} | Won without a word |\n", plays)
-              << "|---|---|---|---|---|---|---|\n";
+    std::cout << fmt::format("| Event | Level | Rule | Words | Targets | Least points | Orders won | Won of {} | Won "
+                             "without a word |\n",
+                             plays)
+              << "|---|---|---|---|---|---|---|---|---|\n";
     for (const auto& [key, outcome] : outcomes)
     {
         const bool isFirst = key.second == 1;
@@ -235,9 +255,11 @@ int Run(const CommandLine& line)
                             !outcome.isWonIdle && outcome.plays == plays;
         hasFailed = hasFailed || !isFair;
         std::vector<std::string> targets = outcome.level["params"];
-        std::cout << fmt::format("| {} | {} | {} | {} | {} | {}{} | {} |\n", key.first, key.second,
+        const auto [least, odds] = PointsOdds(outcome.level);
+        std::cout << fmt::format("| {} | {} | {} | {} | {} | {} | {} | {}{} | {} |\n", key.first, key.second,
                                  Rule(outcome.level["style"]), outcome.level["words"].get<int>(), Join(targets, ", "),
-                                 outcome.won, isFair ? "" : " (too few)", outcome.isWonIdle ? "yes" : "no");
+                                 least, odds, outcome.won, isFair ? "" : " (too few)",
+                                 outcome.isWonIdle ? "yes" : "no");
     }
     return hasFailed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

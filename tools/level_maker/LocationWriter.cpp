@@ -1,5 +1,6 @@
 #include "LocationWriter.h"
 
+#include "ScoreOdds.h"
 #include "engine/core/Strings.h"
 
 #include <algorithm>
@@ -34,6 +35,9 @@ int Gold(const Puzzle& puzzle)
 /// The first level of an event teaches its rule, so a player wins it whatever order the words come in; most players
 /// win the others too.
 constexpr double ShareOfOrdersWon = 0.9;
+/// A level of points whose least sum is common is won in fewer orders once it can be lost; below this share it tries
+/// one turn more or fewer.
+constexpr double LeastShareOfOrdersWon = 0.85;
 
 /// Turns, bumblebees to collect, bumblebees at once. Each turn aimed at a bumblebee collects one at least, but the
 /// letters that bumblebees open finish words too, which leaves fewer turns: so they ask for fewer than the turns.
@@ -43,30 +47,53 @@ std::vector<std::string> ItemsParams(int words, bool isFirst)
     return {std::to_string(words - 1), std::to_string(words / 2 - (isFirst ? 1 : 0)), std::to_string(AtOnce)};
 }
 
-/// Turns and points: what the words spelled in those turns earn, in all orders of the words for the first level and in
-/// most of them for the others.
-std::vector<std::string> ScoreParams(const std::vector<std::u16string>& words, bool isFirst)
+/// A number of turns with its target of points, and the share of the orders of the words that reach it.
+struct ScoreTarget
 {
-    constexpr int PointsPerLetter = 5;
-    constexpr int SpareWords = 2;
-    const int count = static_cast<int>(words.size());
-    const int turns = count - SpareWords;
+    int turns = 0;
+    int points = 0;
+    double share = 1;
+};
 
-    // Each order of the words spells one set of `turns` of them first, and every set comes first equally often.
-    std::vector<int> sums;
-    std::vector<bool> isSpelled(count, false);
-    std::fill(isSpelled.begin(), isSpelled.begin() + turns, true);
-    do
-    {
-        int sum = 0;
-        for (int i = 0; i < count; ++i)
-            sum += isSpelled[i] ? PointsPerLetter * (static_cast<int>(words[i].size()) + 1) : 0;
-        sums.push_back(sum);
-    } while (std::prev_permutation(isSpelled.begin(), isSpelled.end()));
-    std::ranges::sort(sums, std::greater{});
+/// The points that the words spelled in the turns earn in most orders of the words, or in all of them on a first level.
+/// Past the first level the target lies above the least that the turns can earn, so that a level can be lost.
+ScoreTarget TargetOfTurns(const std::vector<std::u16string>& words, int turns, bool isFirst)
+{
+    const std::vector<int> sums = PointsOfMoves(words, turns);
     const double share = isFirst ? 1.0 : ShareOfOrdersWon;
     const auto reached = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sums.size())));
-    return {std::to_string(turns), std::to_string(sums[std::clamp<std::size_t>(reached, 1, sums.size()) - 1])};
+    int points = sums[std::clamp<std::size_t>(reached, 1, sums.size()) - 1];
+    const int least = sums.back();
+    if (!isFirst && points == least)
+    {
+        // The least sum is common: ask for the next one up, where there is one.
+        const auto above = std::find_if(sums.rbegin(), sums.rend(), [least](int sum) { return sum > least; });
+        if (above != sums.rend())
+            points = *above;
+    }
+    return {turns, points, ShareReaching(sums, points)};
+}
+
+/// Turns and points. A level has two turns fewer than words; where it then can't be lost or is won in too few orders,
+/// one turn more or fewer may do better.
+std::vector<std::string> ScoreParams(const std::vector<std::u16string>& words, bool isFirst)
+{
+    constexpr int SpareWords = 2;
+    const int count = static_cast<int>(words.size());
+    ScoreTarget best = TargetOfTurns(words, count - SpareWords, isFirst);
+    const auto canLose = [](const ScoreTarget& target) { return target.share < 1; };
+    if (!isFirst && (!canLose(best) || best.share < LeastShareOfOrdersWon))
+    {
+        for (const int turns : {count - SpareWords + 1, count - SpareWords - 1})
+        {
+            if (turns < 1 || turns >= count)
+                continue;
+            const ScoreTarget other = TargetOfTurns(words, turns, isFirst);
+            if (canLose(other) && (!canLose(best) || other.share > best.share))
+                best = other;
+        }
+    }
+    return {std::to_string(best.turns), std::to_string(best.points)};
 }
 
 /// Good foods, bad foods, animal. Each food gets a word of its own, and some words stay free of both.

@@ -2,6 +2,7 @@
 
 #include "modes/rules/BaseSpecialGameModeController.h"
 #include "modes/rules/MovesCounter.h"
+#include "modes/rules/ScorePoints.h"
 
 namespace VELKO::Modes
 {
@@ -13,7 +14,7 @@ public:
     using LevelParams = SpecialScoreLevelParams;
 
     /// Points by word length; other lengths earn nothing.
-    static inline const std::map<int, int> Scores{{2, 15}, {3, 20}, {4, 25}, {5, 30}, {6, 35}, {7, 40}, {8, 45}};
+    static inline const std::map<int, int>& Scores = ScorePoints;
 
     void Bind(Fields& fields) override;
 
