@@ -14,6 +14,7 @@
 #include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
+#include "engine/input/Keyboard.h"
 #include "foundation/state/GameStateController.h"
 #include "levels/managers/LevelsManager.h"
 #include "levels/model/LocationItem.h"
@@ -337,6 +338,9 @@ TEST_F(Hints, PickingTakesAnItemPerCellAndEndsWithTheLast)
 
             Use(game, "PickLetter");
             game.Tap("CancelPick");
+            EXPECT_FALSE(isPicking);
+            Use(game, "PickLetter");
+            game.Press(Keyboard::Escape);
             EXPECT_FALSE(isPicking);
 
             Use(game, "PickLetter");
