@@ -231,6 +231,19 @@ TEST_F(Hints, ADiscountWaitsForAPressHalvesThePriceAndEnds)
         });
 }
 
+TEST_F(Hints, ADayOfDiscountCountsDownInHoursAsTheOtherCountdownsDo)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game, 100);
+            constexpr int day = 24 * 60 * 60;
+            PlayerPrefsManager::SetInt(EPlayerPrefsKey::hint_next_letter_discount_seconds, day, EPrefsScope::Global);
+            Use(game, "NextLetter");
+            EXPECT_THAT(game.TextOf("NextLetter/Discount/Left"), testing::MatchesRegex("23:59:5[0-9]"));
+        });
+}
+
 class DeepDiscount : public Hints, public testing::WithParamInterface<const char*>
 {
 };
