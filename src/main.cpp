@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/CommandLine.h"
 #include "platform/DeviceInfo.h"
+#include "platform/services/DesktopOpener.h"
 #include "platform/storage/Home.h"
 #include "platform/window/Window.h"
 
@@ -39,7 +40,7 @@ void Play(const CommandLine& line)
     Application application(
         {.home = line.Has("--home") ? std::filesystem::path(*line.Text("--home")) : Home::DefaultFolder(),
          .language = line.Text("--language").value_or(SystemLanguage()),
-         .openLink = Window::OpenLink});
+         .openLink = OpenWithDesktop});
     // The first screen's pictures are read while the window opens.
     const std::string scene = line.Text("--scene").value_or(Application::FirstScene);
     Renderer::Preload(Templates::PicturesOfScene(scene));

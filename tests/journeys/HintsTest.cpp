@@ -692,6 +692,9 @@ TEST_F(Hints, AShuffleUnlocksSharingWhichSendsAPngAndPaysOnceADay)
             {
                 Use(game, "HelpButtons/Share");
                 game.TapWhenReady("Sharing/Share");
+                // The desktop has no share sheet, so the player is told where the picture is.
+                game.Until("Messages/Toast/Label", 1);
+                EXPECT_THAT(game.TextOf("Messages/Toast/Label"), testing::EndsWith("/cache/tallowfernhelpscreen.png"));
                 game.Wait(1.5f);
                 game.TapWhenReady("Sharing/Close");
                 game.Wait(1);
