@@ -19,7 +19,8 @@ namespace
 constexpr const char* Usage = R"(Usage: tallowfern [OPTION]...
 A word puzzle game.
 
-  --home DIR       keep the player's data here ($XDG_DATA_HOME/tallowfern)
+  --home DIR       keep the player's data here ($XDG_DATA_HOME/tallowfern); a home made by
+                   tallowfern-drive holds the times of its clock (2027-01-04 without --clock)
   --size WxH       the window's size, such as 540x960
   --language CODE  the device's language, such as en, ru or es (the system's)
   --link URL       start as if opened by this link
