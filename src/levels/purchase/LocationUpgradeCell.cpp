@@ -15,7 +15,7 @@ namespace
 {
 constexpr std::string_view ShortOfStarsTerm = "LocationShortOfStars";
 constexpr float ShakeSeconds = 0.45f;
-constexpr float ShakeReach = 16;
+constexpr float ShakeReach = 24;
 constexpr float ShakeSwings = 4;
 } // namespace
 
