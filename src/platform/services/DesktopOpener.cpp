@@ -1,6 +1,7 @@
 #include "platform/services/DesktopOpener.h"
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -32,13 +33,14 @@ void ReapLingering()
     std::erase_if(Lingering(), [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
 }
 
-/// The opener talks on its own streams; what it says would only clutter the game's log.
-bool SilenceStreams(posix_spawn_file_actions_t& actions)
+/// The opener talks on its own streams; what it says would only clutter the game's log. Gives 0 or the error.
+int SilenceStreams(posix_spawn_file_actions_t& actions)
 {
     for (const int stream : {0, 1, 2})
-        if (posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", stream == 0 ? O_RDONLY : O_WRONLY, 0) != 0)
-            return false;
-    return true;
+        if (const int error =
+                posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", stream == 0 ? O_RDONLY : O_WRONLY, 0))
+            return error;
+    return 0;
 }
 } // namespace
 
@@ -52,9 +54,9 @@ LinkOutcome OpenWithDesktop(const std::string& url, std::stop_token stop)
     std::string argument = url;
     std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
     pid_t opener = 0;
-    const int error = SilenceStreams(actions)
-                          ? posix_spawnp(&opener, program.c_str(), &actions, nullptr, arguments.data(), environ)
-                          : errno;
+    int error = SilenceStreams(actions);
+    if (error == 0)
+        error = posix_spawnp(&opener, program.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         return {.problem = "cannot start xdg-open: " + std::system_category().message(error)};
