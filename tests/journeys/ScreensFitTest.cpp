@@ -96,6 +96,30 @@ void ExpectCellsFit(Driver& game, std::string_view moment)
         }
 }
 
+const Vec2Int Sizes[] = {{540, 960}, {540, 1260}, {768, 1024}};
+
+/// The size after this one in the list, as a player drags the window's border.
+Vec2Int NextSize(Vec2 size)
+{
+    const auto at = std::ranges::find(Sizes, Vec2Int(size));
+    return at == std::end(Sizes) || at + 1 == std::end(Sizes) ? Sizes[0] : *(at + 1);
+}
+
+/// The window takes each of the other sizes in turn, then its first one again; what shows must fit at each.
+void ResizeAround(Driver& game, std::string_view moment, void (*alsoExpect)(Driver&, std::string_view) = nullptr)
+{
+    for (std::size_t step = 0; step < std::size(Sizes); ++step)
+    {
+        const Vec2Int size = NextSize(game.ScreenSize());
+        game.Resize(size);
+        game.Wait(0.5f);
+        const std::string at = fmt::format("{}-{}x{}", moment, size.x, size.y);
+        ExpectFits(game, at);
+        if (alsoExpect)
+            alsoExpect(game, at);
+    }
+}
+
 PlayerDataManager& Player()
 {
     return *ApplicationController::PlayerDataManager();
@@ -188,6 +212,39 @@ void ShopBubble(Driver& game)
     game.Wait(1);
     ExpectFits(game, "bubble");
     ExpectApart(game, "TopBar/ChestsBubble", "GridArea");
+}
+
+void OpenTheEvent(const TestHome& home)
+{
+    home.SetPref("_special_mode_active", 1);
+}
+
+/// An event level whose rule panel lies across the band above the board, where the shop's tip has no room.
+void ScoreBubble(Driver& game)
+{
+    game.Until("Menu/Play");
+    game.Wait(1);
+    Journey::SkipTutorials();
+    Player().ChangeCoinsCount(1000, true, false, ERewardsReason::NONE);
+    Levels::LevelItem& level =
+        *ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)->GetFirstGameLevelItem();
+    level.TableStyle = Levels::ELevelType::SpecialScore;
+    level.Params = {"9", "999"};
+    // Two long words, whose rows the width of the window decides.
+    level.Letters = u"ACHRT";
+    level.Words = {u"CHART", u"TRACH"};
+    level.ExtraWords = {u"CART"};
+    level.Seed.reset();
+    Screens::MenuUIManager::PlaySpecialParisLevel();
+    game.UntilGone("Menu/Play");
+    Autoplay::Enter(game);
+    constexpr float Rest = 8;
+    EXPECT_FALSE(game.StepUntil([&] { return game.Sees("TopBar/ChestsBubble"); }, Rest))
+        << "the tip comes over the rule's panel";
+    ExpectFits(game, "rest");
+    LevelPlay::Spell(game, u"CHART");
+    game.Wait(1.5f);
+    ResizeAround(game, "word", ExpectCellsFit);
 }
 
 /// Everything that comes into the band above the grid: the level number, both offers' countdowns, the run of words
@@ -682,30 +739,6 @@ void OneLifeLeft(const TestHome& home)
         home.SetPref(fmt::format("{}_special_lives", language), 1);
 }
 
-const Vec2Int Sizes[] = {{540, 960}, {540, 1260}, {768, 1024}};
-
-/// The size after this one in the list, as a player drags the window's border.
-Vec2Int NextSize(Vec2 size)
-{
-    const auto at = std::ranges::find(Sizes, Vec2Int(size));
-    return at == std::end(Sizes) || at + 1 == std::end(Sizes) ? Sizes[0] : *(at + 1);
-}
-
-/// The window takes each of the other sizes in turn, then its first one again; what shows must fit at each.
-void ResizeAround(Driver& game, std::string_view moment, void (*alsoExpect)(Driver&, std::string_view) = nullptr)
-{
-    for (std::size_t step = 0; step < std::size(Sizes); ++step)
-    {
-        const Vec2Int size = NextSize(game.ScreenSize());
-        game.Resize(size);
-        game.Wait(0.5f);
-        const std::string at = fmt::format("{}-{}x{}", moment, size.x, size.y);
-        ExpectFits(game, at);
-        if (alsoExpect)
-            alsoExpect(game, at);
-    }
-}
-
 /// A level whose words stand in rows of their own: the window changes its size while the level comes in, on the
 /// board, and while a found word's letters fly to their cells.
 void ResizedLevel(Driver& game)
@@ -838,6 +871,7 @@ const Screen Screens[] = {
      R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "4",
          "temp_bonus_x2_min_level": "1_1", "temp_bonus_x2_count_words": "4"})"},
     {"ShopBubble", ShopBubble, R"({"shop_chests_bubble_delay": "3"})"},
+    {"ScoreBubble", ScoreBubble, R"({"shop_chests_bubble_delay": "3"})", OpenTheEvent},
     {"Band", Band,
      R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "4",
          "temp_bonus_x2_min_level": "1_1", "temp_bonus_x2_count_words": "4", "shop_chests_bubble_delay": "4"})"},
