@@ -557,6 +557,12 @@ void LocationIntro(Driver& game)
     EXPECT_FALSE(together) << "the dialogue began while the intro still named the location";
     game.Wait(2);
     ExpectFits(game, "dialogue");
+    // Behind the dialogue's backdrop the layout check leaves the room alone, but the box's lower edge is in sight.
+    if (const GameObject* renovate = game.Find("Renovate"))
+    {
+        const Rect both = Sight::RectOf(renovate).Intersection(Sight::RectOf(game.Until("Seat/Bubble")));
+        EXPECT_TRUE(both.size.x <= 0 || both.size.y <= 0) << "Renovate sticks out from under the dialogue's box";
+    }
 }
 
 /// The settings in a level, and the question that a change of language asks.
