@@ -40,7 +40,8 @@ const std::map<ELanguage, std::vector<std::u16string_view>> UnfairWords = {
      {// American spellings in a British game
       u"ARMOR", u"ODOR", u"CENTER", u"FAVOR", u"FLAVOR", u"MOLD", u"PLOW", u"GRAY", u"LITER", u"METER", u"COLOR",
       // inflected forms
-      u"NICER", u"WIDER", u"GOES", u"WAS", u"WERE", u"KNIVES", u"WOLVES", u"MICE", u"FREED"}},
+      u"NICER", u"WIDER", u"GOES", u"WAS", u"WERE", u"KNIVES", u"WOLVES", u"MICE", u"FREED", u"ATE", u"SAT", u"WON",
+      u"MEN", u"TYING"}},
     {ELanguage::Russian,
      {// inflected forms, and one without its Ё
       u"НАШИМ", u"ДОШЛА", u"ЛЬДА", u"УГЛА", u"РАДЫ", u"СЛОЕВ",
