@@ -87,7 +87,8 @@ std::map<std::u16string, std::set<std::u16string>> AllHeadwords(const LevelMaker
 }
 
 OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMaker::SpellingDictionary& spelling,
-                             std::string formOf, const std::vector<std::u16string>& caseEndings)
+                             std::string formOf, const Inflections& inflections,
+                             const std::vector<std::u16string>& caseEndings)
     : _formOf(std::move(formOf))
 {
     for (const auto& [word, meaning] : ReadPairs(folder / "descriptions.txt"))
@@ -101,13 +102,23 @@ OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMak
     std::map<std::u16string, std::set<std::u16string>> forms;
     for (const auto& entry : spelling.Entries())
     {
-        if (!_meanings.contains(entry.word))
-            continue;
-        for (const std::u16string& form : spelling.Forms(entry))
+        // Names are no headwords that a player would take a word for (Abre, Monte).
+        if (entry.word == ToLower(entry.word))
+            _entries.insert(WheelSpelling(entry.word));
+        const bool isDescribed = _meanings.contains(entry.word);
+        for (const auto& form : spelling.TracedForms(entry))
         {
-            forms[entry.word].insert(form);
-            _headwords[WheelSpelling(form)].insert(entry.word);
-            _writtenForms[{WheelSpelling(form), entry.word}].insert(form);
+            if (isDescribed)
+            {
+                forms[entry.word].insert(form.text);
+                _writtenForms[{WheelSpelling(form.text), entry.word}].insert(form.text);
+            }
+            if (form.isPrefixed)
+                continue;
+            if (inflections.nominal.find(form.flag) != std::u16string::npos)
+                _nominal[WheelSpelling(form.text)].insert(entry.word);
+            else if (inflections.verbal.find(form.flag) != std::u16string::npos)
+                _verbal[WheelSpelling(form.text)].insert(entry.word);
         }
     }
     // The dictionary lists the irregular forms of many words as words of their own (ёж, ежа), so a headword that it
@@ -132,7 +143,7 @@ OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMak
             if (!_meanings.contains(ToUtf16(headword)))
                 _faults.push_back(form + ": a form of '" + headword + "', which has no meaning");
             forms[ToUtf16(headword)].insert(ToUtf16(form));
-            _headwords[WheelSpelling(ToUtf16(form))].insert(ToUtf16(headword));
+            _listed[WheelSpelling(ToUtf16(form))].insert(ToUtf16(headword));
             _writtenForms[{WheelSpelling(ToUtf16(form)), ToUtf16(headword)}].insert(ToUtf16(form));
         }
     }
@@ -150,36 +161,53 @@ OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMak
     }
 }
 
-const std::u16string* OwnDictionary::HeadwordOf(const std::u16string& word) const
+const std::u16string* OwnDictionary::HeadwordOfForm(const std::u16string& word) const
 {
-    // A headword's own meaning wins over that of a headword it is also a form of.
-    if (const auto headword = _spelledAs.find(word); headword != _spelledAs.end())
-        return &headword->second;
-    const auto headwords = _headwords.find(word);
-    return headwords == _headwords.end() ? nullptr : &*headwords->second.begin();
+    const std::set<std::u16string>* headwords = nullptr;
+    if (const auto listed = _listed.find(word); listed != _listed.end())
+        headwords = &listed->second;
+    else if (_entries.contains(word))
+        return nullptr;
+    else if (const auto nominal = _nominal.find(word); nominal != _nominal.end())
+        headwords = &nominal->second;
+    else if (const auto verbal = _verbal.find(word); verbal != _verbal.end())
+        headwords = &verbal->second;
+    if (!headwords)
+        return nullptr;
+    // Of a rare headword and one that we describe, the form is taken for the one that a player knows.
+    const std::u16string* described = nullptr;
+    for (const std::u16string& headword : *headwords)
+    {
+        if (!_meanings.contains(headword))
+            continue;
+        if (described)
+            return nullptr;
+        described = &headword;
+    }
+    return described;
 }
 
 std::optional<std::string> OwnDictionary::Describe(const std::u16string& word) const
 {
-    const std::u16string* headword = HeadwordOf(word);
+    // A headword's own meaning wins over that of a headword it is also a form of.
+    if (const auto headword = _spelledAs.find(word); headword != _spelledAs.end())
+        return _meanings.at(headword->second);
+    const std::u16string* headword = HeadwordOfForm(word);
     if (!headword)
         return std::nullopt;
-    const std::string& meaning = _meanings.at(*headword);
-    if (WheelSpelling(*headword) == word)
-        return meaning;
-    return fmt::format(fmt::runtime(_formOf), ToUtf8(*headword), AfterColon(meaning));
+    return fmt::format(fmt::runtime(_formOf), ToUtf8(*headword), AfterColon(_meanings.at(*headword)));
 }
 
 std::optional<std::u16string> OwnDictionary::WrittenForm(const std::u16string& word) const
 {
-    const std::u16string* headword = HeadwordOf(word);
-    if (!headword)
+    if (const auto headword = _spelledAs.find(word); headword != _spelledAs.end())
+        return ToUpper(headword->second);
+    const std::u16string* headword = HeadwordOfForm(word);
+    const auto written = headword ? _writtenForms.find({word, *headword}) : _writtenForms.end();
+    if (written == _writtenForms.end())
         return std::nullopt;
-    if (WheelSpelling(*headword) == word)
-        return ToUpper(*headword);
     // A form written both with and without an accent (tomo, tomó) is shown as the wheel spells it.
-    const std::set<std::u16string>& forms = _writtenForms.at({word, *headword});
     const std::u16string plain = ToLower(word);
-    return ToUpper(forms.contains(plain) ? plain : *forms.begin());
+    return ToUpper(written->second.contains(plain) ? plain : *written->second.begin());
 }
 } // namespace VELKO::LevelBaker
