@@ -312,7 +312,17 @@ void LocationUIManager::OnFinishLocationClick()
     if (!level)
         return;
     ButtonFeedback::Light();
+    // Nobody comes back to a finished location, so what its purchases still owe is shown before the ending.
+    if (const auto manager = LocationUpgradesManager::Instance(); manager->OwesLinesHere())
+        return manager->AfterOwedLines(Guarded(this, [this] { FinishLocation(); }));
+    FinishLocation();
+}
 
+void LocationUIManager::FinishLocation()
+{
+    LevelItem* level = CurrentPlay::Level();
+    if (!level)
+        return;
     LocationItem* location = level->LevelLocation();
     if (LocationUpgradesManager::CheckLocationComplete(location))
     {
