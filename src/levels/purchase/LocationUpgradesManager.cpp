@@ -10,6 +10,7 @@
 #include "foundation/json/JsonExtensions.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/tasks/CoroutineExecutor.h"
+#include "levels/managers/LevelsManager.h"
 #include "levels/model/LocationItem.h"
 #include "levels/objects/LocationUpgradesViewController.h"
 #include "levels/screen/CurrentPlay.h"
@@ -353,10 +354,20 @@ bool LocationUpgradesManager::CheckLocationComplete(const LocationItem* location
 
 void LocationUpgradesManager::LoadNextLocation(LocationItem* location)
 {
-    if (!ApplicationController::CurrentLevelsManager()->IsLastLocation(location->LocationIndex()))
+    const LevelsManager* manager = ApplicationController::CurrentLevelsManager();
+    if (!manager->IsLastLocation(location->LocationIndex()) && !EndsTheStory(location))
         return Screens::MenuUIManager::PlaySimpleLevel();
     location->SetState(ELevelState::Completed, true);
     ShowEndLocations(location);
+}
+
+bool LocationUpgradesManager::EndsTheStory(const LocationItem* location)
+{
+    // The story locations after the last one to renovate are puzzles without a story, so the story ends with its
+    // renovation; they follow once the question is answered.
+    const LocationItem* next = ApplicationController::CurrentLevelsManager()->GetNextLocation(location);
+    return location->LocationType() == ELocationType::Simple && location->WithUpgrades() && next &&
+           !next->WithUpgrades();
 }
 
 void LocationUpgradesManager::ShowEndLocations(const LocationItem* location)
