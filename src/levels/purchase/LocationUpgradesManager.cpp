@@ -259,31 +259,29 @@ void LocationUpgradesManager::PayOwedLine()
     if (!owed)
     {
         _paying = false;
+        // Once, after the last of the lines: each purchase's own would come between them.
+        if (std::exchange(_afterStepsDue, false) && location)
+            OnAfterNarrative(location);
         if (_afterLines)
             CoroutineExecutor::LocalExecute(WaitForLocation(std::exchange(_afterLines, nullptr)), this);
         return;
     }
 
     _paying = true;
-    const Action next = Guarded(this,
-                                [this, location]
-                                {
-                                    OnAfterNarrative(location);
-                                    // What follows a line may be a dialogue or a window of its own; the next line
-                                    // waits for it.
-                                    if (IsCalmOnLocation())
-                                        PayOwedLine();
-                                    else
-                                        WaitToPay();
-                                });
+    // The next line waits for whatever else came up meanwhile.
+    const Action next = Guarded(this, [this] { IsCalmOnLocation() ? PayOwedLine() : WaitToPay(); });
     // Read against what was bought then, so that a line building on a purchase not yet made keeps waiting for it, and
     // one that waited comes once, after the purchase it builds on.
     if (const auto narrative =
             Story::LocationsNarrativesManager::GetUpgradeNarrative(owed->location, owed->item, owed->tier, &before))
+    {
+        _afterStepsDue = true;
         return narrative(next);
+    }
     if (location->LocationType() == ELocationType::Simple &&
         Modes::SpecialZooModeController::ShowNarrativeForActivate(true, false))
         return WaitToPay();
+    _afterStepsDue = true;
     next();
 }
 

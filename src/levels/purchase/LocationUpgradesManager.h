@@ -49,8 +49,8 @@ public:
 
 private:
     void PlayUpgrade(const LevelItem* level, EUpgradeItem item, EUpgradeState state);
-    /// Shows the oldest story line that a purchase on the current location owes, and what follows it, once; then the
-    /// next one.
+    /// Shows the oldest story line that a purchase on the current location owes, once, then the next one; after the
+    /// last, what follows them.
     void PayOwedLine();
     static void OnAfterNarrative(LocationItem* location);
     static bool IsCalmOnLocation();
@@ -63,6 +63,7 @@ private:
     Action _afterLines;
     int _worksRunning = 0;
     bool _paying = false;
+    bool _afterStepsDue = false;
     bool _lineAfterWork = false;
 };
 } // namespace VELKO::Levels
