@@ -201,6 +201,9 @@ void LocationUpgradesManager::OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeSta
         WaitToPay();
     };
     _lineAfterWork = _lineAfterWork || static_cast<bool>(narrative);
+    // A view without objects has no work to do and never calls back.
+    if (!_upgradesViewController->HasUpgrades())
+        return onAnimated();
     if (!_upgradesViewController->SetState(location->UpgradesItem(), false, Guarded(this, onAnimated)))
         return;
 
