@@ -681,6 +681,11 @@ TEST_F(Renovation, ARunEndedAtTheFinishButtonComesBackToItAndTheNextLocationOpen
                 [] { return LevelPlay::CurrentLevel() && LevelPlay::CurrentLevel()->LevelIndexString() == "2_1"; }));
         });
     EXPECT_EQ(Reports(home, "LocationComplete"), 1);
+    const Json achievements = Json::parse(home.Pref("_achievements_tasks").get<std::string>());
+    const auto locations = std::ranges::find(achievements["tasks"], "finish_n_locations_1",
+                                             [](const Json& task) { return task["achievement_uid"]; });
+    ASSERT_NE(locations, achievements["tasks"].end());
+    EXPECT_EQ((*locations)["count"], 1);
 }
 
 /// The front of the house at its last level, with one purchase left: the one whose line ends the story.

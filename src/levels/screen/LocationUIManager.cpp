@@ -7,6 +7,7 @@
 #include "app/scenes/CrossSceneController.h"
 #include "app/sound/SoundManager.h"
 #include "app/tutorial/TutorialData.h"
+#include "foundation/events/GameEventsManager.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/tasks/CoroutineExecutor.h"
 #include "foundation/tutorial/UITutorialFingerController.h"
@@ -362,6 +363,8 @@ bool LocationUIManager::ShowLocationCompleteByDiary(LocationItem* location, Acti
         return false;
     Story::DiaryUI::Instance()->Show(location, true, true, false);
     Story::DiaryUI::Instance()->OnHide(std::move(callback));
+    // The level end raises it for a location finished on its screen; one finished in the diary counts the same.
+    GameEventsManager::LogActionHandler(EGameAction::LocationFinish, location->LocationIndex());
     return true;
 }
 
