@@ -6,6 +6,7 @@
 #include "app/root/AppDataManager.h"
 #include "app/root/ApplicationController.h"
 #include "foundation/events/GameEventsManager.h"
+#include "foundation/timers/StoredTime.h"
 #include "levels/managers/LevelsManager.h"
 #include "rewards/balance/BalanceConfigs.h"
 #include "rewards/tasks/TaskItems.h"
@@ -307,9 +308,16 @@ void AchievementsController::SaveAchievementsTasks() const
         AchievementTasksSaveModel().Save(_achievementTasks);
 }
 
+DateTime AchievementsController::DailyTasksExpiry(DateTime now) const
+{
+    return StoredTime::End(ExpirationDailyTasksDate, TimeSpan::FromDays(1) + TimeSpan::FromHours(RenewalHour), now,
+                           "daily_tasks expiration_date");
+}
+
 void AchievementsController::CheckExpirationDailyTasks()
 {
-    if (!_isEnableAchievements || (!_dailyTasks.empty() && Clock::Now() <= ExpirationDailyTasksDate))
+    const DateTime now = Clock::Now();
+    if (!_isEnableAchievements || (!_dailyTasks.empty() && now < DailyTasksExpiry(now)))
         return;
     CreateNewDailyTasks();
     SaveDailyTasks();

@@ -52,8 +52,9 @@ void DailyTasksPageUI::OnDisable()
 
 void DailyTasksPageUI::CheckTimer()
 {
-    const DateTime expiry = AchievementsController::Instance()->ExpirationDailyTasksDate;
-    if (expiry > Clock::Now())
+    const DateTime now = Clock::Now();
+    const DateTime expiry = AchievementsController::Instance()->DailyTasksExpiry(now);
+    if (expiry > now)
         StartTimer(expiry);
     else
         _timerRectTransform->SetActive(false);
