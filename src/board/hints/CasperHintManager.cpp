@@ -39,8 +39,9 @@ void SetSavedHasTime(int seconds)
 /// Also keeps how long the hint then had to run, which is the most it can have left.
 void SetSavedDieTime(DateTime time)
 {
+    // Rounded up, so that the end itself is never beyond it.
     const double seconds =
-        std::clamp((time - Clock::Now()).TotalSeconds(), 0.0, double(std::numeric_limits<int>::max()));
+        std::clamp(std::ceil((time - Clock::Now()).TotalSeconds()), 0.0, double(std::numeric_limits<int>::max()));
     PlayerPrefsManager::SetInt(EPlayerPrefsKey::casper_run_time, static_cast<int>(seconds), EPrefsScope::Global, false);
     PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::casper_die_time, time, EPrefsScope::Global);
 }
