@@ -94,7 +94,8 @@ void UISpecialZooModeButton::SetTimer(DateTime alarmTime)
 
 Task UISpecialZooModeButton::RecheckAt(DateTime time)
 {
-    co_await WaitUntil([&time] { return Clock::UtcNow() >= time; });
+    // Only once past it: at the moment itself the button still counts the same days.
+    co_await WaitUntil([&time] { return Clock::UtcNow() > time; });
     // The episode may have ended meanwhile, or a clock put forward may have passed its end.
     if (CheckActivation())
         CheckTimer(true);
