@@ -2,11 +2,13 @@
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/root/ApplicationController.h"
 #include "board/hints/CasperHintManager.h"
+#include "board/inventory/InventoryController.h"
 #include "driver/Autoplay.h"
 #include "levels/managers/LevelsManager.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "monetization/offers/UISpecialOfferStarterKitScreen.h"
 #include "rewards/daily7/UIDaily7Screen.h"
+#include "rewards/lucky_wheel/UILuckyWheelScreen.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -186,6 +188,22 @@ const Countdown Waits[] = {
          return WaitShown(game, "StarterKitTimer/Open/Label");
      },
      2 * Hour},
+    {"Wheel", R"({"start_daily_reward_level": "1_1"})",
+     [](Driver& game)
+     {
+         ReachLevel(game);
+         Rewards::UILuckyWheelScreen::SetLastSpinTime(Clock::UtcNow());
+         Board::InventoryController::Instance()->Increment(EInventoryItem::DAILY_SPIN);
+     },
+     [](Driver& game)
+     {
+         // A daily spin that is due opens the wheel at the level's start; one that is not is waited for.
+         game.TapWhenReady("Menu/Play");
+         if (game.StepUntil([&] { return game.Sees("LuckyWheel/Spin"); }, 10))
+             return 0.0;
+         return (Rewards::UILuckyWheelScreen::LastSpinTime() + TimeSpan::FromDays(1) - Clock::UtcNow()).TotalSeconds();
+     },
+     Day},
 };
 
 class Countdowns : public Journey, public testing::WithParamInterface<Countdown>
