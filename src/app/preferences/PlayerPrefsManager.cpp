@@ -68,19 +68,13 @@ constexpr Key KeptRewardTexts[] = {daily_tasks,
                                    special_zoo_used_events,
                                    ads_rewarded_show_time_shop_hint,
                                    screens_rewarded_ads_show_time};
-constexpr Key KeptRewardInts[] = {activate_achievements,
-                                  weekly_phrases_completed_rewarded,
-                                  clothes_enable,
-                                  clothes_join,
-                                  clothes_new,
-                                  clothes_claim_reward,
-                                  stickers_enable,
-                                  stickers_opened_cards,
-                                  daily7_active,
-                                  daily7_open_chests,
-                                  can_share_screen,
-                                  casper_has_time,
-                                  hint_next_letter_discount_seconds};
+constexpr Key KeptRewardInts[] = {activate_achievements, weekly_phrases_completed_rewarded,
+                                  clothes_enable,        clothes_join,
+                                  clothes_new,           clothes_claim_reward,
+                                  stickers_enable,       stickers_opened_cards,
+                                  daily7_active,         daily7_open_chests,
+                                  can_share_screen,      casper_has_time,
+                                  casper_run_time,       hint_next_letter_discount_seconds};
 constexpr Key KeptPostfixedRewardBools[] = {dynamicLink, leaderboard_claim_reward};
 
 struct KeptValue
