@@ -308,16 +308,16 @@ void AchievementsController::SaveAchievementsTasks() const
         AchievementTasksSaveModel().Save(_achievementTasks);
 }
 
-DateTime AchievementsController::DailyTasksExpiry(DateTime now) const
+DateTime AchievementsController::DailyTasksExpiry() const
 {
-    return StoredTime::End(ExpirationDailyTasksDate, TimeSpan::FromDays(1) + TimeSpan::FromHours(RenewalHour), now,
-                           "daily_tasks expiration_date");
+    // Counted from today's midnight, from which a set of tasks lasts the longest; too far ahead it reads as past.
+    return StoredTime::End(ExpirationDailyTasksDate, TimeSpan::FromDays(1) + TimeSpan::FromHours(RenewalHour),
+                           Clock::Today(), "daily_tasks expiration_date");
 }
 
 void AchievementsController::CheckExpirationDailyTasks()
 {
-    const DateTime now = Clock::Now();
-    if (!_isEnableAchievements || (!_dailyTasks.empty() && now < DailyTasksExpiry(now)))
+    if (!_isEnableAchievements || (!_dailyTasks.empty() && Clock::Now() <= DailyTasksExpiry()))
         return;
     CreateNewDailyTasks();
     SaveDailyTasks();

@@ -52,9 +52,8 @@ void DailyTasksPageUI::OnDisable()
 
 void DailyTasksPageUI::CheckTimer()
 {
-    const DateTime now = Clock::Now();
-    const DateTime expiry = AchievementsController::Instance()->DailyTasksExpiry(now);
-    if (expiry > now)
+    const DateTime expiry = AchievementsController::Instance()->DailyTasksExpiry();
+    if (expiry > Clock::Now())
         StartTimer(expiry);
     else
         _timerRectTransform->SetActive(false);
