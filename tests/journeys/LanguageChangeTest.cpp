@@ -106,7 +106,9 @@ void ShareAgain(Driver& game)
 void DrawTheTasks(Driver& game)
 {
     EnterPastEveryStart(game);
-    Journey::SpellAllAndContinue(game);
+    // As a player would, past the present that the level may hold and whatever its end brings.
+    Journey::Do(game, "play 1");
+    Journey::Do(game, "enter");
 }
 
 void CompleteTheWeeksPhrase(Driver& game)
