@@ -6,6 +6,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
+# Source paths in __FILE__ and the debug information are relative to the checkout: the compiler cache shares objects
+# between checkouts, and a failure should never name a file of another one.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 
 option(TALLOWFERN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(TALLOWFERN_SANITIZE)

@@ -2,6 +2,7 @@
 #include "engine/audio/SoundFile.h"
 #include "engine/audio/StreamMixer.h"
 #include "support/Bounded.h"
+#include "support/CountedAllocations.h"
 
 #include <atomic>
 #include <chrono>
@@ -95,6 +96,27 @@ TEST_F(AudioTest, StreamsAddUpAndFadeOutWhenStopped)
     streams.Mix(output);
     EXPECT_NE(output.front(), 0);
     EXPECT_NEAR(output.back(), 0, 0.0001f);
+}
+
+// The device's thread must never wait on the allocator, however much it asks for at once.
+TEST_F(AudioTest, MixingAllocatesNothing)
+{
+    if (!CountedAllocations::AreCounted())
+        GTEST_SKIP() << "the sanitizers' allocator is not counted";
+    std::vector<float> expected(30000);
+    SoundFile(music->File()).Read(expected);
+    StreamMixer streams;
+    auto voice = streams.Play(music->File(), 0.5f);
+    RepeatWhile(
+        "decoding ahead", 5000, [&] { return streams.SoundingCount() < 1; },
+        [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    std::vector<float> output(expected.size());
+
+    CountedAllocations counted;
+    streams.Mix(output);
+    EXPECT_EQ(counted.Count(), 0);
+    ASSERT_NE(expected.back(), 0);
+    EXPECT_FLOAT_EQ(output.back(), 0.5f * expected.back());
 }
 
 // The device asks for twenty seconds of music at a time here, so that a mixer which decoded while the caller waited

@@ -48,16 +48,12 @@ TEST(Ref, NamesTheExpectedTypeAndWhereItWasSetWhenFollowedEmpty)
     ref = ear.get();
     const Ref<Object> base = ref;
     ear.reset();
-    // The compiler may name this file from the checkout's root or from the file system's.
+    // Named from the checkout's root, whichever checkout the compiler cache first built this file in.
     const std::string where = "tests/engine/CoreTest.cpp:" + std::to_string(line);
-    using testing::AllOf, testing::EndsWith, testing::StartsWith;
-    EXPECT_THAT(
-        message(ref),
-        AllOf(StartsWith("An empty or destroyed reference to 'VELKO::{anonymous}::Ear' was used; it was last set at "),
-              EndsWith(where)));
-    EXPECT_THAT(message(base),
-                AllOf(StartsWith("An empty or destroyed reference to 'VELKO::Object' was used; it was last set at "),
-                      EndsWith(where)));
+    EXPECT_EQ(message(ref),
+              "An empty or destroyed reference to 'VELKO::{anonymous}::Ear' was used; it was last set at " + where);
+    EXPECT_EQ(message(base),
+              "An empty or destroyed reference to 'VELKO::Object' was used; it was last set at " + where);
 }
 
 TEST(Event, KnowsAListenerByOwnerAndMethodAndDropsItWithItsOwner)

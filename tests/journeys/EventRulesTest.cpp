@@ -527,12 +527,14 @@ TEST_P(FirstEventLevel, IsWonInAnyOrderOfItsWords)
                       level.TrashWords = first.TrashWords;
                       level.Seed = first.Seed;
                   });
-            while (Level().IsGame())
-            {
-                if (first.TableStyle == ELevelType::SpecialTimer)
-                    game.Wait(SecondsPerWord);
-                Spell(game, RulePlay::AnyWord(game));
-            }
+            RepeatWhile(
+                "spelling the first event level's words", 100, [] { return Level().IsGame(); },
+                [&]
+                {
+                    if (first.TableStyle == ELevelType::SpecialTimer)
+                        game.Wait(SecondsPerWord);
+                    Spell(game, RulePlay::AnyWord(game));
+                });
             ExpectEnd(game, true);
         });
 }

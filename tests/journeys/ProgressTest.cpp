@@ -245,12 +245,13 @@ TEST_F(Progress, LevelsWithoutWordsAreCreditedToTheLocationsEndAndTheLocationSho
         });
 }
 
-/// A level in the home's copy of a location that breaks a rule of the shipped levels, and the fault that names it.
+/// A change to the home's copy of location 1 that breaks a rule of the shipped levels, and the one log line that
+/// names it.
 struct CopyDamage
 {
     std::string name;
-    void (*damage)(Json& level);
-    std::string fault;
+    void (*damage)(Json& copy);
+    std::string error;
 };
 
 void PrintTo(const CopyDamage& damage, std::ostream* out)
@@ -272,7 +273,7 @@ TEST_P(DamagedCopy, GivesWayToTheShippedLevelsWithALogLineAndNoProgressLost)
             EXPECT_EQ(Enter(game), "1_2");
         });
     Json copy = Json::parse(home.ReadFile(Copy).value());
-    GetParam().damage(copy["levels"][1]);
+    GetParam().damage(copy);
     home.WriteFile(Copy, copy.dump());
     const Json coins = home.Pref("_coins");
 
@@ -284,9 +285,9 @@ TEST_P(DamagedCopy, GivesWayToTheShippedLevelsWithALogLineAndNoProgressLost)
             EXPECT_EQ(LocationFile::FindFault(location), std::nullopt);
             EXPECT_EQ(location.CompletedLevels(), 1);
             EXPECT_FALSE(LevelPlay::UnsolvedWords().empty());
-            EXPECT_THAT(game.Stats().errors, testing::ElementsAre(testing::AllOf(
-                                                 testing::HasSubstr("copy of location 1 breaks a level rule (1_2: "),
-                                                 testing::HasSubstr(GetParam().fault))));
+            EXPECT_THAT(game.Stats().errors,
+                        testing::ElementsAre(testing::AllOf(testing::HasSubstr(GetParam().error),
+                                                            testing::HasSubstr("the shipped file takes its place"))));
         });
     EXPECT_EQ(home.Pref("_coins"), coins);
     if (const std::optional<std::string> text = home.ReadFile(Copy))
@@ -297,11 +298,20 @@ TEST_P(DamagedCopy, GivesWayToTheShippedLevelsWithALogLineAndNoProgressLost)
 
 INSTANTIATE_TEST_SUITE_P(
     Progress, DamagedCopy,
-    testing::Values(
-        CopyDamage{"NoWords", [](Json& level) { level["words"] = Json::array(); }, "no words"},
-        CopyDamage{"AWordOffTheWheel", [](Json& level) { level["words"][0] = "QQQ"; }, "'QQQ' is not on the wheel"},
-        CopyDamage{"AWordInTwoRoles", [](Json& level) { level["extra_words"].push_back(level["words"][0]); },
-                   "has two roles"}),
+    testing::Values(CopyDamage{"NoWords", [](Json& copy) { copy["levels"][1]["words"] = Json::array(); },
+                               "SavedCopyOr -> the saved copy of location 1 breaks a level rule (1_2: no words)"},
+                    CopyDamage{"AWordOffTheWheel", [](Json& copy) { copy["levels"][1]["words"][0] = "QQQ"; },
+                               "breaks a level rule (1_2: 'QQQ' is not on the wheel"},
+                    CopyDamage{"AWordInTwoRoles",
+                               [](Json& copy)
+                               { copy["levels"][1]["extra_words"].push_back(copy["levels"][1]["words"][0]); },
+                               "breaks a level rule (1_2: '"},
+                    CopyDamage{"ATableStyleOfNoKind", [](Json& copy) { copy["levels"][1]["table_style"] = 99; },
+                               "breaks a level rule (1_2: table style 99)"},
+                    CopyDamage{"ALevelLess", [](Json& copy) { copy["levels"].erase(copy["levels"].size() - 1); },
+                               "copy of location 1 has 19 levels where the shipped file has 20"},
+                    CopyDamage{"LevelsThatAreNoList", [](Json& copy) { copy["levels"] = 5; },
+                               "ReadSavedCopy -> 'Locations/Configs/English/1.json' does not read ("}),
     [](const auto& info) { return info.param.name; });
 } // namespace
 } // namespace VELKO

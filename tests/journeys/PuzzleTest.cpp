@@ -14,7 +14,9 @@
 #include "support/Bounded.h"
 #include "support/Journey.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace VELKO
 {
@@ -197,13 +199,29 @@ TEST_F(PuzzleJourney, AWordReleasedDuringAPauseIsDropped)
         });
 }
 
-TEST_F(PuzzleJourney, AKilledLevelResumesWithTheSameWords)
+/// The words spelled before a kill; each kind of word saves the level in its own way, so the last one matters.
+struct WordsBeforeAKill
+{
+    std::string name;
+    WordList spelled;
+};
+
+void PrintTo(const WordsBeforeAKill& words, std::ostream* out)
+{
+    *out << words.name;
+}
+
+class AKilledLevel : public PuzzleJourney, public testing::WithParamInterface<WordsBeforeAKill>
+{
+};
+
+TEST_P(AKilledLevel, ResumesWithTheSameWordsAndCells)
 {
     Run(
         [this](Driver& game)
         {
             EnterLevel(game);
-            for (const char16_t* word : {u"CHART", u"CHAR", u"RAT"})
+            for (const std::u16string& word : GetParam().spelled)
                 Spell(game, word);
             Kill();
         });
@@ -211,10 +229,31 @@ TEST_F(PuzzleJourney, AKilledLevelResumesWithTheSameWords)
         [](Driver& game)
         {
             EnterLevel(game);
-            EXPECT_EQ(FoundWords(), (WordList{u"CHART", u"RAT", u"CHAR"}));
-            EXPECT_EQ(OpenCells(), 5);
+            WordList found = FoundWords();
+            WordList spelled = GetParam().spelled;
+            std::ranges::sort(found);
+            std::ranges::sort(spelled);
+            EXPECT_EQ(found, spelled);
+            // The cells of the main words found, and no others.
+            std::set<const Board::UILetterCell*> cells;
+            for (const std::u16string& word : MainWords)
+            {
+                if (std::ranges::find(spelled, word) == spelled.end())
+                    continue;
+                for (int letter = 0; letter < static_cast<int>(word.size()); ++letter)
+                    cells.insert(Level().GetLetterCell(word, letter));
+            }
+            EXPECT_FALSE(cells.contains(nullptr));
+            EXPECT_EQ(OpenCells(), static_cast<int>(cells.size()));
+            EXPECT_TRUE(std::ranges::all_of(cells, [](const auto* cell) { return cell && cell->IsOpened(); }));
         });
 }
+
+INSTANTIATE_TEST_SUITE_P(PuzzleJourney, AKilledLevel,
+                         testing::Values(WordsBeforeAKill{"AfterAMainWord", {u"CHART", u"CHAR", u"HAT"}},
+                                         WordsBeforeAKill{"AfterAnExtraWord", {u"CHART", u"CHAR", u"RAT"}},
+                                         WordsBeforeAKill{"AfterASplashWord", {u"CHART", u"HAT", u"CHAR"}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PuzzleJourney, AKilledLevelKeepsTheTimeSpentUpToItsLastWord)
 {

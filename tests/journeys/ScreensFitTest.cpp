@@ -24,6 +24,7 @@
 #include "screens/menu/MenuUIManager.h"
 #include "story/diary/DiaryUI.h"
 #include "story/stickers/UIStickersSelectorScreen.h"
+#include "support/Bounded.h"
 #include "support/Journey.h"
 
 #include <fstream>
@@ -272,12 +273,15 @@ void SwipeTutorialLater(Driver& game)
 {
     ReachTheWayToTheRoom(game);
     constexpr int FourthLevel = 4;
-    while (LevelPlay::CurrentLevel()->LevelIndex < FourthLevel)
-    {
-        Journey::SpellAllAndContinue(game);
-        ReadDialogue(game);
-        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
-    }
+    RepeatWhile(
+        "playing on to the fourth level", FourthLevel,
+        [] { return LevelPlay::CurrentLevel()->LevelIndex < FourthLevel; },
+        [&game]
+        {
+            Journey::SpellAllAndContinue(game);
+            ReadDialogue(game);
+            ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        });
     ExpectSwipeTutorialClear(game, "larger");
 }
 

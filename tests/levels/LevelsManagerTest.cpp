@@ -210,7 +210,7 @@ TEST_F(LevelsManagerTest, ACopyThatIsDamagedOrNoLongerFitsIsDeleted)
     EXPECT_EQ(container.GetLocation(3)->GetFirstLevelItem()->LevelName, "Kept");
     EXPECT_FALSE(HasCopy(1));
     EXPECT_FALSE(HasCopy(2));
-    EXPECT_TRUE(Logged("DeserializeLocation -> fileItem.FileName = 1.json"));
+    EXPECT_TRUE(Logged("ReadSavedCopy -> 'Locations/Configs/English/1.json' does not read ("));
 }
 
 TEST_F(LevelsManagerTest, SavingACopyReportsWhetherAWriteBeganAndKeepsItsOrderWithDeletes)

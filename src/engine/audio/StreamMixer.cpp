@@ -12,6 +12,8 @@ namespace
 /// About 0.7 s of stereo at 44.1 kHz: a slow disk or a busy machine has that long before the music breaks up.
 constexpr std::size_t RingSamples = std::size_t(1) << 16;
 constexpr std::size_t ChunkSamples = 4096;
+/// What the device's thread reads from a ring at a time; sized once, since nothing on that thread may allocate.
+constexpr std::size_t MixSamples = 4096;
 constexpr auto Pass = std::chrono::milliseconds(5);
 
 /// Samples from one writer thread to one reader thread. The counts only grow; their difference is what is held.
@@ -102,9 +104,10 @@ std::unique_ptr<Audio::Voice> StreamMixer::Play(const std::string& file, float g
     return std::make_unique<StreamVoice>(std::move(stream));
 }
 
+StreamMixer::StreamMixer() : _decoded(MixSamples) {}
+
 void StreamMixer::Mix(std::span<float> output)
 {
-    _decoded.resize(output.size());
     for (std::atomic<Stream*>& place : _sounding)
     {
         Stream* stream = place.load(std::memory_order_acquire);
@@ -112,16 +115,24 @@ void StreamMixer::Mix(std::span<float> output)
             continue;
         const bool isStopping = stream->isStopping;
         const float wantedGain = isStopping ? 0 : stream->wantedGain.load();
-        const std::span<const float> samples = stream->ring.Read(_decoded);
 
         // A gain that jumped between two samples would click.
         const float slope = (wantedGain - stream->gain) / static_cast<float>(output.size());
-        for (size_t i = 0; i < samples.size(); ++i)
-            output[i] += samples[i] * (stream->gain + slope * static_cast<float>(i));
+        std::size_t mixed = 0;
+        while (mixed < output.size())
+        {
+            const std::size_t wanted = std::min(_decoded.size(), output.size() - mixed);
+            const std::span<const float> samples = stream->ring.Read(std::span(_decoded).first(wanted));
+            for (std::size_t i = 0; i < samples.size(); ++i)
+                output[mixed + i] += samples[i] * (stream->gain + slope * static_cast<float>(mixed + i));
+            mixed += samples.size();
+            if (samples.size() < wanted)
+                break;
+        }
         stream->gain = wantedGain;
 
         // A ring that runs dry before the file's end waits for the decoder; the music breaks up but goes on.
-        const bool isDrained = samples.size() < output.size() && stream->isFileOver && stream->ring.IsEmpty();
+        const bool isDrained = mixed < output.size() && stream->isFileOver && stream->ring.IsEmpty();
         if (isStopping || isDrained)
         {
             place.store(nullptr, std::memory_order_relaxed);

@@ -22,7 +22,7 @@ namespace VELKO
 class StreamMixer
 {
 public:
-    StreamMixer() = default;
+    StreamMixer();
     StreamMixer(const StreamMixer&) = delete;
     StreamMixer& operator=(const StreamMixer&) = delete;
     ~StreamMixer();
@@ -51,7 +51,7 @@ private:
     /// The decoding thread's own.
     std::vector<std::shared_ptr<Stream>> _streams;
     std::vector<float> _chunk;
-    /// The device's own.
+    /// The device's own, sized before the device can call.
     std::vector<float> _decoded;
 
     std::thread _decoder;

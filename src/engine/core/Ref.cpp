@@ -13,14 +13,7 @@ void Detail::ThrowNullReference(std::string_view type, const SourceLocation& set
     }
     else
     {
-        // Keep the path from the checkout's root, which this file's own path shows.
-        constexpr std::string_view self = "src/engine/core/Ref.cpp";
-        const std::string_view here = SourceLocation::current().file_name();
-        const std::string_view root = here.ends_with(self) ? here.substr(0, here.size() - self.size()) : "";
-        std::string_view file = set.file_name();
-        if (file.starts_with(root))
-            file.remove_prefix(root.size());
-        message += "; it was last set at " + std::string(file) + ":" + std::to_string(set.line());
+        message += "; it was last set at " + std::string(set.file_name()) + ":" + std::to_string(set.line());
     }
     throw NullReferenceError(message);
 }

@@ -139,6 +139,8 @@ std::u16string Sorted(std::u16string letters)
 
 std::optional<std::string> FindLevelFault(const LevelItem& level)
 {
+    if (!IsEnumDefined(level.TableStyle))
+        return fmt::format("table style {}", ToInt(level.TableStyle));
     if (level.Letters.empty())
         return "no letters";
     if (level.Words.empty())

@@ -40,8 +40,8 @@ std::shared_ptr<LocationItem> ReadSavedCopy(const LocationStreamingItem& fileIte
     }
     catch (const std::exception& error)
     {
-        Log::Error("LocationsContainer -> DeserializeLocation -> fileItem.FileName = {}", fileItem.FileName());
-        Log::Error("{}, file {}", error.what(), fileItem.FileName());
+        Log::Error("LocationsContainer -> ReadSavedCopy -> '{}' does not read ({}); the shipped file takes its place",
+                   path, error.what());
         Platform::Files().Delete(path);
         return nullptr;
     }
@@ -175,13 +175,19 @@ std::shared_ptr<LocationItem> LocationsContainer::SavedCopyOr(ELanguage language
     const auto& copy = saved->second.Location();
     if (copy && copy->WithUpgrades() == shipped->WithUpgrades())
     {
-        // A damaged or edited copy could credit a level without play or hold one that can't be finished. The
-        // progress is kept apart from the copy, so the shipped levels take its place with nothing lost.
-        const std::optional<std::string> fault = LocationFile::FindFault(*copy);
+        // A damaged or edited copy could credit a level without play, hold one that can't be finished, or end the
+        // location early. The progress is kept apart from the copy, so the shipped levels take its place with
+        // nothing lost.
+        std::optional<std::string> fault;
+        if (copy->LevelsCount() != shipped->LevelsCount())
+            fault =
+                fmt::format("has {} levels where the shipped file has {}", copy->LevelsCount(), shipped->LevelsCount());
+        else if (const std::optional<std::string> broken = LocationFile::FindFault(*copy))
+            fault = fmt::format("breaks a level rule ({})", *broken);
         if (!fault)
             return copy;
-        Log::Error("LocationsContainer -> SavedCopyOr -> the saved copy of location {} breaks a level rule ({}); the "
-                   "shipped file takes its place",
+        Log::Error("LocationsContainer -> SavedCopyOr -> the saved copy of location {} {}; the shipped file takes its "
+                   "place",
                    shipped->LocationIndex(), *fault);
     }
 
