@@ -2,13 +2,14 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs those of packages.txt that are missing; does nothing, and needs no rights, when none is.
+# install_packages [LIST]: installs those of the list (packages.txt) that are missing; does nothing, and needs no
+# rights, when none is.
 install_packages() {
-    local package missing=() as_root=()
+    local list=${1:-$root/scripts/packages.txt} package missing=() as_root=()
     while read -r package; do
         dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
             missing+=("$package")
-    done < <(grep -Ev '^(#|$)' "$root/scripts/packages.txt")
+    done < <(grep -Ev '^(#|$)' "$list")
     ((${#missing[@]})) || return 0
 
     if ((EUID != 0)); then

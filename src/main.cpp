@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/CommandLine.h"
 #include "platform/DeviceInfo.h"
+#include "platform/services/DesktopOpener.h"
 #include "platform/storage/Home.h"
 #include "platform/window/Window.h"
 
@@ -18,7 +19,8 @@ namespace
 constexpr const char* Usage = R"(Usage: tallowfern [OPTION]...
 A word puzzle game.
 
-  --home DIR       keep the player's data here ($XDG_DATA_HOME/tallowfern)
+  --home DIR       keep the player's data here ($XDG_DATA_HOME/tallowfern); a home made by
+                   tallowfern-drive holds the times of its clock (2027-01-04 without --clock)
   --size WxH       the window's size, such as 540x960
   --language CODE  the device's language, such as en, ru or es (the system's)
   --link URL       start as if opened by this link
@@ -39,7 +41,7 @@ void Play(const CommandLine& line)
     Application application(
         {.home = line.Has("--home") ? std::filesystem::path(*line.Text("--home")) : Home::DefaultFolder(),
          .language = line.Text("--language").value_or(SystemLanguage()),
-         .openLink = Window::OpenLink});
+         .openLink = OpenWithDesktop});
     // The first screen's pictures are read while the window opens.
     const std::string scene = line.Text("--scene").value_or(Application::FirstScene);
     Renderer::Preload(Templates::PicturesOfScene(scene));

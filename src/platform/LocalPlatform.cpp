@@ -65,6 +65,7 @@ void LocalPlatform::Update(float seconds)
     http.Update();
     ads.Update(seconds);
     standIns.Update(seconds);
+    links.Update();
     push.Update();
     deepLinks.Update();
     notifications.Update();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/services/LinkService.h"
+
 #include <filesystem>
 #include <functional>
+#include <stop_token>
 #include <string>
 
 namespace VELKO
@@ -14,8 +17,9 @@ struct PlatformOptions
     std::string language = "en";
     /// The id that a new home gets; a random one when empty.
     std::string deviceId = {};
-    /// Hands a web or mail link to the desktop; without it links are only recorded.
-    std::function<void(const std::string& url)> openLink = {};
+    /// Hands a web or mail link to the desktop and waits for its word, off the main thread; without it links are only
+    /// recorded, and answered as `behaviour.json` says.
+    std::function<LinkOutcome(const std::string& url, std::stop_token stop)> openLink = {};
 };
 
 } // namespace VELKO

@@ -125,6 +125,30 @@ TEST_F(GameplayScreen, TheFingerTracesEachWordOfTheFirstLevel)
         });
 }
 
+TEST_F(GameplayScreen, TheFirstLevelsFingerKeepsOutOfTheDragAndWaitsAgainAfterIt)
+{
+    Run(
+        [](Driver& game)
+        {
+            const auto isTraced = [] { return FindObjectOfType<TrailRenderer>() != nullptr; };
+            Autoplay::Enter(game);
+            ASSERT_TRUE(game.StepUntil(isTraced, 6));
+
+            // Two letters spell nothing, so the word stays to be traced.
+            const std::vector<Vec2> path = LevelPlay::PathOf(LevelPlay::UnsolvedWords().front().substr(0, 2));
+            Input::QueueDown(Input::Mouse, Screen::FromWindow(path.front()));
+            game.Step();
+            Input::QueueMove(Input::Mouse, Screen::FromWindow(path.back()));
+            game.Step();
+            EXPECT_FALSE(isTraced());
+            game.Wait(5);
+            EXPECT_FALSE(isTraced());
+            Input::QueueUp(Input::Mouse, Screen::FromWindow(path.back()));
+            EXPECT_FALSE(game.StepUntil(isTraced, 3.5f));
+            EXPECT_TRUE(game.StepUntil(isTraced, 1));
+        });
+}
+
 TEST_P(HintTutorials, GreetTheirOwnLevel)
 {
     Run(

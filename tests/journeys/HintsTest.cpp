@@ -14,6 +14,7 @@
 #include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
 #include "driver/Sight.h"
+#include "engine/input/Keyboard.h"
 #include "foundation/state/GameStateController.h"
 #include "levels/managers/LevelsManager.h"
 #include "levels/model/LocationItem.h"
@@ -230,6 +231,19 @@ TEST_F(Hints, ADiscountWaitsForAPressHalvesThePriceAndEnds)
         });
 }
 
+TEST_F(Hints, ADayOfDiscountCountsDownInHoursAsTheOtherCountdownsDo)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game, 100);
+            constexpr int day = 24 * 60 * 60;
+            PlayerPrefsManager::SetInt(EPlayerPrefsKey::hint_next_letter_discount_seconds, day, EPrefsScope::Global);
+            Use(game, "NextLetter");
+            EXPECT_THAT(game.TextOf("NextLetter/Discount/Left"), testing::MatchesRegex("23:59:5[0-9]"));
+        });
+}
+
 class DeepDiscount : public Hints, public testing::WithParamInterface<const char*>
 {
 };
@@ -337,6 +351,9 @@ TEST_F(Hints, PickingTakesAnItemPerCellAndEndsWithTheLast)
 
             Use(game, "PickLetter");
             game.Tap("CancelPick");
+            EXPECT_FALSE(isPicking);
+            Use(game, "PickLetter");
+            game.Press(Keyboard::Escape);
             EXPECT_FALSE(isPicking);
 
             Use(game, "PickLetter");
@@ -675,6 +692,9 @@ TEST_F(Hints, AShuffleUnlocksSharingWhichSendsAPngAndPaysOnceADay)
             {
                 Use(game, "HelpButtons/Share");
                 game.TapWhenReady("Sharing/Share");
+                // The desktop has no share sheet, so the player is told where the picture is.
+                game.Until("Messages/Toast/Label", 1);
+                EXPECT_THAT(game.TextOf("Messages/Toast/Label"), testing::EndsWith("/cache/tallowfernhelpscreen.png"));
                 game.Wait(1.5f);
                 game.TapWhenReady("Sharing/Close");
                 game.Wait(1);

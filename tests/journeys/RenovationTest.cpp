@@ -221,6 +221,29 @@ TEST_P(ABonusChestDuringALine, OpensOnlyOnceTheBackdropHasGoneAndTakesTaps)
 INSTANTIATE_TEST_SUITE_P(, ABonusChestDuringALine, testing::Bool(),
                          [](const auto& when) { return when.param ? "AfterTheLine" : "DuringTheLine"; });
 
+TEST_F(Renovation, AnUpgradeBeyondTheStarsShakesItsPriceAndSaysWhereStarsComeFrom)
+{
+    Run(
+        [](Driver& game)
+        {
+            OpenKitchen(game);
+            SetStars(0);
+            game.TapWhenReady("Renovate");
+            const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
+            const EUpgradeState tier = Upgrades().GetStateForItem(item);
+            const std::string price = fmt::format("Upgrades/{}/Dear", item);
+            game.TapWhenReady(price);
+            game.Wait(0.1f);
+            EXPECT_NE(game.Find(price)->AnchoredPosition().x, 0) << "the price stands still";
+            game.Until("Messages/Toast/Label", 1);
+            EXPECT_EQ(game.TextOf("Messages/Toast/Label"), Localization::Get("LocationShortOfStars"));
+            game.Wait(1);
+            EXPECT_EQ(game.Find(price)->AnchoredPosition().x, 0);
+            EXPECT_EQ(Upgrades().GetStateForItem(item), tier);
+            EXPECT_TRUE(game.Sees("Upgrades/Close"));
+        });
+}
+
 TEST_F(Renovation, EscapeIsTheBackButtonAndSpaceOrEnterGoPastAPage)
 {
     Run(

@@ -194,7 +194,8 @@ void Hints(Driver& game)
     game.Until("Menu/Play");
     Player().ChangeCoinsCount(100, true, false, ERewardsReason::NONE);
     EnterLevel(game);
-    PlayerPrefsManager::SetInt(EPlayerPrefsKey::hint_next_letter_discount_seconds, 20, EPrefsScope::Global);
+    // A day's discount has the widest countdown.
+    PlayerPrefsManager::SetInt(EPlayerPrefsKey::hint_next_letter_discount_seconds, 24 * 60 * 60, EPrefsScope::Global);
     game.TapWhenReady("NextLetter/Button");
     game.Until("NextLetter/Discount");
     game.Wait(1);

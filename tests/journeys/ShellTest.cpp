@@ -4,6 +4,7 @@
 #include "app/scenes/CrossSceneController.h"
 #include "app/scenes/ScenesController.h"
 #include "driver/Sight.h"
+#include "engine/input/Keyboard.h"
 #include "engine/resources/Content.h"
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/screens/FadeScreenController.h"
@@ -186,6 +187,42 @@ TEST_F(Shell, SwitchesAreStoredAndLinksOpen)
             game.TapWhenReady("OpenSettings");
             game.Until("Settings/Music/Tick");
             EXPECT_FALSE(game.Sees("Settings/Sound/Tick"));
+        });
+}
+
+TEST_F(Shell, ALinkThatOpensNothingSaysSoAndWhereItLeads)
+{
+    home.SetBehaviour(R"({"links": {"fail": true}})");
+    Run(
+        [](Driver& game)
+        {
+            constexpr const char* Toast = "Messages/Toast/Label";
+            const auto say = [&game](const char* button)
+            {
+                game.UntilGone(Toast, 5);
+                game.TapWhenReady(button);
+                game.Until(Toast, 1);
+                return game.TextOf(Toast);
+            };
+
+            // Without a browser the policy opens over the consent, which waits for its answer.
+            EXPECT_THAT(say("Consent/Privacy"), testing::MatchesRegex(".* /.*/privacy/en[.]html"));
+            game.Until("PrivacyPolicy/Policy", 2);
+            EXPECT_THAT(game.TextOf("PrivacyPolicy/Policy"), testing::HasSubstr("\n\nWhat the game keeps\n• Your"));
+            game.Wait(1);
+            game.Press(Keyboard::Escape);
+            game.UntilGone("PrivacyPolicy/Policy", 3);
+            game.TapWhenReady("Consent/Accept");
+
+            game.TapWhenReady("OpenSettings");
+            EXPECT_EQ(say("Settings/Contact"),
+                      Format(Localization::Get("Message_MailUnopened"), App::RemoteConfigValues::mail_support()));
+            EXPECT_EQ(say("Settings/Share"), Localization::Get("Message_ShareUnavailable"));
+            say("Settings/Privacy");
+            game.Until("PrivacyPolicy/Policy", 2);
+            game.TapWhenReady("PrivacyPolicy/Close");
+            game.UntilGone("PrivacyPolicy/Policy", 3);
+            EXPECT_TRUE(game.CanTap("Settings/Close"));
         });
 }
 

@@ -5,6 +5,7 @@
 #include "support/PlatformTest.h"
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace VELKO
 {
@@ -115,9 +116,15 @@ TEST_F(StandInsTest, LinksAndPushMessagesWaitForAListener)
 
 TEST_F(StandInsTest, OnlyWebAndMailLinksAndTheGamesOwnPagesReachTheDesktop)
 {
+    // Written on the opener's thread, and read once every answer has come back.
     std::vector<std::string> opened;
-    application.emplace(
-        PlatformOptions{.home = home.Folder(), .openLink = [&](const std::string& url) { opened.push_back(url); }});
+    int answers = 0;
+    application.emplace(PlatformOptions{.home = home.Folder(),
+                                        .openLink = [&](const std::string& url, std::stop_token)
+                                        {
+                                            opened.push_back(url);
+                                            return LinkOutcome{.opened = true};
+                                        }});
     const std::string page = Content::Locate("privacy/ru.html").value();
     const std::string folder = page.substr(0, page.rfind('/'));
     for (const std::string& url : {std::string("file:///etc/passwd"), FileUrl(folder + "/../../../../../../etc/passwd"),
@@ -125,8 +132,14 @@ TEST_F(StandInsTest, OnlyWebAndMailLinksAndTheGamesOwnPagesReachTheDesktop)
                                    "file://" + Replace(folder, "/", "%2F") + "%2F..%2F..%2F..%2F..%2Fetc%2Fpasswd",
                                    FileUrl(folder), FileUrl(folder + "/none.html"), std::string("--help"),
                                    std::string("https://example.org"), std::string("/bin/sh"), FileUrl(page)})
-        Platform::Links().OpenUrl(url);
-    Platform::Links().OpenUrl("mailto:a@example.org?subject=" + EscapeUrl("1+1 & ж"));
+        Platform::Links().OpenUrl(url, [&](bool) { ++answers; });
+    Platform::Links().OpenUrl("mailto:a@example.org?subject=" + EscapeUrl("1+1 & ж"), [&](bool) { ++answers; });
+    for (int tries = 0; tries < 500 && answers < 11; ++tries)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Step();
+    }
+    ASSERT_EQ(answers, 11);
 
     EXPECT_THAT(opened,
                 ElementsAre("https://example.org", FileUrl(page), "mailto:a@example.org?subject=1%2B1+%26+%D0%B6"));

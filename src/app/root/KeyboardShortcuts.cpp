@@ -9,8 +9,9 @@ namespace VELKO::App
 {
 namespace
 {
-/// The ways back, first choice first: whatever closes a popup or a screen, else the room's way back to its level.
-constexpr std::string_view BackButtonNames[] = {"Close", "ToLevel"};
+/// The ways back, first choice first: whatever closes a popup or a screen, the cancel of picking a cell, else the
+/// room's way back to its level.
+constexpr std::string_view BackButtonNames[] = {"Close", "CancelPick", "ToLevel"};
 
 bool IsDialogueUp()
 {

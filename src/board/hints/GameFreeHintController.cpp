@@ -201,7 +201,6 @@ Task GameFreeHintController::FreeHintsLoop(const Levels::LevelItem* level)
 Task GameFreeHintController::WordsTutorial(const Levels::LevelItem* level, Action callback)
 {
     constexpr float startDelay = 1;
-    constexpr float checkInterval = 0.25f;
     constexpr float pauseBetweenWords = 4;
 
     co_await WaitForSeconds(startDelay);
@@ -211,18 +210,37 @@ Task GameFreeHintController::WordsTutorial(const Levels::LevelItem* level, Actio
     {
         if (!IsBoardPresent() || !_tutorialFingerController)
             break;
-        const auto controller = SelectorLettersController::Instance();
-        if (!controller->IsWordCompleted(word))
-            _tutorialFingerController->Show(true, SelectableLettersUIContainer::Instance()->LettersForWord(word), 0,
-                                            false, false);
-        while (!controller->IsWordCompleted(word))
-            co_await WaitForSeconds(checkInterval);
+        co_await TraceUntilSpelled(word, pauseBetweenWords);
         HideFinger(false);
-        if (controller->IsAllCompleted())
+        if (SelectorLettersController::Instance()->IsAllCompleted())
             break;
         co_await WaitForSeconds(pauseBetweenWords);
     }
     Invoke(callback);
+}
+
+Task GameFreeHintController::TraceUntilSpelled(std::u16string word, float idleTime)
+{
+    const auto controller = SelectorLettersController::Instance();
+    bool isShown = false;
+    float idle = idleTime;
+    while (controller && !controller->IsWordCompleted(word))
+    {
+        // The hand would move against the player's own drag; after it, it waits as for a new word.
+        if (controller->HaveSelectedLetters())
+        {
+            if (std::exchange(isShown, false))
+                HideFinger(true);
+            idle = 0;
+        }
+        else if (!isShown && (idle += Time::DeltaTime()) >= idleTime)
+        {
+            _tutorialFingerController->Show(true, SelectableLettersUIContainer::Instance()->LettersForWord(word), 0,
+                                            false, false);
+            isShown = true;
+        }
+        co_await NextFrame();
+    }
 }
 
 void GameFreeHintController::TraceBeginning(const std::u16string& word, float delay)

@@ -45,6 +45,8 @@ private:
     void CheckFreeHintsStatus();
     void OnChangeFreeHintsStatus(bool enabled);
     Task FreeHintsLoop(const Levels::LevelItem* level);
+    /// Loops the trace of the whole word until it is spelled, hidden while the player drags over the wheel.
+    Task TraceUntilSpelled(std::u16string word, float idleTime);
     void TraceBeginning(const std::u16string& word, float delay);
     void HideFinger(bool immediately);
 

@@ -1,8 +1,23 @@
 #include "levels/purchase/LocationUpgradeCell.h"
 
+#include "app/localization/LocalizationManager.h"
+#include "app/sound/SoundManager.h"
+#include "app/vibration/VibrationManager.h"
+#include "screens/messages/UIMessagesScreen.h"
+
 namespace VELKO::Levels
 {
+using namespace App;
+
 REGISTER_COMPONENT(LocationUpgradeCell);
+
+namespace
+{
+constexpr std::string_view ShortOfStarsTerm = "LocationShortOfStars";
+constexpr float ShakeSeconds = 0.45f;
+constexpr float ShakeReach = 24;
+constexpr float ShakeSwings = 4;
+} // namespace
 
 void LocationUpgradeCell::SetState(const Sprite& icon, EUpgradeState state, int price)
 {
@@ -55,6 +70,23 @@ void LocationUpgradeCell::StartAnimations()
     _buttonAnimator->Play(beckons ? "Idle" : "Empty");
 }
 
+void LocationUpgradeCell::OnShortOfStarsClick()
+{
+    SoundManager::PlaySound(ESound::button_click);
+    VibrationManager::Play(EVibrationMode::Light);
+    GameObject* price = _shortButton->Owner();
+    Tweens::Kill(price);
+    const Vec2 rest = _shortRestPosition;
+    Tweens::Number(price, 0, 1, ShakeSeconds,
+                   [price, rest](float progress)
+                   {
+                       const float swing = std::sin(progress * ShakeSwings * 2 * Pi) * (1 - progress);
+                       price->SetAnchoredPosition(rest + Vec2(ShakeReach * swing, 0));
+                   })
+        .SetEase(Ease::Linear);
+    Screens::UIMessagesScreen::Instance()->ShowMessage(LocalizationManager::GetLocalization(ShortOfStarsTerm));
+}
+
 void LocationUpgradeCell::Bind(Fields& fields)
 {
     fields.Required("activeParts", _activeParts);
@@ -69,6 +101,7 @@ void LocationUpgradeCell::Bind(Fields& fields)
     fields.Required("filledProgress", _filledProgress);
     fields.Required("currentStar", _currentStar);
     fields.Required("buyButton", _buyButton);
+    fields.Required("shortButton", _shortButton);
     fields.Required("goodPriceText", _goodPriceText);
     fields.Required("badPriceText", _badPriceText);
 }
@@ -76,6 +109,8 @@ void LocationUpgradeCell::Bind(Fields& fields)
 void LocationUpgradeCell::Start()
 {
     _buyButton->onClick.Add(this, [this] { onBuyButtonClicked(this); });
+    _shortRestPosition = _shortButton->Owner()->AnchoredPosition();
+    _shortButton->onClick.Add(this, &LocationUpgradeCell::OnShortOfStarsClick);
     for (Animator* animator : {_progressAnimator.Get(), _buttonAnimator.Get()})
     {
         const auto stopAtFinish = [animator](const std::string& text)

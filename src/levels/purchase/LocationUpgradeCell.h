@@ -23,6 +23,8 @@ public:
 
 private:
     void StartAnimations();
+    /// A tap on a price the stars don't cover: the price shakes its head and a line tells where stars come from.
+    void OnShortOfStarsClick();
 
     /// What shows while the price is affordable, and what while it is not.
     std::vector<Ref<GameObject>> _activeParts;
@@ -38,10 +40,13 @@ private:
     Ref<Slider> _filledProgress;
     Ref<GameObject> _currentStar;
     Ref<Button> _buyButton;
+    /// The price as it shows while the stars don't cover it; it takes the taps that the buy button refuses then.
+    Ref<Button> _shortButton;
     Ref<Text> _goodPriceText;
     Ref<Text> _badPriceText;
 
     int _price = 0;
     bool _isItemWithMinPrice = false;
+    Vec2 _shortRestPosition;
 };
 } // namespace VELKO::Levels

@@ -60,29 +60,76 @@ void VibrationStandIn::Cancel()
     _standIns.Record(Vibration, "cancel");
 }
 
-void SharingStandIn::Share(const ShareRequest& request)
+void SharingStandIn::Share(const ShareRequest& request, std::function<void(bool shown)> answer)
 {
-    _standIns.Record("sharing", "share",
+    constexpr const char* Service = "sharing";
+    constexpr const char* Call = "share";
+    _standIns.Record(Service, Call,
                      {{"title", request.title},
                       {"subject", request.subject},
                       {"text", request.text},
                       {"files", request.files},
                       {"type", request.mimeType}});
+    if (_standIns.Flag(Service, Call, "available", false))
+        _standIns.Answer(Service, Call, std::move(answer));
+    else if (answer)
+        _standIns.Later([answer = std::move(answer)] { answer(false); });
 }
 
-void LinkStandIn::OpenUrl(const std::string& url)
+void LinkStandIn::OpenUrl(const std::string& url, std::function<void(bool opened)> answer)
 {
     constexpr std::string_view FileScheme = "file://";
     const bool isOwnFile = url.starts_with(FileScheme) && Content::Holds(UnescapeUrl(url.substr(FileScheme.size())));
     if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:") && !isOwnFile)
     {
         Log::Error("Links: {} is not a web or mail link, nor a page of the game", url);
+        if (answer)
+            _standIns.Later([answer = std::move(answer)] { answer(false); });
         return;
     }
 
     _standIns.Record("links", "open", {{"url", url}});
-    if (_opener)
-        _opener(url);
+    if (!_opener)
+        return _standIns.Answer("links", "open", std::move(answer));
+
+    {
+        const std::lock_guard lock(_mutex);
+        _waiting.push_back({.url = url, .outcome = {}, .answer = std::move(answer)});
+    }
+    _wake.notify_one();
+    if (!_worker.joinable())
+        _worker = std::jthread([this](std::stop_token stop) { Work(stop); });
+}
+
+void LinkStandIn::Update()
+{
+    std::vector<Request> answered;
+    {
+        const std::lock_guard lock(_mutex);
+        answered.swap(_answered);
+    }
+    for (Request& request : answered)
+    {
+        // The link may hold a whole mail; its beginning tells which it was.
+        if (!request.outcome.opened)
+            Log::Warning("Links: {:.80} did not open: {}", request.url, request.outcome.problem);
+        if (request.answer)
+            LogExceptions([&request] { request.answer(request.outcome.opened); });
+    }
+}
+
+void LinkStandIn::Work(std::stop_token stop)
+{
+    std::unique_lock lock(_mutex);
+    while (_wake.wait(lock, stop, [this] { return !_waiting.empty(); }))
+    {
+        Request request = std::move(_waiting.front());
+        _waiting.pop_front();
+        lock.unlock();
+        request.outcome = _opener(request.url, stop);
+        lock.lock();
+        _answered.push_back(std::move(request));
+    }
 }
 
 } // namespace VELKO

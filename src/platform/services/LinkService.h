@@ -1,10 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace VELKO
 {
+
+/// Whether a program outside the game took a link, and if not, why.
+struct LinkOutcome
+{
+    bool opened = false;
+    std::string problem = {};
+};
 
 /// Opens web pages and mail outside the game.
 class LinkService
@@ -12,8 +20,9 @@ class LinkService
 public:
     virtual ~LinkService() = default;
 
-    /// Only http, https and mailto links are opened, and file links to pages that ship with the game.
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// Only http, https and mailto links are opened, and file links to pages that ship with the game. The answer comes
+    /// once, on a later frame and on the main thread: whether a program took the link.
+    virtual void OpenUrl(const std::string& url, std::function<void(bool opened)> answer = {}) = 0;
 };
 
 /// Escapes a text for use in a link's query; a space becomes "+".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,15 @@ struct ShareRequest
     std::string mimeType = "text/plain";
 };
 
-/// The system's share sheet. It reports no result.
+/// The system's share sheet.
 class SharingService
 {
 public:
     virtual ~SharingService() = default;
 
-    virtual void Share(const ShareRequest& request) = 0;
+    /// The answer comes once, on a later frame: whether a share sheet took the request. It says nothing of what the
+    /// player chose in it.
+    virtual void Share(const ShareRequest& request, std::function<void(bool shown)> answer = {}) = 0;
 };
 
 } // namespace VELKO

@@ -149,12 +149,6 @@ Window::Window(std::optional<Vec2Int> size)
     SDL_StopTextInput();
 }
 
-void Window::OpenLink(const std::string& url)
-{
-    if (SDL_OpenURL(url.c_str()) != 0)
-        Log::Error("Links: cannot open {}: {}", url, SDL_GetError());
-}
-
 Vec2Int Window::PixelSize() const
 {
     Vec2Int size;

@@ -23,9 +23,6 @@ public:
     /// when there is no display or it cannot draw the game.
     explicit Window(std::optional<Vec2Int> size);
 
-    /// Asks the desktop to open a web or mail link.
-    static void OpenLink(const std::string& url);
-
     Vec2Int PixelSize() const;
     /// Returns when the window is closed, the process is asked to end or the game quits.
     void Run(Application& application);

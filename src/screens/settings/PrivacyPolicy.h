@@ -6,7 +6,7 @@
 namespace VELKO::Screens
 {
 /// The privacy policy ships with the game, one page per language, and opens in the browser from the consent popup
-/// and the settings. A web address in the remote configuration takes its place.
+/// and the settings; without a browser, in the game. A web address in the remote configuration takes its place.
 class PrivacyPolicy
 {
 public:

@@ -21,6 +21,7 @@
 #include "levels/model/LocationStateModel.h"
 #include "modes/events/SpecialGameModeController.h"
 #include "platform/Platform.h"
+#include "screens/messages/OutsideLinks.h"
 #include "screens/settings/PrivacyPolicy.h"
 #include "screens/settings/UILanguageSettings.h"
 #include "services/analytics/AnalyticsController.h"
@@ -100,7 +101,8 @@ void UISettingsScreen::SendEmail(bool withPrefs)
     const std::string body =
         withPrefs ? "\r\n\r\n\r\n\r\n\r\n" + StringTools::Base64Encode(LocationsStatesJson()) : greeting;
     // The mail sender reports the sent mail itself.
-    MailSender::Send(address, LocalizationManager::GetLocalization("ContactMailSubject"), body);
+    MailSender::Send(address, LocalizationManager::GetLocalization("ContactMailSubject"), body,
+                     OutsideLinks::ToastUnlessOpened("Message_MailUnopened", address));
 }
 
 void UISettingsScreen::BindScreen(Fields& fields)
@@ -280,7 +282,8 @@ void UISettingsScreen::OnShareClick()
     AnalyticsController::TrackShareGameLink();
     Platform::Sharing().Share(
         {.title = LocalizationManager::GetLocalization(ELocalizationItem::SharingFromSettingsTextTitle),
-         .text = LocalizationManager::GetLocalization(ELocalizationItem::SharingFromSettingsTextMessage)});
+         .text = LocalizationManager::GetLocalization(ELocalizationItem::SharingFromSettingsTextMessage)},
+        OutsideLinks::ToastUnlessOpened("Message_ShareUnavailable"));
 }
 
 void UISettingsScreen::RateOnClick()

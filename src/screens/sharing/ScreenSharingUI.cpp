@@ -10,6 +10,7 @@
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/ui/ButtonFeedback.h"
 #include "platform/Platform.h"
+#include "screens/messages/OutsideLinks.h"
 #include "services/analytics/AnalyticsController.h"
 
 namespace VELKO::Screens
@@ -156,12 +157,16 @@ void ScreenSharingUI::OnShareButtonClick()
                          .text = LocalizationManager::GetLocalization(ELocalizationItem::SharingScreenTextMessage)};
     if (!_textureData && _renderTexture)
         _textureData = _renderTexture->EncodePng();
+    std::string where;
     if (_textureData && Platform::Cache().Write(PictureFile, *_textureData))
     {
         request.files = {Platform::Cache().FullPath(PictureFile)};
         request.mimeType = "image/png";
+        where = OutsideLinks::ShownPath(request.files.front());
     }
-    Platform::Sharing().Share(request);
+    Platform::Sharing().Share(
+        request, OutsideLinks::ToastUnlessOpened(
+                     where.empty() ? "Message_ShareUnavailable" : "Message_SharePictureUnavailable", where));
 
     if (std::exchange(_shared, true))
         return;
