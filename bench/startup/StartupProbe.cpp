@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "platform/Application.h"
 #include "platform/CommandLine.h"
+#include "platform/services/DesktopOpener.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/window/Window.h"
 
@@ -88,7 +89,7 @@ void PlayGame(std::optional<Vec2Int> size, const std::string& home)
 {
     Random::InitState(1);
     std::optional<Window> window;
-    Application application({.home = home, .language = "en", .openLink = Window::OpenLink});
+    Application application({.home = home, .language = "en", .openLink = OpenWithDesktop});
     result["stages"]["application_s"] = SecondsSinceLaunch();
     Renderer::Preload(Templates::PicturesOfScene(Application::FirstScene));
     window.emplace(size);

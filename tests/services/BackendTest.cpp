@@ -214,6 +214,23 @@ TEST_F(Backend, ClearingTheDataWipesTheStatisticAndThenLogsOut)
     EXPECT_EQ(PlayFabController::GetScores(), 0);
 }
 
+TEST_F(Backend, ClearingTheDataResetsThisWeeksPointsAndLeavesLastWeeksRewardOwed)
+{
+    Join();
+    backend->AddLeaderboardScore(5000, true);
+    const int lastWeek = Top().Version;
+    Clock::Advance(Week);
+    Reload();
+    backend->AddLeaderboardScore(40, true);
+    GameEventsManager::LogActionHandler(EGameAction::ClearData);
+    Step();
+
+    Join();
+    EXPECT_EQ(backend->CurrentLeaderboardUserStats()->Score, 0);
+    EXPECT_EQ(Top(lastWeek).Entries.at(0).PlayFabId, PlayFabAuthController::PlayFabId());
+    EXPECT_TRUE(backend->CheckRewardForLeaderboard());
+}
+
 TEST_F(Backend, OnlyALoginWithATokenSucceeds)
 {
     for (const std::string outcome : {"fail", "cancel", "no_token", "plain"})

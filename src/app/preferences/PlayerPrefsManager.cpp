@@ -44,6 +44,45 @@ constexpr Key KeptDateTimes[] = {hint_next_letter_discount_time, hint_next_lette
 constexpr Key KeptPostfixedInts[] = {SocialConnectedTo, hint_use_number};
 constexpr Key KeptPostfixedBools[] = {set_default_inventory_item};
 
+/// What a new language must not be able to earn a second time, nor lose before it is claimed: rewards paid once per
+/// id, device, day or week, collections, and the waits between rewards. They are copied as stored, texts (JSON and
+/// date-times among them) as texts and switches as numbers.
+constexpr Key KeptRewardTexts[] = {daily_tasks,
+                                   achievements_tasks,
+                                   weekly_phrases_start_time,
+                                   weekly_phrases_finish_time,
+                                   weekly_phrases_current_phrase,
+                                   weekly_phrases_current_letters,
+                                   weekly_phrases_completed_phrases,
+                                   first_clothes_date,
+                                   current_clothes_date,
+                                   clothes_dates,
+                                   clothes,
+                                   clothes_reward_uid,
+                                   clothes_letter_cell,
+                                   stickers,
+                                   daily7_next_open_time,
+                                   last_share_screen_time,
+                                   casper_get_time,
+                                   casper_die_time,
+                                   special_zoo_used_events,
+                                   ads_rewarded_show_time_shop_hint,
+                                   screens_rewarded_ads_show_time};
+constexpr Key KeptRewardInts[] = {activate_achievements,
+                                  weekly_phrases_completed_rewarded,
+                                  clothes_enable,
+                                  clothes_join,
+                                  clothes_new,
+                                  clothes_claim_reward,
+                                  stickers_enable,
+                                  stickers_opened_cards,
+                                  daily7_active,
+                                  daily7_open_chests,
+                                  can_share_screen,
+                                  casper_has_time,
+                                  hint_next_letter_discount_seconds};
+constexpr Key KeptPostfixedRewardBools[] = {dynamicLink, leaderboard_claim_reward};
+
 struct KeptValue
 {
     Key key;
@@ -246,6 +285,9 @@ void PlayerPrefsManager::DeleteProgress()
     Remember<bool>(kept, KeptBools);
     RememberPostfixed<bool>(kept, KeptPostfixedBools);
     Remember<DateTime>(kept, KeptDateTimes);
+    Remember<std::string>(kept, KeptRewardTexts);
+    Remember<int>(kept, KeptRewardInts);
+    RememberPostfixed<bool>(kept, KeptPostfixedRewardBools);
 
     DeleteAll(false);
     std::ranges::for_each(kept, WriteBack);

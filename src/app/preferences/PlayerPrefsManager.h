@@ -66,7 +66,8 @@ public:
     static void DeleteKey(Key key, std::string_view postfix, EPrefsScope scope, bool autosave = true);
     static void DeleteKey(std::string_view keyText, bool autosave = true);
     static void DeleteAll(bool autosave = true);
-    /// Erases everything but the coins, the held hints, the settings and the install's statistics, in one commit.
+    /// Erases everything but the coins, the held hints, the settings, the install's statistics and what pays once or is
+    /// earned and not yet claimed, in one commit.
     static void DeleteProgress();
 
     static void Save();

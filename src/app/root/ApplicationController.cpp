@@ -400,6 +400,7 @@ void ApplicationController::ClearData(bool full)
     DevTools::DebugMethods::ClearDataPath();
     // The lives are cached per run; a new profile reads its own.
     Modes::SpecialModeLivesController::ForgetCache();
+    Services::FirebaseDynamicLinksController::Restart();
     CloudSaveManager::Instance()->ClearGame();
     if (const auto locations = LocationsConfigs::Instance())
         locations->Deinitialize();

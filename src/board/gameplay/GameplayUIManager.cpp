@@ -192,6 +192,9 @@ void GameplayUIManager::OnGameEventHandler(EGameAction action, const ActionData&
 {
     if (action == EGameAction::Popup_Enable)
         OnPopupHandler();
+    else if (action == EGameAction::ClearData)
+        // The time belongs to the level that the clear erased, not to the next profile's.
+        _currentLevelSessionTime = 0;
 }
 
 void GameplayUIManager::OnPopupHandler()

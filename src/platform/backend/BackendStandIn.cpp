@@ -48,7 +48,7 @@ Json RunCloudFunction(BackendStore& store, const std::string& player, const std:
         return WeeklyRanking(store, player).PlayerPeriods(statistic, parameters.at("countVersions"));
     if (name != "clearPlayerStatistic")
         throw std::runtime_error("CloudFunctionNotFound");
-    store.Clear(player, statistic);
+    store.Clear(player, statistic, WeeklyRanking::CurrentVersion());
     return {};
 }
 

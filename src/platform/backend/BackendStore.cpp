@@ -88,9 +88,11 @@ void BackendStore::Add(const std::string& player, int version, const std::vector
     transaction.Commit();
 }
 
-void BackendStore::Clear(const std::string& player, const std::string& statistic)
+void BackendStore::Clear(const std::string& player, const std::string& statistic, int version)
 {
-    _database.Prepare("DELETE FROM statistics WHERE player = ? AND name = ?").With(player, statistic).Run();
+    _database.Prepare("DELETE FROM statistics WHERE player = ? AND name = ? AND version = ?")
+        .With(player, statistic, version)
+        .Run();
 }
 
 std::vector<StatisticUpdate> BackendStore::Statistics(const std::string& player, int version)

@@ -42,7 +42,8 @@ public:
     void SetAvatarUrl(const std::string& player, const std::string& url);
 
     void Add(const std::string& player, int version, const std::vector<StatisticUpdate>& updates);
-    void Clear(const std::string& player, const std::string& statistic);
+    /// Resets one period's value; the periods before it keep theirs, and the rewards that they are owed.
+    void Clear(const std::string& player, const std::string& statistic, int version);
     std::vector<StatisticUpdate> Statistics(const std::string& player, int version);
     std::vector<Score> Scores(const std::string& statistic, int version);
 

@@ -116,6 +116,9 @@ void SelectorLettersController::OnGameEventActionHandler(EGameAction action, con
         SetIsPaused(true);
     else if (action == EGameAction::Shuffle_Finish)
         ResumeAfterAnimation();
+    else if (action == EGameAction::ClearData)
+        // The level went with the erased progress; leaving it costs the next profile no life.
+        _isGame = false;
 }
 
 void SelectorLettersController::OnChangeBannerShow(bool)

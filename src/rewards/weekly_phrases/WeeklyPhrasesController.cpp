@@ -106,8 +106,19 @@ void WeeklyPhrasesController::SetWeeklyPhraseItem(Phrase phrase)
         PlayerPrefsManager::DeleteKey(Key::weekly_phrases_current_phrase, Global);
 }
 
+bool WeeklyPhrasesController::IsWeekFinishedElsewhere()
+{
+    if (IsActive() || IsTimeIsUp())
+        return false;
+    const std::string uid = PlayerPrefsManager::GetString(Key::weekly_phrases_current_phrase, "", Global);
+    return !uid.empty() && _completedPhrases.contains(uid);
+}
+
 bool WeeklyPhrasesController::InitializeNewPhrase(Language language)
 {
+    // The week's phrase stays the week's, so that another language cannot pay a second one before Monday.
+    if (IsWeekFinishedElsewhere())
+        return false;
     const auto* story = ApplicationController::SimpleLevelsManager();
     const LevelItem* level = story ? story->CurrentLevel() : nullptr;
     if (level && Levels::LevelItemExtensions::CompareTo(level, RemoteConfigValues::weekly_phrases_min_level()) >= 0)

@@ -84,6 +84,8 @@ private:
     void OnGameEventHandler(EGameAction action, const ActionData& data);
     void ClearData();
     bool HasPhraseOf(Language language);
+    /// The week's phrase, which the current language does not have, is already complete.
+    bool IsWeekFinishedElsewhere();
     void SetNextWeeklyPhrase(ELanguage language);
     Phrase GetNextPhrase(ELanguage language, std::string_view currentUid, int currentId) const;
     static void SetWeeklyPhraseTime();

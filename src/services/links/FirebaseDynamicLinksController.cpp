@@ -1,6 +1,7 @@
 #include "services/links/FirebaseDynamicLinksController.h"
 
 #include "app/root/ApplicationController.h"
+#include "foundation/tasks/CoroutineExecutor.h"
 #include "platform/Platform.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AppsFlyerAnalyticsManagerCore.h"
@@ -45,8 +46,16 @@ void FirebaseDynamicLinksController::OnServiceInitialized(bool isAvailable)
     if (!isAvailable || _isInitialized)
         return;
     Platform::DeepLinks().onLinkReceived.Add(OnServiceLink);
-    if (!App::ApplicationController::Instance())
-        return;
+    if (App::ApplicationController::Instance())
+        CoroutineExecutor::GlobalExecute(Start());
+}
+
+Task FirebaseDynamicLinksController::Start()
+{
+    // The root starts the services before its levels, which most links act on.
+    co_await NextFrame();
+    if (_isInitialized || !App::ApplicationController::Instance())
+        co_return;
 
     _isInitialized = true;
     for (const std::string& link : std::exchange(_cachedLinks, {}))
@@ -54,6 +63,12 @@ void FirebaseDynamicLinksController::OnServiceInitialized(bool isAvailable)
     for (const std::string& link : AppsFlyerAnalyticsManagerCore::GetReceivedAppOpenAttribution())
         OnReceiveCustomLink(link);
     AppsFlyerAnalyticsManagerCore::ClearReceivedAppOpenAttribution();
+}
+
+void FirebaseDynamicLinksController::Restart()
+{
+    _isInitialized = false;
+    _receivedLinks.clear();
 }
 
 void FirebaseDynamicLinksController::OnServiceLink(const std::string& link)

@@ -17,6 +17,9 @@ public:
     static void OnReceiveQueryString(std::string_view queryString);
     static void OnReceiveLink(const std::string& linkText);
     static void OnReceiveCustomLink(const std::string& link);
+    /// For a clear of the game's data: links wait for the next root, which the clear's handlers are missing until then,
+    /// and a link taken before the clear may act again, as it would after a restart.
+    static void Restart();
     /// Applies no percent-decoding.
     static NameValueCollection ParseQueryString(std::string_view text);
 
@@ -26,6 +29,7 @@ public:
 
 private:
     static void OnServiceInitialized(bool isAvailable);
+    static Task Start();
     static void OnServiceLink(const std::string& link);
 
     static inline bool _isInitialized = false;
