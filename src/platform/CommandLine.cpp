@@ -16,16 +16,6 @@ constexpr int UsageExitCode = 2;
 /// From this size on, memory comes straight from the system and goes straight back.
 constexpr int LargeAllocationBytes = 1 << 20;
 
-std::optional<Vec2Int> ParseSize(std::string_view text)
-{
-    const std::vector<std::string> sides = Split(text, 'x');
-    if (sides.size() != 2)
-        return std::nullopt;
-    const Vec2Int size(ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0));
-    if (std::min(size.x, size.y) < SmallestSide || std::max(size.x, size.y) > LargestSide)
-        return std::nullopt;
-    return size;
-}
 } // namespace
 
 CommandLine::CommandLine(int argc, char** argv, const std::set<std::string>& flags,
@@ -55,6 +45,17 @@ std::optional<std::string> CommandLine::Text(const std::string& name) const
 {
     const auto value = _values.find(name);
     return value == _values.end() ? std::nullopt : std::optional(value->second);
+}
+
+std::optional<Vec2Int> CommandLine::ParseSize(std::string_view text)
+{
+    const std::vector<std::string> sides = Split(text, 'x');
+    if (sides.size() != 2)
+        return std::nullopt;
+    const Vec2Int size(ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0));
+    if (std::min(size.x, size.y) < SmallestSide || std::max(size.x, size.y) > LargestSide)
+        return std::nullopt;
+    return size;
 }
 
 std::optional<Vec2Int> CommandLine::Size(const std::string& name) const

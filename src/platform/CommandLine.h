@@ -27,6 +27,8 @@ public:
     std::optional<std::string> Text(const std::string& name) const;
     /// "540x960".
     std::optional<Vec2Int> Size(const std::string& name) const;
+    /// "540x960", with each side from 100 to 8192 pixels.
+    static std::optional<Vec2Int> ParseSize(std::string_view text);
 
     template <class T>
     std::optional<T> Parsed(const std::string& name, std::optional<T> (*parse)(std::string_view)) const

@@ -1,3 +1,4 @@
+#include "driver/Command.h"
 #include "driver/Monkey.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -87,6 +88,23 @@ TEST_F(DriverTest, ReachesOnlyWhatAPlayerCould)
             game.Pinch({270, 480}, 2);
             ASSERT_FALSE(witness.spans.empty());
             EXPECT_NEAR(witness.spans.back() / witness.spans.front(), 2, 0.01);
+        });
+}
+
+TEST_F(DriverTest, AResizedWindowTakesTapsWhereItNowShowsThings)
+{
+    Run(
+        [](Driver& game)
+        {
+            Witness::Join(game);
+            EXPECT_EQ(Command::Run(game, "resize 50x50")["ok"], false);
+            ASSERT_EQ(Command::Run(game, "resize 1080x960")["ok"], true);
+            EXPECT_EQ(game.ScreenSize(), Vec2(1080, 960));
+            // Wider than 3:4, the window puts bars beside the screen: the button's old place now lies in one.
+            game.Tap(Vec2(270, 230));
+            EXPECT_TRUE(game.Pref("taps").is_null());
+            game.Tap(Vec2(540, 230));
+            EXPECT_EQ(game.Pref("taps"), 1);
         });
 }
 

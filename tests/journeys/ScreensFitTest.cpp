@@ -69,6 +69,58 @@ void ExpectTextApart(Driver& game, std::string_view text, const GameObject* thin
     EXPECT_TRUE(both.size.x <= 0 || both.size.y <= 0) << text << " touches " << thing->Path();
 }
 
+/// The board's cells, which the layout check does not see: each whole in the window and none over another.
+void ExpectCellsFit(Driver& game, std::string_view moment)
+{
+    const Board::UIBaseWordsGrid* grid = Words::SelectorLettersController::Instance()->CurrentWordsGrid();
+    ASSERT_NE(grid, nullptr) << moment;
+    constexpr float Slack = 1;
+    const Vec2 window = game.ScreenSize();
+    std::set<const GameObject*> seen;
+    std::vector<Rect> placed;
+    for (const auto& [word, cells] : grid->CurrentWords())
+        for (const Board::UILetterCell* cell : cells)
+        {
+            if (!seen.insert(cell->Owner()).second || !Sight::IsVisible(cell->Owner()))
+                continue;
+            const Rect rect = Sight::RectOf(cell->Owner());
+            const bool inside = rect.Min().x >= -Slack && rect.Min().y >= -Slack && rect.Max().x <= window.x + Slack &&
+                                rect.Max().y <= window.y + Slack;
+            EXPECT_TRUE(inside) << moment << ": a cell of " << ToUtf8(word) << " is cut by the window";
+            for (const Rect& other : placed)
+            {
+                const Rect both = rect.Intersection(other);
+                EXPECT_FALSE(both.size.x > Slack && both.size.y > Slack)
+                    << moment << ": a cell of " << ToUtf8(word) << " lies over another";
+            }
+            placed.push_back(rect);
+        }
+}
+
+const Vec2Int Sizes[] = {{540, 960}, {540, 1260}, {768, 1024}};
+
+/// The size after this one in the list, as a player drags the window's border.
+Vec2Int NextSize(Vec2 size)
+{
+    const auto at = std::ranges::find(Sizes, Vec2Int(size));
+    return at == std::end(Sizes) || at + 1 == std::end(Sizes) ? Sizes[0] : *(at + 1);
+}
+
+/// The window takes each of the other sizes in turn, then its first one again; what shows must fit at each.
+void ResizeAround(Driver& game, std::string_view moment, void (*alsoExpect)(Driver&, std::string_view) = nullptr)
+{
+    for (std::size_t step = 0; step < std::size(Sizes); ++step)
+    {
+        const Vec2Int size = NextSize(game.ScreenSize());
+        game.Resize(size);
+        game.Wait(0.5f);
+        const std::string at = fmt::format("{}-{}x{}", moment, size.x, size.y);
+        ExpectFits(game, at);
+        if (alsoExpect)
+            alsoExpect(game, at);
+    }
+}
+
 PlayerDataManager& Player()
 {
     return *ApplicationController::PlayerDataManager();
@@ -85,13 +137,19 @@ Levels::LevelItem& SkipTo(Driver& game, int location, int levelIndex)
 }
 
 /// A level whose crossword reaches the top and the bottom of its area, with words known in every language.
-void EnterLevel(Driver& game)
+Levels::LevelItem& SetUpLevel(Driver& game)
 {
     Levels::LevelItem& level = SkipTo(game, 1, 5);
     level.Letters = u"ACHRT";
     level.Words = {u"CAR", u"HAT", u"CAT", u"ARCH", u"CHART", u"TRACH"};
     level.ExtraWords = {u"RAT", u"ART", u"TAR", u"ACT", u"ARC", u"CART"};
     level.Seed.reset();
+    return level;
+}
+
+void EnterLevel(Driver& game)
+{
+    SetUpLevel(game);
     Autoplay::Enter(game);
 }
 
@@ -155,6 +213,39 @@ void ShopBubble(Driver& game)
     game.Wait(1);
     ExpectFits(game, "bubble");
     ExpectApart(game, "TopBar/ChestsBubble", "GridArea");
+}
+
+void OpenTheEvent(const TestHome& home)
+{
+    home.SetPref("_special_mode_active", 1);
+}
+
+/// An event level whose rule panel lies across the band above the board, where the shop's tip has no room.
+void ScoreBubble(Driver& game)
+{
+    game.Until("Menu/Play");
+    game.Wait(1);
+    Journey::SkipTutorials();
+    Player().ChangeCoinsCount(1000, true, false, ERewardsReason::NONE);
+    Levels::LevelItem& level =
+        *ApplicationController::GetLevelManager(Levels::ELocationType::Special_Paris)->GetFirstGameLevelItem();
+    level.TableStyle = Levels::ELevelType::SpecialScore;
+    level.Params = {"9", "999"};
+    // Two long words, whose rows the width of the window decides.
+    level.Letters = u"ACHRT";
+    level.Words = {u"CHART", u"TRACH"};
+    level.ExtraWords = {u"CART"};
+    level.Seed.reset();
+    Screens::MenuUIManager::PlaySpecialParisLevel();
+    game.UntilGone("Menu/Play");
+    Autoplay::Enter(game);
+    constexpr float Rest = 8;
+    EXPECT_FALSE(game.StepUntil([&] { return game.Sees("TopBar/ChestsBubble"); }, Rest))
+        << "the tip comes over the rule's panel";
+    ExpectFits(game, "rest");
+    LevelPlay::Spell(game, u"CHART");
+    game.Wait(1.5f);
+    ResizeAround(game, "word", ExpectCellsFit);
 }
 
 /// Everything that comes into the band above the grid: the level number, both offers' countdowns, the run of words
@@ -471,6 +562,12 @@ void LocationIntro(Driver& game)
     EXPECT_FALSE(together) << "the dialogue began while the intro still named the location";
     game.Wait(2);
     ExpectFits(game, "dialogue");
+    // Behind the dialogue's backdrop the layout check leaves the room alone, but the box's lower edge is in sight.
+    if (const GameObject* renovate = game.Find("Renovate"))
+    {
+        const Rect both = Sight::RectOf(renovate).Intersection(Sight::RectOf(game.Until("Seat/Bubble")));
+        EXPECT_TRUE(both.size.x <= 0 || both.size.y <= 0) << "Renovate sticks out from under the dialogue's box";
+    }
 }
 
 /// The settings in a level, and the question that a change of language asks.
@@ -653,6 +750,124 @@ void OneLifeLeft(const TestHome& home)
         home.SetPref(fmt::format("{}_special_lives", language), 1);
 }
 
+/// A level whose words stand in rows of their own: the window changes its size while the level comes in, on the
+/// board, and while a found word's letters fly to their cells.
+void ResizedLevel(Driver& game)
+{
+    SetUpLevel(game).TableStyle = Levels::ELevelType::Plain;
+    game.TapWhenReady("Menu/Play");
+    game.Wait(0.5f);
+    game.Resize(NextSize(game.ScreenSize()));
+    Autoplay::Enter(game);
+    game.Wait(1);
+    ExpectFits(game, "entered");
+    ExpectCellsFit(game, "entered");
+    ResizeAround(game, "board", ExpectCellsFit);
+    LevelPlay::Spell(game, u"CHART");
+    game.Resize(NextSize(game.ScreenSize()));
+    game.Wait(1.5f);
+    ExpectFits(game, "word");
+    ExpectCellsFit(game, "word");
+}
+
+/// The room, reached while the window changes its size on the way there, and the popup of its upgrades.
+void ResizedLocation(Driver& game)
+{
+    EnterLevel(game);
+    Player().ChangeScoreCount(10, true);
+    game.TapWhenReady("ToLocation/Button");
+    game.Wait(0.3f);
+    game.Resize(NextSize(game.ScreenSize()));
+    game.Until("Renovate");
+    ReadDialogue(game);
+    game.Wait(1);
+    ExpectFits(game, "room");
+    ResizeAround(game, "room");
+    game.TapWhenReady("Renovate");
+    game.Wait(0.2f);
+    game.Resize(NextSize(game.ScreenSize()));
+    game.Until("Upgrades/Close");
+    game.Wait(1);
+    ExpectFits(game, "upgrades");
+    ResizeAround(game, "upgrades");
+}
+
+/// The shop, resized while it opens and while it shows.
+void ResizedShop(Driver& game)
+{
+    EnterLevel(game);
+    game.TapWhenReady("TopBar/Coins");
+    game.Wait(0.1f);
+    game.Resize(NextSize(game.ScreenSize()));
+    game.Until("Shop/Close");
+    game.Wait(1);
+    ExpectFits(game, "coins");
+    ResizeAround(game, "coins");
+    game.TapWhenReady("Shop/Dots/Right");
+    game.Wait(1);
+    ResizeAround(game, "boosters");
+}
+
+/// The rectangles of the texts and buttons that show, by path.
+std::map<std::string, Rect> ShownRects(Driver& game)
+{
+    const Json ui = Command::Run(game, "ui");
+    std::map<std::string, Rect> rects;
+    for (const char* kind : {"texts", "buttons"})
+        for (const Json& item : ui[kind])
+        {
+            const Json& rect = item["rect"];
+            rects[item["path"].get<std::string>()] = {{rect[0].get<float>(), rect[1].get<float>()},
+                                                      {rect[2].get<float>(), rect[3].get<float>()}};
+        }
+    return rects;
+}
+
+/// What a screen showed after the window took its size is what it shows when opened afresh at that size.
+void ExpectAsReopened(const std::map<std::string, Rect>& resized, const std::map<std::string, Rect>& reopened,
+                      std::string_view moment)
+{
+    constexpr float Slack = 3;
+    std::vector<std::string> elsewhere;
+    for (const auto& [path, rect] : resized)
+    {
+        const auto fresh = reopened.find(path);
+        if (fresh == reopened.end())
+            continue;
+        const Vec2 moved = rect.position - fresh->second.position;
+        const Vec2 grown = rect.size - fresh->second.size;
+        if (std::max({std::abs(moved.x), std::abs(moved.y), std::abs(grown.x), std::abs(grown.y)}) > Slack)
+            elsewhere.push_back(path);
+    }
+    EXPECT_THAT(elsewhere, testing::IsEmpty()) << moment;
+}
+
+/// The diary, resized while the book opens, then on a location's page and on the next tab.
+void ResizedDiary(Driver& game)
+{
+    const auto canTurn = [] { return Story::DiaryUI::Instance()->CanAction(); };
+    game.Until("Menu/Play");
+    Journey::SkipTutorials();
+    ApplicationController::SimpleLevelsManager()->OpenLevels(2, 9, true, true);
+    ApplicationController::SimpleLevelsManager()->Initialize();
+    game.TapWhenReady("OpenDiary");
+    game.Wait(0.8f);
+    game.Resize(NextSize(game.ScreenSize()));
+    ASSERT_TRUE(game.StepUntil(canTurn));
+    game.Wait(0.5f);
+    ExpectFits(game, "opened");
+    const std::map<std::string, Rect> resized = ShownRects(game);
+    game.TapWhenReady("Tabs/Close");
+    game.TapWhenReady("OpenDiary");
+    ASSERT_TRUE(game.StepUntil(canTurn));
+    game.Wait(0.5f);
+    ExpectAsReopened(resized, ShownRects(game), "opened");
+
+    ResizeAround(game, "location");
+    Turn(game, "Tabs/Comics");
+    ResizeAround(game, "comics");
+}
+
 struct Screen
 {
     const char* name;
@@ -667,6 +882,7 @@ const Screen Screens[] = {
      R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "4",
          "temp_bonus_x2_min_level": "1_1", "temp_bonus_x2_count_words": "4"})"},
     {"ShopBubble", ShopBubble, R"({"shop_chests_bubble_delay": "3"})"},
+    {"ScoreBubble", ScoreBubble, R"({"shop_chests_bubble_delay": "3"})", OpenTheEvent},
     {"Band", Band,
      R"({"temp_bonus_free_hints_min_level": "1_1", "temp_bonus_free_hints_count_words": "4",
          "temp_bonus_x2_min_level": "1_1", "temp_bonus_x2_count_words": "4", "shop_chests_bubble_delay": "4"})"},
@@ -693,6 +909,10 @@ const Screen Screens[] = {
     {"LevelFailed", LevelFailed, R"({"campaigns": "{\"nolives\": {\"special_levels_live_max\": \"0\"}}"})",
      OneLifeLeft},
     {"LivesShop", LivesShop, "{}", OneLifeLeft},
+    {"ResizedLevel", ResizedLevel},
+    {"ResizedLocation", ResizedLocation},
+    {"ResizedShop", ResizedShop},
+    {"ResizedDiary", ResizedDiary, "{}", FillTheDiary},
 };
 
 struct Case
@@ -712,7 +932,7 @@ std::vector<Case> AllCases()
     std::vector<Case> cases;
     for (const Screen& screen : Screens)
         for (const char* language : {"en", "ru", "es"})
-            for (const Vec2Int size : {Vec2Int(540, 960), Vec2Int(540, 1260), Vec2Int(768, 1024)})
+            for (const Vec2Int size : Sizes)
                 cases.push_back({screen, language, size});
     return cases;
 }

@@ -7,6 +7,7 @@
 #include "engine/input/HitTest.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/CommandLine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -128,6 +129,14 @@ void Key(Driver& game, const Arguments& arguments, Json&)
     game.Press(key->second);
 }
 
+void Resize(Driver& game, const Arguments& arguments, Json&)
+{
+    const std::optional<Vec2Int> size = CommandLine::ParseSize(arguments.Whole());
+    if (!size)
+        throw DriverError("resize takes WIDTHxHEIGHT, each side from 100 to 8192 pixels");
+    game.Resize(*size);
+}
+
 /// Answers with the time it moved to, from which a later run on the same home can start.
 void MoveClock(Driver& game, const Arguments& arguments, Json& answer)
 {
@@ -149,6 +158,7 @@ const Command BasicCommands[] = {
     {"clock", MoveClock},
     {"link", [](Driver& game, const Arguments& arguments, Json&) { game.Link(arguments.Whole()); }},
     {"key", Key},
+    {"resize", Resize},
     {"pref", Pref},
     {"shot", [](Driver& game, const Arguments& arguments, Json&) { game.Shot(arguments.Whole()); }},
     {"stats", Stats},

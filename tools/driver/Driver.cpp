@@ -198,6 +198,13 @@ void Driver::Pinch(Vec2 center, float factor)
     moveFingers(Input::QueueUp, 1);
 }
 
+void Driver::Resize(Vec2Int size)
+{
+    _screenSize = size;
+    _application.Resize(size);
+    Step();
+}
+
 void Driver::Pause()
 {
     _application.SetInBackground(true);

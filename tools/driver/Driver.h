@@ -73,6 +73,8 @@ public:
     /// Moves two fingers around the centre until they are `factor` times as far apart.
     void Pinch(Vec2 center, float factor);
 
+    /// The window takes a new size in pixels, as a player drags its border, and one frame passes.
+    void Resize(Vec2Int size);
     void Pause();
     void Resume();
     bool IsPaused() const { return _application.IsInBackground(); }

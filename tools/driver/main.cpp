@@ -28,6 +28,7 @@ Commands; a TARGET is the end of an object's path, and points are pixels from th
   tap X Y          level                       spell WORD       pref KEY
   enter            play LEVELS                 monkey ACTIONS   link URL
   pause            resume                      clock SECONDS
+  resize WxH
 )";
 
 /// A whole number of any length, negative ones included, modulo 2^64; so every seed that a user types gives a run.

@@ -23,6 +23,13 @@ void WordsPlainGridUIManager::OnCreate()
     _rowsPoolManager = {_baseRow, nullptr};
 }
 
+void WordsPlainGridUIManager::Update()
+{
+    // The grid's space follows the window; cells fitted to an earlier size would be cut or run into each other.
+    if (_rowSize > 0 && Owner()->Size() != _fittedArea)
+        ResizeCells();
+}
+
 bool WordsPlainGridUIManager::GenerateField(Levels::LevelItem* level, const Words::WordList& words)
 {
     CalculateCellsCount();
@@ -42,7 +49,8 @@ void WordsPlainGridUIManager::CalculateCellsCount()
 
 void WordsPlainGridUIManager::CalculateGridCellSize()
 {
-    const CellFit fit = FitCells(Owner()->Size(), Vec2(_rowSize, _rows));
+    _fittedArea = Owner()->Size();
+    const CellFit fit = FitCells(_fittedArea, Vec2(_rowSize, _rows));
     _cellSize = fit.size;
     _cellSpacing = fit.spacing;
 }
@@ -93,6 +101,22 @@ void WordsPlainGridUIManager::ArrangeColumns()
     _rightGrid->Owner()->SetActive(_cols > 1);
     _leftGrid->SetSpacing(_cellSpacing.y);
     _rightGrid->SetSpacing(_cellSpacing.y);
+}
+
+void WordsPlainGridUIManager::ResizeCells()
+{
+    CalculateGridCellSize();
+    for (const auto& [word, cells] : _currentWords)
+        for (UILetterCell* cell : cells)
+            cell->Owner()->SetSize(_cellSize);
+    for (const auto& row : _rowsPoolManager.UsedItems())
+    {
+        row->Owner()->SetSize(_cellSize);
+        row->SetSpacing(_cellSpacing.x);
+        row->SetEnabled(true);
+    }
+    ArrangeColumns();
+    UpdateView();
 }
 
 void WordsPlainGridUIManager::UpdateView()

@@ -14,6 +14,7 @@ public:
 
     void Bind(Fields& fields) override;
     void OnCreate() override;
+    void Update() override;
 
 protected:
     bool GenerateField(Levels::LevelItem* level, const Words::WordList& words) override;
@@ -30,11 +31,14 @@ protected:
     int _rowSize = 0;
     Vec2 _cellSize{0};
     Vec2 _cellSpacing{0};
+    /// The grid's size that the cells were fitted to.
+    Vec2 _fittedArea{0};
 
 private:
     GameObject* AddRow(ColumnLayout& column);
     void ArrangeColumns();
     void FreezeLayouts();
+    void ResizeCells();
 
     Prefab<RowLayout> _baseRow;
 };

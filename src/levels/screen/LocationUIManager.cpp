@@ -209,7 +209,8 @@ void LocationUIManager::ShowLocationUI(bool withUpgrades, bool animated)
 
     CheckTutorialFingerStep(EFirstUpgradeStep::ShownUpgradeButton);
     _locationTopBarUi->Show(animated, [this] { _uiState = EScreenState::OPEN; });
-    MoveBottomBar(Vec2(0), animated, ShowBottomBarTime);
+    if (!GameStateController::Instance()->InNarrative)
+        MoveBottomBar(Vec2(0), animated, ShowBottomBarTime);
 }
 
 void LocationUIManager::HideLocationUI(bool animated, bool preventShowTillEnable)
@@ -527,6 +528,12 @@ void LocationUIManager::StopTutorialFinishLocationClick()
 
 void LocationUIManager::OnGameEventHandler(EGameAction action, const ActionData&)
 {
+    // A dialogue's box leaves a strip free at the bottom of the screen, where the bar would stick out from under it.
+    if (action == EGameAction::Narrative_Enable && AreBarsShown())
+        MoveBottomBar(_hideBottomBarPos, true, HideBottomBarTime);
+    else if (action == EGameAction::Narrative_Disable && AreBarsShown())
+        MoveBottomBar(Vec2(0), true, ShowBottomBarTime);
+
     const auto pointing = [](const Ref<UITutorialFingerController>& finger) { return finger && finger->IsActive(); };
     if (action == EGameAction::Narrative_Enable &&
         (pointing(_tutorialFingerTapOnLocation) || pointing(_tutorialFingerTapOnUpgradesButton) ||

@@ -116,6 +116,22 @@ void BaseSpecialGameModeController<T>::Lose()
     Level()->LevelEnd(false);
 }
 
+namespace
+{
+template <class T>
+bool IsPanelShown()
+{
+    const Ref<T> rule = T::Instance();
+    return rule && rule->IsPanelShown();
+}
+} // namespace
+
+bool IsAnyRulePanelShown()
+{
+    return IsPanelShown<SpecialFoodGameModeController>() || IsPanelShown<SpecialItemsGameModeController>() ||
+           IsPanelShown<SpecialScoreGameModeController>() || IsPanelShown<SpecialTimerGameModeController>();
+}
+
 template class BaseSpecialGameModeController<SpecialFoodGameModeController>;
 template class BaseSpecialGameModeController<SpecialItemsGameModeController>;
 template class BaseSpecialGameModeController<SpecialScoreGameModeController>;

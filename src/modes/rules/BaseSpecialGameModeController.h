@@ -18,6 +18,9 @@ public:
     bool CanUseHint(const std::u16string&) override { return true; }
     bool CanUseHint(const std::u16string&, int) override { return true; }
 
+    /// Its panel lies across the band above the board, or slides there.
+    bool IsPanelShown() const { return _rootObject && _rootObject->ActiveInHierarchy(); }
+
     void Bind(Fields& fields) override;
     void OnCreate() override;
     void OnDestroy() override;
@@ -45,4 +48,7 @@ private:
     bool _subscribed = false;
     Tween _panelSequence;
 };
+
+/// The panel of the rule that plays the level lies across the band above the board.
+bool IsAnyRulePanelShown();
 } // namespace VELKO::Modes

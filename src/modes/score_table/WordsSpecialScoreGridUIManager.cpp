@@ -35,6 +35,13 @@ void WordsSpecialScoreGridUIManager::OnCreate()
     _rowsPoolManager = {_baseRow, _grid->Owner()};
 }
 
+void WordsSpecialScoreGridUIManager::Update()
+{
+    // The grid's space follows the window; rows fitted to an earlier size would be cut or run into each other.
+    if (_rowSize > 0 && Owner()->Size() != _fittedArea)
+        ResizeCells();
+}
+
 bool WordsSpecialScoreGridUIManager::GenerateField(Levels::LevelItem* level, const Words::WordList& words)
 {
     _cols = 1;
@@ -48,7 +55,8 @@ bool WordsSpecialScoreGridUIManager::GenerateField(Levels::LevelItem* level, con
 
 void WordsSpecialScoreGridUIManager::CalculateGridCellSize(int rows)
 {
-    const CellFit fit = FitCells(Owner()->Size(), Vec2(_rowSize, rows));
+    _fittedArea = Owner()->Size();
+    const CellFit fit = FitCells(_fittedArea, Vec2(_rowSize, rows));
     _cellSize = fit.size;
     _cellSpacing = fit.spacing;
 }
@@ -89,6 +97,24 @@ void WordsSpecialScoreGridUIManager::DrawCells(Levels::LevelItem* level, const W
         _rowsDictionary[word] = row;
     }
     _grid->SetSpacing(_cellSpacing.y);
+}
+
+void WordsSpecialScoreGridUIManager::ResizeCells()
+{
+    ShowDescription(_sortedWords);
+    CalculateGridCellSize(_rows);
+    for (const auto& [word, cells] : _currentWords)
+        for (UILetterCell* cell : cells)
+            cell->Owner()->SetSize(_cellSize);
+    for (const auto& [word, row] : _rowsDictionary)
+    {
+        row->Owner()->SetSize(_cellSize);
+        row->SetSpacing(_cellSpacing.x);
+        if (IsOpenRow(word))
+            ArrangeOnce(*row);
+    }
+    _grid->SetSpacing(_cellSpacing.y);
+    UpdateView();
 }
 
 void WordsSpecialScoreGridUIManager::UpdateView()

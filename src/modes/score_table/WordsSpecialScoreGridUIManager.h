@@ -23,12 +23,14 @@ public:
 
     void Bind(Fields& fields) override;
     void OnCreate() override;
+    void Update() override;
 
 private:
     bool GenerateField(Levels::LevelItem* level, const Words::WordList& words) override;
     void ShowDescription(const Words::WordList& words);
     void DrawCells(Levels::LevelItem* level, const Words::WordList& words);
     void CalculateGridCellSize(int rows);
+    void ResizeCells();
 
     bool IsOpenRow(const std::u16string& word) const;
     bool HasAvailableRows() const;
@@ -45,6 +47,8 @@ private:
     int _rowSize = 0;
     Vec2 _cellSize{0};
     Vec2 _cellSpacing{0};
+    /// The grid's size that the cells were fitted to.
+    Vec2 _fittedArea{0};
     Words::WordList _shownRows;
 };
 } // namespace VELKO::Modes

@@ -10,6 +10,7 @@
 #include "foundation/ui/ButtonFeedback.h"
 #include "levels/model/LevelItem.h"
 #include "levels/model/LocationItem.h"
+#include "modes/rules/BaseSpecialGameModeController.h"
 #include "monetization/shop/UIShopScreen.h"
 #include "screens/settings/UISettingsScreen.h"
 
@@ -31,6 +32,12 @@ bool RunOfWordsShows()
 {
     const auto panel = Board::UITopBarTempBoosterEasyMode::Instance();
     return panel && (panel->ScreenState() == EScreenState::OPEN || panel->ScreenState() == EScreenState::OPENING);
+}
+
+/// An event's rule lays its panel across the band, and the tip has no room beside it.
+bool IsBandTaken()
+{
+    return RunOfWordsShows() || Modes::IsAnyRulePanelShown();
 }
 
 } // namespace
@@ -175,7 +182,7 @@ void TopBarUIManager::OnSleepHandler(float time)
 {
     const float previous = std::exchange(_lastSleepTime, time);
     const bool wasDueBefore = previous < time && previous > _shopChestsBubbleDelay;
-    if (wasDueBefore || time < previous || time < _shopChestsBubbleDelay || RunOfWordsShows())
+    if (wasDueBefore || time < previous || time < _shopChestsBubbleDelay || IsBandTaken())
         return;
     if (ApplicationController::PlayerDataManager()->CoinsCount() >= _shopChestsBubbleCoins)
         ShowAndHideShopChestsBubble(_shopChestsBubbleDuration, true);

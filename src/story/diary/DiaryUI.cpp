@@ -80,6 +80,7 @@ void DiaryUI::BindScreen(Fields& fields)
 void DiaryUI::Start()
 {
     _bookAnimatorReceiver->onEvent.Add(this, &DiaryUI::OnBookAnimatorEventsHandler);
+    Screen::resized.Add(this, &DiaryUI::FitCamera);
 }
 
 void DiaryUI::Show(bool animated, bool force)
