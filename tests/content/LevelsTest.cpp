@@ -40,7 +40,8 @@ const std::map<ELanguage, std::vector<std::u16string_view>> UnfairWords = {
      {// American spellings in a British game
       u"ARMOR", u"ODOR", u"CENTER", u"FAVOR", u"FLAVOR", u"MOLD", u"PLOW", u"GRAY", u"LITER", u"METER", u"COLOR",
       // inflected forms
-      u"NICER", u"WIDER", u"GOES", u"WAS", u"WERE", u"KNIVES", u"WOLVES", u"MICE"}},
+      u"NICER", u"WIDER", u"GOES", u"WAS", u"WERE", u"KNIVES", u"WOLVES", u"MICE", u"FREED", u"ATE", u"SAT", u"WON",
+      u"MEN", u"TYING"}},
     {ELanguage::Russian,
      {// inflected forms, and one without its Ё
       u"НАШИМ", u"ДОШЛА", u"ЛЬДА", u"УГЛА", u"РАДЫ", u"СЛОЕВ",
@@ -49,8 +50,9 @@ const std::map<ELanguage, std::vector<std::u16string_view>> UnfairWords = {
     {ELanguage::Spanish,
      {// not the Spanish of Spain
       u"CAMOTE", u"BOLICHE", u"BOLETO", u"MANI", u"AJI", u"POBLANO",
-      // bare participles
-      u"LEIDO", u"CAIDO", u"COSIDO", u"VISTO"}},
+      // bare participles, and shortened forms of a headword
+      u"LEIDO", u"CAIDO", u"COSIDO", u"VISTO", u"LIGADA", u"LIGADO", u"CURADA", u"TALLADO", u"LLAMADO", u"TERCER",
+      u"PRIMER", u"ALGUN", u"GRAN"}},
 };
 
 /// Ordinary words that some offensive word or a missing list once refused: accepted wherever a wheel spells them.
@@ -65,6 +67,45 @@ const std::map<ELanguage, std::vector<std::u16string_view>> NonWords = {
     {ELanguage::English, {}},
     {ELanguage::Russian, {u"МАШЕ"}},
     {ELanguage::Spanish, {u"STAS", u"STOS", u"AFMAS", u"ATTAS"}},
+};
+
+/// Headwords that list them, though they are no words or only abbreviations: no level counts them.
+const std::map<ELanguage, std::vector<std::u16string_view>> UncountedWords = {
+    {ELanguage::English, {}},
+    {ELanguage::Russian, {u"УЗА", u"МАНИЕ", u"ГУБНО", u"ПЕРЕДОВ", u"АРИФМ", u"СОЧ"}},
+    {ELanguage::Spanish, {}},
+};
+
+/// A word that spells like a form of another headword: its meaning is its own, or that of the headword it is a form of
+/// in its everyday sense.
+struct Meaning
+{
+    std::u16string_view word;
+    /// Empty for a meaning of its own.
+    std::string_view headword;
+};
+
+const std::map<ELanguage, std::vector<Meaning>> MeaningsOfLookAlikes = {
+    {ELanguage::English, {}},
+    {ELanguage::Russian,
+     {{u"ПЛАВКИ"},
+      {u"ЖАРА"},
+      {u"КОМУ", "кто"},
+      {u"КОМА"},
+      {u"ТИРЕ"},
+      {u"ЧЕРТ"},
+      {u"КАРАТЕ"},
+      {u"ДАРОМ"},
+      {u"РЖИ", "рожь"},
+      {u"РЖУ", "ржать"},
+      {u"ПЛАЧУ", "платить"},
+      {u"СТОП"}}},
+    {ELanguage::Spanish, {{u"DEDO"},           {u"NOMBRE"},         {u"SUELO"},           {u"NOVIO"},  {u"TOMATE"},
+                          {u"NERVIO"},         {u"IMPAGO"},         {u"CALVA"},           {u"MONTE"},  {u"GRANADA"},
+                          {u"CHAMAN"},         {u"RANCHO"},         {u"DOBLE"},           {u"PUESTA"}, {u"BASTO"},
+                          {u"RUEDO"},          {u"FIJO"},           {u"SONDA"},           {u"FORJA"},  {u"ATAJO"},
+                          {u"TRABA"},          {u"FAJA"},           {u"LLEGADA"},         {u"SALTO"},  {u"TRAZO"},
+                          {u"CORTA", "corto"}, {u"LARGA", "largo"}, {u"AMPLIA", "amplio"}}},
 };
 
 /// Fair later on, but not for someone who has just started.
@@ -252,6 +293,9 @@ protected:
             EXPECT_FALSE(_irregularForms.contains(word)) << "not a lemma: " << ToUtf8(word);
             EXPECT_FALSE(isEarly && isIn(LaterWords.at(GetParam().id), word)) << "not for a beginner: " << ToUtf8(word);
         }
+        const WordList counted = Joined({GridWords(level), level.ExtraWords, level.SplashWords});
+        for (std::u16string_view word : UncountedWords.at(GetParam().id))
+            EXPECT_FALSE(isIn(counted, std::u16string(word))) << "no word, but counted: " << ToUtf8(word);
         const WordList known = Joined({GridWords(level), level.ExtraWords, level.SplashWords, level.TrashWords});
         for (std::u16string_view word : NonWords.at(GetParam().id))
             EXPECT_FALSE(isIn(known, std::u16string(word))) << "not a word: " << ToUtf8(word);
@@ -376,6 +420,18 @@ TEST_P(ShippedLevels, EveryWordThatCountsHasAMeaningAndNoMeaningUsesItsOwnWord)
         const std::optional<std::string> meaning = dictionary->GetDescription(GetParam().id, word);
         EXPECT_TRUE(meaning) << "no meaning: " << ToUtf8(word);
         EXPECT_TRUE(!meaning || !WordsOfMeaning(*meaning).contains(word)) << ToUtf8(word) << " = " << *meaning;
+    }
+
+    const std::string formOf = GetParam().id == ELanguage::Russian ? "Форма слова «" : "Forma de «";
+    for (const auto& [word, headword] : MeaningsOfLookAlikes.at(GetParam().id))
+    {
+        if (!asked.contains(std::u16string(word)))
+            continue;
+        const std::string meaning = dictionary->GetDescription(GetParam().id, std::u16string(word)).value_or("");
+        if (headword.empty())
+            EXPECT_FALSE(meaning.starts_with(formOf)) << ToUtf8(word) << " = " << meaning;
+        else
+            EXPECT_TRUE(meaning.starts_with(formOf + std::string(headword) + "»")) << ToUtf8(word) << " = " << meaning;
     }
 }
 

@@ -106,7 +106,9 @@ void ShareAgain(Driver& game)
 void DrawTheTasks(Driver& game)
 {
     EnterPastEveryStart(game);
-    Journey::SpellAllAndContinue(game);
+    // As a player would, past the present that the level may hold and whatever its end brings.
+    Journey::Do(game, "play 1");
+    Journey::Do(game, "enter");
 }
 
 void CompleteTheWeeksPhrase(Driver& game)
@@ -146,8 +148,7 @@ const KeptRow KeptRows[] = {
      DrawTheTasks,
      EnterPastEveryStart},
     {"WeeklyPhrase",
-     {"_weekly_phrases_current_phrase", "_weekly_phrases_completed_phrases", "_weekly_phrases_completed_rewarded",
-      "_weekly_phrases_finish_time"},
+     {"_weekly_phrases_completed_rewarded", "_weekly_phrases_finish_time"},
      {},
      CompleteTheWeeksPhrase,
      EnterPastEveryStart},
@@ -184,6 +185,11 @@ const KeptRow KeptRows[] = {
     {"UsedZooEpisodes",
      {"_special_zoo_used_events"},
      {{"_special_zoo_used_events", "[1]"}},
+     nullptr,
+     EnterPastEveryStart},
+    {"ParisCertificate",
+     {"_special_paris_has_certificate"},
+     {{"_special_paris_has_certificate", 1}},
      nullptr,
      EnterPastEveryStart},
     {"VideoCooldowns",
@@ -283,6 +289,47 @@ TEST_F(LanguageChange, LeavingAnEventLevelThroughItChargesTheNewProfileNothing)
             EXPECT_EQ(Lives::NextLiveTime(), DateTime::MinValue());
             for (const char* key : {"ru_special_lives", "ru_current_level_time"})
                 EXPECT_TRUE(game.Pref(key).is_null()) << key;
+        });
+}
+
+TEST_F(LanguageChange, APhraseCompletedBeforeKeepsItsChestOnceInTheNewWords)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            EnterAt(game, 2, 17);
+            auto phrases = Rewards::WeeklyPhrasesController::Instance();
+            ASSERT_TRUE(phrases->IsActive());
+            const std::string id = phrases->WeeklyPhraseItem()->Id;
+            phrases->TestCompletePhrase();
+            ASSERT_TRUE(phrases->CanGetReward());
+
+            ChangeLanguage(game);
+            EnterPastEveryStart(game);
+            phrases = Rewards::WeeklyPhrasesController::Instance();
+            ASSERT_TRUE(phrases->IsActive());
+            EXPECT_EQ(phrases->WeeklyPhraseItem()->Language, ELanguage::Russian);
+            EXPECT_EQ(phrases->WeeklyPhraseItem()->Id, id);
+            const int coins = Coins();
+            game.TapWhenReady("ExtraWords/Button");
+            game.Until("ExtraWordsScreen/Close");
+            game.Wait(1);
+            if (game.CanTap("ExtraWordsScreen/Dots/Right"))
+                game.Tap("ExtraWordsScreen/Dots/Right");
+            game.TapWhenReady("ExtraWordsScreen/Claim");
+            game.Until("ChestOpen/Close");
+            game.TapWhenReady("ChestOpen/Close");
+            game.UntilGone("ChestOpen/Chest");
+            EXPECT_GT(Coins(), coins);
+            game.TapWhenReady("ExtraWordsScreen/Close");
+            game.UntilGone("ExtraWordsScreen/Close");
+
+            ChangeLanguage(game, "Spanish");
+            EnterPastEveryStart(game);
+            phrases = Rewards::WeeklyPhrasesController::Instance();
+            EXPECT_TRUE(phrases->IsActive());
+            EXPECT_FALSE(phrases->CanGetReward());
         });
 }
 

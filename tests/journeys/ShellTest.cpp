@@ -7,6 +7,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/resources/Content.h"
 #include "foundation/events/GameEventsManager.h"
+#include "foundation/helpers/GameConstants.h"
 #include "foundation/screens/FadeScreenController.h"
 #include "foundation/vocabulary/ELanguage.h"
 #include "platform/services/LinkService.h"
@@ -218,6 +219,8 @@ TEST_F(Shell, ALinkThatOpensNothingSaysSoAndWhereItLeads)
             EXPECT_EQ(say("Settings/Contact"),
                       Format(Localization::Get("Message_MailUnopened"), App::RemoteConfigValues::mail_support()));
             EXPECT_EQ(say("Settings/Share"), Localization::Get("Message_ShareUnavailable"));
+            EXPECT_EQ(say("Settings/Rate"),
+                      Format(Localization::Get("Message_LinkUnopened"), GameConstants::RateUrl()));
             say("Settings/Privacy");
             game.Until("PrivacyPolicy/Policy", 2);
             game.TapWhenReady("PrivacyPolicy/Close");

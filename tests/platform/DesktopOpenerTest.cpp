@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <stop_token>
+#include <thread>
 
 namespace VELKO
 {
@@ -63,6 +65,28 @@ TEST_F(DesktopOpenerTest, ALinkReachesTheOpenerAsOneArgumentThatNoShellReads)
     EXPECT_EQ(folder.ReadFile("arguments"), "1\n" + url + "\n");
     EXPECT_FALSE(std::filesystem::exists("hacked"));
     EXPECT_FALSE(std::filesystem::exists(folder.Folder() / "hacked"));
+}
+
+TEST_F(DesktopOpenerTest, AnOpenerThatOutlivesTheWaitIsReapedWhenItEnds)
+{
+    folder.WriteFile("xdg-open", "#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid\"\nsleep 0.3\n");
+    std::filesystem::permissions(folder.Folder() / "xdg-open", std::filesystem::perms::owner_all);
+    std::stop_source quitting;
+    quitting.request_stop();
+    ASSERT_TRUE(OpenWithDesktop("https://example.org", quitting.get_token()).opened);
+
+    // An ended child that nobody waits for stays in the process table, as a zombie.
+    std::string pid;
+    const auto inTable = [&]
+    {
+        if (pid.empty() || pid.back() != '\n')
+            pid = folder.ReadFile("pid").value_or("");
+        return pid.empty() || pid.back() != '\n' || std::filesystem::exists("/proc/" + pid.substr(0, pid.size() - 1));
+    };
+    for (int tries = 0; tries < 300 && inTable(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(pid.empty());
+    EXPECT_FALSE(inTable());
 }
 } // namespace
 } // namespace VELKO

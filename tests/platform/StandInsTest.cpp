@@ -4,6 +4,7 @@
 #include "platform/services/LinkService.h"
 #include "support/PlatformTest.h"
 
+#include <atomic>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -145,6 +146,26 @@ TEST_F(StandInsTest, OnlyWebAndMailLinksAndTheGamesOwnPagesReachTheDesktop)
                 ElementsAre("https://example.org", FileUrl(page), "mailto:a@example.org?subject=1%2B1+%26+%D0%B6"));
     EXPECT_EQ(UnescapeUrl(FileUrl("/a b/Ж%.html")), "file:///a b/Ж%.html");
     EXPECT_EQ(UnescapeUrl("100%"), "100%");
+}
+
+TEST_F(StandInsTest, LinksStillWaitingAtQuitAreNotOpened)
+{
+    std::atomic<int> calls = 0;
+    application.emplace(PlatformOptions{.home = home.Folder(),
+                                        .openLink = [&](const std::string&, std::stop_token stop)
+                                        {
+                                            ++calls;
+                                            // As the desktop's opener does, it gives up once the game quits.
+                                            while (!stop.stop_requested())
+                                                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                            return LinkOutcome{.opened = true};
+                                        }});
+    for (const char* url : {"https://example.org/1", "https://example.org/2", "https://example.org/3"})
+        Platform::Links().OpenUrl(url);
+    for (int tries = 0; tries < 500 && calls == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    application.reset();
+    EXPECT_EQ(calls, 1);
 }
 } // namespace
 } // namespace VELKO

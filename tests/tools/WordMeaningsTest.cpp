@@ -18,8 +18,11 @@ protected:
     WordMeaningsTest()
     {
         _home.WriteFile("spelling.aff", "SET UTF-8\nSFX S Y 2\nSFX S 0 s [^n]\nSFX S ón ones ón\n"
-                                        "SFX I Y 1\nSFX I а и а\n");
-        _home.WriteFile("spelling.dic", "7\ncat/S\nhat/S\ncanción/S\ngo\nёлка/I\nёж\nежа\n");
+                                        "SFX I Y 1\nSFX I а и а\nSFX G Y 1\nSFX G o a o\n"
+                                        "SFX R Y 3\nSFX R ar o ar\nSFX R ar a ar\nSFX R ir o ir\n"
+                                        "SFX U Y 1\nSFX U o ito o\nPFX p Y 1\nPFX p 0 im .\n");
+        _home.WriteFile("spelling.dic", "16\ncat/S\nhat/S\ncanción/S\ngo\nёлка/I\nёж\nежа\ncorto/GU\ncortar/R\n"
+                                        "pago/pS\ntomar/R\ntomo/S\nToma\nasar/R\nasir/R\nsalir/R\n");
     }
 
     OwnDictionary Load(const std::string& descriptions, const std::string& forms,
@@ -28,7 +31,7 @@ protected:
         _home.WriteFile("words/descriptions.txt", "# Our own.\n" + descriptions);
         _home.WriteFile("words/forms.txt", forms);
         _spelling.emplace((_home.Folder() / "spelling").string());
-        return OwnDictionary(_home.Folder() / "words", *_spelling, "Form of «{}»: {}", caseEndings);
+        return OwnDictionary(_home.Folder() / "words", *_spelling, "Form of «{}»: {}", {u"SGI", u"R"}, caseEndings);
     }
 
 private:
@@ -55,6 +58,31 @@ TEST_F(WordMeaningsTest, LendsAHeadwordsMeaningToItsForms)
         EXPECT_THAT(own.Describe(word), Optional(meaning)) << ToUtf8(word);
     for (const char16_t* unknown : {u"", u"cat", u"DOG", u"CANCIÓN"})
         EXPECT_FALSE(own.Describe(unknown)) << ToUtf8(unknown);
+}
+
+TEST_F(WordMeaningsTest, LendsAMeaningOnlyWhereTheFormIsPlainlyThatHeadwordsInflection)
+{
+    const OwnDictionary own =
+        Load("corto = Of little length.\ncortar = To divide with a blade.\npago = Money handed over.\n"
+             "tomar = To take.\nasar = To roast.\nasir = To grasp.\nsalir = To go out.\n",
+             "salgo = salir\n");
+    EXPECT_TRUE(own.Faults().empty());
+
+    const std::pair<std::u16string, std::optional<std::string>> cases[] = {
+        // A noun's or adjective's inflection wins over a verb's form.
+        {u"CORTA", "Form of «corto»: of little length."},
+        // A suffix or a prefix that makes another word lends nothing.
+        {u"CORTITO", std::nullopt},
+        {u"IMPAGO", std::nullopt},
+        // The dictionary's own headword needs a meaning of its own; a name is no headword.
+        {u"TOMO", std::nullopt},
+        {u"TOMA", "Form of «tomar»: to take."},
+        // A form of two described headwords is nobody's until forms.txt says whose.
+        {u"ASO", std::nullopt},
+        {u"SALGO", "Form of «salir»: to go out."},
+    };
+    for (const auto& [word, meaning] : cases)
+        EXPECT_EQ(own.Describe(word), meaning) << ToUtf8(word);
 }
 
 TEST_F(WordMeaningsTest, RefusesAMeaningThatUsesItsOwnWordOrAForm)

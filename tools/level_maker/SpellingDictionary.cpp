@@ -53,7 +53,15 @@ SpellingDictionary::SpellingDictionary(const std::string& base)
 std::vector<std::u16string> SpellingDictionary::Forms(const Entry& entry) const
 {
     std::vector<std::u16string> forms;
-    AddSuffixed(entry.word, entry.flags, forms);
+    for (Form& form : TracedForms(entry))
+        forms.push_back(std::move(form.text));
+    return forms;
+}
+
+std::vector<SpellingDictionary::Form> SpellingDictionary::TracedForms(const Entry& entry) const
+{
+    std::vector<Form> forms;
+    AddSuffixed(entry.word, entry.flags, 0, false, forms);
     for (char16_t flag : entry.flags)
     {
         for (auto [rule, end] = _prefixes.equal_range(flag); rule != end; ++rule)
@@ -62,15 +70,15 @@ std::vector<std::u16string> SpellingDictionary::Forms(const Entry& entry) const
             if (!entry.word.starts_with(prefix.strip) || !prefix.Matches(entry.word.substr(0, prefix.condition.size())))
                 continue;
             const std::u16string word = prefix.add + entry.word.substr(prefix.strip.size());
-            forms.push_back(word);
-            AddSuffixed(word, entry.flags, forms);
+            forms.push_back({word, flag, true});
+            AddSuffixed(word, entry.flags, flag, true, forms);
         }
     }
     return forms;
 }
 
-void SpellingDictionary::AddSuffixed(const std::u16string& word, const std::u16string& flags,
-                                     std::vector<std::u16string>& forms) const
+void SpellingDictionary::AddSuffixed(const std::u16string& word, const std::u16string& flags, char16_t first,
+                                     bool isPrefixed, std::vector<Form>& forms) const
 {
     for (char16_t flag : flags)
     {
@@ -81,8 +89,8 @@ void SpellingDictionary::AddSuffixed(const std::u16string& word, const std::u16s
                 !suffix.Matches(std::u16string_view(word).substr(word.size() - suffix.condition.size())))
                 continue;
             const std::u16string form = word.substr(0, word.size() - suffix.strip.size()) + suffix.add;
-            forms.push_back(form);
-            AddSuffixed(form, suffix.continuation, forms);
+            forms.push_back({form, first == 0 ? flag : first, isPrefixed});
+            AddSuffixed(form, suffix.continuation, first == 0 ? flag : first, isPrefixed, forms);
         }
     }
 }

@@ -20,9 +20,18 @@ public:
     /// Reads `<base>.aff` and `<base>.dic`.
     explicit SpellingDictionary(const std::string& base);
 
+    /// A form, and the affix that began it: the first suffix, or a prefix, which makes another word.
+    struct Form
+    {
+        std::u16string text;
+        char16_t flag = 0;
+        bool isPrefixed = false;
+    };
+
     const std::vector<Entry>& Entries() const { return _entries; }
     /// Every form of the entry but the headword itself.
     std::vector<std::u16string> Forms(const Entry& entry) const;
+    std::vector<Form> TracedForms(const Entry& entry) const;
 
 private:
     /// The letters that may, or may not, stand at one position.
@@ -44,7 +53,9 @@ private:
     };
 
     static Affix ParseAffix(const std::u16string& strip, const std::u16string& add, const std::u16string& condition);
-    void AddSuffixed(const std::u16string& word, const std::u16string& flags, std::vector<std::u16string>& forms) const;
+    /// `first` is the flag that began the form, or 0 while none has.
+    void AddSuffixed(const std::u16string& word, const std::u16string& flags, char16_t first, bool isPrefixed,
+                     std::vector<Form>& forms) const;
 
     std::vector<Entry> _entries;
     std::multimap<char16_t, Affix> _prefixes;

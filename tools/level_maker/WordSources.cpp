@@ -216,13 +216,17 @@ public:
         }
     }
 
-    /// An irregular form (knives, was) or a compared adjective (nicer, wider) that is no noun or verb of its own.
+    /// An irregular form (knives, was), the past of a verb in -ee (freed) or a compared adjective (nicer, wider) that
+    /// is no noun or verb of its own.
     /// WordNet lists many such forms as adjectives or adverbs (bigger, swept, nearer), but they have no headword.
     bool IsInflection(const std::u16string& word) const
     {
         if (_lemmas.at("noun").contains(word) || _lemmas.at("verb").contains(word))
             return false;
         if (_exceptions.contains(word))
+            return true;
+        // The regular forms leave the -eed words alone for need and seed, but freed and agreed are a verb's past.
+        if (word.ends_with(u"eed") && _lemmas.at("verb").contains(word.substr(0, word.size() - 1)))
             return true;
         constexpr std::pair<std::u16string_view, std::u16string_view> Comparisons[] = {
             {u"er", u""}, {u"er", u"e"}, {u"est", u""}, {u"est", u"e"}};

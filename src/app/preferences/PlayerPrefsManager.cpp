@@ -45,8 +45,8 @@ constexpr Key KeptPostfixedInts[] = {SocialConnectedTo, hint_use_number};
 constexpr Key KeptPostfixedBools[] = {set_default_inventory_item};
 
 /// What a new language must not be able to earn a second time, nor lose before it is claimed: rewards paid once per
-/// id, device, day or week, collections, and the waits between rewards. They are copied as stored, texts (JSON and
-/// date-times among them) as texts and switches as numbers.
+/// id, device, day or week, collections, what was bought with coins, and the waits between rewards. They are copied as
+/// stored, texts (JSON and date-times among them) as texts and switches as numbers.
 constexpr Key KeptRewardTexts[] = {daily_tasks,
                                    achievements_tasks,
                                    weekly_phrases_start_time,
@@ -80,7 +80,8 @@ constexpr Key KeptRewardInts[] = {activate_achievements,
                                   daily7_open_chests,
                                   can_share_screen,
                                   casper_has_time,
-                                  hint_next_letter_discount_seconds};
+                                  hint_next_letter_discount_seconds,
+                                  special_paris_has_certificate};
 constexpr Key KeptPostfixedRewardBools[] = {dynamicLink, leaderboard_claim_reward};
 
 struct KeptValue

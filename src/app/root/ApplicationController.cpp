@@ -32,6 +32,7 @@
 #include "platform/Platform.h"
 #include "rewards/keys/KeysAndChestsController.h"
 #include "rewards/tasks/AchievementsController.h"
+#include "screens/messages/OutsideLinks.h"
 #include "screens/settings/UISettingsScreen.h"
 #include "services/analytics/AnalyticsAdditionalData.h"
 #include "services/analytics/AnalyticsController.h"
@@ -382,7 +383,8 @@ void ApplicationController::SaveLastSessionTime()
 void ApplicationController::RateUs(EScreenId windowId)
 {
     Log::Info("ApplicationController -> RateUs -> windowId = {}", windowId);
-    Platform::Links().OpenUrl(GameConstants::RateUrl());
+    const std::string address = GameConstants::RateUrl();
+    Platform::Links().OpenUrl(address, Screens::OutsideLinks::ToastUnlessOpened("Message_LinkUnopened", address));
     AnalyticsController::TrackRateUsClick(windowId);
 }
 

@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 extern char** environ;
 
@@ -21,16 +20,18 @@ namespace
 constexpr auto Patience = std::chrono::seconds(5);
 constexpr auto PollPeriod = std::chrono::milliseconds(50);
 
-/// Openers that outlived their patience, reaped once they end. Only the thread that opens links touches it.
-std::vector<pid_t>& Lingering()
+/// An opener that outlived its patience is waited for on a thread of its own, so that it leaves no zombie behind
+/// when it ends, whenever that is.
+void ReapWhenEnded(pid_t opener)
 {
-    static std::vector<pid_t> openers;
-    return openers;
-}
-
-void ReapLingering()
-{
-    std::erase_if(Lingering(), [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+    try
+    {
+        std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
+    }
+    catch (const std::system_error&)
+    {
+        // Without a thread to spare it stays a zombie until the game ends; the link is no worse for it.
+    }
 }
 
 /// The opener talks on its own streams; what it says would only clutter the game's log. Gives 0 or the error.
@@ -46,7 +47,6 @@ int SilenceStreams(posix_spawn_file_actions_t& actions)
 
 LinkOutcome OpenWithDesktop(const std::string& url, std::stop_token stop)
 {
-    ReapLingering();
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0)
         return {.problem = "no room to start xdg-open"};
@@ -75,7 +75,7 @@ LinkOutcome OpenWithDesktop(const std::string& url, std::stop_token stop)
             return {.problem = "lost track of xdg-open: " + std::system_category().message(errno)};
         std::this_thread::sleep_for(PollPeriod);
     }
-    Lingering().push_back(opener);
+    ReapWhenEnded(opener);
     return {.opened = true};
 }
 

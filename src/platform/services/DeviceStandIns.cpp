@@ -121,7 +121,8 @@ void LinkStandIn::Update()
 void LinkStandIn::Work(std::stop_token stop)
 {
     std::unique_lock lock(_mutex);
-    while (_wake.wait(lock, stop, [this] { return !_waiting.empty(); }))
+    // A wait that ends with the stop still finds the links left: those the game no longer answers stay unopened.
+    while (_wake.wait(lock, stop, [this] { return !_waiting.empty(); }) && !stop.stop_requested())
     {
         Request request = std::move(_waiting.front());
         _waiting.pop_front();

@@ -91,10 +91,36 @@ void WeeklyPhrasesController::SetWeeklyPhrasesCompletedRewarded(bool rewarded)
 const WeeklyPhrasesController::Phrase& WeeklyPhrasesController::WeeklyPhraseItem()
 {
     if (!_phrase && PlayerPrefsManager::HasKey(Key::weekly_phrases_current_phrase, Global))
-        _phrase = WeeklyPhrasesConfig::GetPhraseItem(
-            LocalizationManager::CurrentLanguage(),
-            PlayerPrefsManager::GetString(Key::weekly_phrases_current_phrase, "", Global), true);
+    {
+        const std::string uid = PlayerPrefsManager::GetString(Key::weekly_phrases_current_phrase, "", Global);
+        _phrase = WeeklyPhrasesConfig::GetPhraseItem(LocalizationManager::CurrentLanguage(), uid, true);
+        if (!_phrase)
+            TakeOverCompletedPhrase(uid);
+    }
     return _phrase;
+}
+
+void WeeklyPhrasesController::TakeOverCompletedPhrase(const std::string& uid)
+{
+    // A phrase completed in the language left stays this week's, in the words of the new one, so that its chest can
+    // still be taken, and once only.
+    if (IsTimeIsUp() || !_completedPhrases.contains(uid))
+        return;
+    const ELanguage current = LocalizationManager::CurrentLanguage();
+    for (const ELanguage language : {ELanguage::Russian, ELanguage::English, ELanguage::Spanish})
+        if (const Phrase left = language == current ? nullptr : WeeklyPhrasesConfig::GetPhraseItem(language, uid, true))
+            if (const Phrase same = WeeklyPhrasesConfig::GetPhraseItem(current, left->Id, false))
+            {
+                Log::Info("WeeklyPhrasesController -> TakeOverCompletedPhrase -> {} as {}", uid, same->UID);
+                const bool isTaken = _completedPhrases[uid];
+                _completedPhrases[same->UID] = isTaken;
+                SaveWeeklyPhrasesCompletedPhrases();
+                const std::u16string letters = same->GetLetters();
+                _currentLetters.assign(letters.begin(), letters.end());
+                SaveWeeklyPhrasesCurrentLetters();
+                SetWeeklyPhraseItem(same);
+                return;
+            }
 }
 
 void WeeklyPhrasesController::SetWeeklyPhraseItem(Phrase phrase)

@@ -86,6 +86,9 @@ private:
     bool HasPhraseOf(Language language);
     /// The week's phrase, which the current language does not have, is already complete.
     bool IsWeekFinishedElsewhere();
+    /// Makes the current language's phrase of the same order the week's one, complete, when `uid` names a phrase of
+    /// another language that was completed this week.
+    void TakeOverCompletedPhrase(const std::string& uid);
     void SetNextWeeklyPhrase(ELanguage language);
     Phrase GetNextPhrase(ELanguage language, std::string_view currentUid, int currentId) const;
     static void SetWeeklyPhraseTime();

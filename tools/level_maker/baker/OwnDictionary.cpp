@@ -87,7 +87,8 @@ std::map<std::u16string, std::set<std::u16string>> AllHeadwords(const LevelMaker
 }
 
 OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMaker::SpellingDictionary& spelling,
-                             std::string formOf, const std::vector<std::u16string>& caseEndings)
+                             std::string formOf, const Inflections& inflections,
+                             const std::vector<std::u16string>& caseEndings)
     : _formOf(std::move(formOf))
 {
     for (const auto& [word, meaning] : ReadPairs(folder / "descriptions.txt"))
@@ -101,12 +102,20 @@ OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMak
     std::map<std::u16string, std::set<std::u16string>> forms;
     for (const auto& entry : spelling.Entries())
     {
-        if (!_meanings.contains(entry.word))
-            continue;
-        for (const std::u16string& form : spelling.Forms(entry))
+        // Names are no headwords that a player would take a word for (Abre, Monte).
+        if (entry.word == ToLower(entry.word))
+            _entries.insert(WheelSpelling(entry.word));
+        const bool isDescribed = _meanings.contains(entry.word);
+        for (const auto& form : spelling.TracedForms(entry))
         {
-            forms[entry.word].insert(form);
-            _headwords[WheelSpelling(form)].insert(entry.word);
+            if (isDescribed)
+                forms[entry.word].insert(form.text);
+            if (form.isPrefixed)
+                continue;
+            if (inflections.nominal.find(form.flag) != std::u16string::npos)
+                _nominal[WheelSpelling(form.text)].insert(entry.word);
+            else if (inflections.verbal.find(form.flag) != std::u16string::npos)
+                _verbal[WheelSpelling(form.text)].insert(entry.word);
         }
     }
     // The dictionary lists the irregular forms of many words as words of their own (ёж, ежа), so a headword that it
@@ -131,7 +140,7 @@ OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMak
             if (!_meanings.contains(ToUtf16(headword)))
                 _faults.push_back(form + ": a form of '" + headword + "', which has no meaning");
             forms[ToUtf16(headword)].insert(ToUtf16(form));
-            _headwords[WheelSpelling(ToUtf16(form))].insert(ToUtf16(headword));
+            _listed[WheelSpelling(ToUtf16(form))].insert(ToUtf16(headword));
         }
     }
 
@@ -153,10 +162,24 @@ std::optional<std::string> OwnDictionary::Describe(const std::u16string& word) c
     // A headword's own meaning wins over that of a headword it is also a form of.
     if (const auto headword = _spelledAs.find(word); headword != _spelledAs.end())
         return _meanings.at(headword->second);
-    const auto headwords = _headwords.find(word);
-    if (headwords == _headwords.end())
+
+    const std::set<std::u16string>* headwords = nullptr;
+    if (const auto listed = _listed.find(word); listed != _listed.end())
+        headwords = &listed->second;
+    else if (_entries.contains(word))
         return std::nullopt;
-    const std::u16string& headword = *headwords->second.begin();
-    return fmt::format(fmt::runtime(_formOf), ToUtf8(headword), AfterColon(_meanings.at(headword)));
+    else if (const auto nominal = _nominal.find(word); nominal != _nominal.end())
+        headwords = &nominal->second;
+    else if (const auto verbal = _verbal.find(word); verbal != _verbal.end())
+        headwords = &verbal->second;
+    if (!headwords)
+        return std::nullopt;
+    // Of a rare headword and one that we describe, the form is taken for the one that a player knows.
+    std::vector<std::u16string> described;
+    std::ranges::copy_if(*headwords, std::back_inserter(described),
+                         [this](const std::u16string& headword) { return _meanings.contains(headword); });
+    if (described.size() != 1)
+        return std::nullopt;
+    return fmt::format(fmt::runtime(_formOf), ToUtf8(described[0]), AfterColon(_meanings.at(described[0])));
 }
 } // namespace VELKO::LevelBaker

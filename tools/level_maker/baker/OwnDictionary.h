@@ -14,17 +14,31 @@ class SpellingDictionary;
 
 namespace VELKO::LevelBaker
 {
-/// Our own meanings of a language's headwords, lent to the forms that its spelling dictionary derives from them.
+/// Which suffixes of a spelling dictionary inflect a word. The others, and every prefix, make another word from it
+/// (canción from cantar, impago from pago), which a meaning of its base would not explain.
+struct Inflections
+{
+    /// The plural and feminine of a noun or adjective, or its cases: they win over a verb's forms (corta, of corto
+    /// rather than of cortar).
+    std::u16string nominal;
+    std::u16string verbal;
+};
+
+/// Our own meanings of a language's headwords, lent to the forms that its spelling dictionary inflects from them.
 ///
 /// The folder holds `descriptions.txt`, lines of "headword = meaning", and `forms.txt`, lines of "form = headword"
 /// for the forms that no affix makes. Both are in the dictionary's spelling: lower case, with accents.
+///
+/// A form lends nothing where the maker cannot tell whose it is: a word that the dictionary also lists as a headword
+/// (tomate, not a form of tomar), or an inflection of two headwords. Those need a line of their own in either file.
 class OwnDictionary
 {
 public:
     /// `formOf` has two places: the headword and its meaning. `caseEndings` decline the headwords that the spelling
     /// dictionary gives no forms, for the check of the meanings alone.
     OwnDictionary(const std::filesystem::path& folder, const LevelMaker::SpellingDictionary& spelling,
-                  std::string formOf, const std::vector<std::u16string>& caseEndings = {});
+                  std::string formOf, const Inflections& inflections,
+                  const std::vector<std::u16string>& caseEndings = {});
 
     /// The word is spelled as on the wheel: in capitals, without the Spanish accents.
     std::optional<std::string> Describe(const std::u16string& word) const;
@@ -37,8 +51,13 @@ private:
     std::map<std::u16string, std::string> _meanings;
     /// By wheel spelling, the described headword.
     std::map<std::u16string, std::u16string> _spelledAs;
-    /// By wheel spelling, the described headwords that a form belongs to.
-    std::map<std::u16string, std::set<std::u16string>> _headwords;
+    /// By wheel spelling, the headwords that forms.txt gives a form.
+    std::map<std::u16string, std::set<std::u16string>> _listed;
+    /// By wheel spelling, the headwords that inflect to a form, described or not: of nouns and adjectives, of verbs.
+    std::map<std::u16string, std::set<std::u16string>> _nominal;
+    std::map<std::u16string, std::set<std::u16string>> _verbal;
+    /// The wheel spellings of the spelling dictionary's headwords.
+    std::set<std::u16string> _entries;
     std::string _formOf;
     std::vector<std::string> _faults;
 };

@@ -80,20 +80,31 @@ struct Language
     std::string spelling;
     /// How an inflected form points to its headword's meaning.
     std::string formOf;
+    /// The spelling dictionary's flags that inflect a word.
+    Inflections inflections;
     /// The endings of the cases, where the spelling dictionary lists a word's irregular forms as words of their own.
     std::vector<std::u16string> caseEndings;
 };
 
 const Language Languages[] = {
-    {"English", "en", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "", "", {}},
+    {"English", "en", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "", "", {}, {}},
     {"Russian",
      "ru",
      u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
      "/usr/share/hunspell/ru_RU",
      "Форма слова «{}»: {}",
+     // Z makes the adverbs in -о, words of their own.
+     {u"ASEFGHIJKNO", u"BDLMPQRTUVWXY"},
      {u"а", u"я", u"у",  u"ю",  u"ом", u"ем", u"ём", u"ой",  u"ей",  u"ою", u"ею", u"е",
       u"и", u"ы", u"ов", u"ев", u"ёв", u"ам", u"ям", u"ами", u"ями", u"ах", u"ях"}},
-    {"Spanish", "es", u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", "/usr/share/hunspell/es_ES", "Forma de «{}»: {}", {}},
+    {"Spanish",
+     "es",
+     u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
+     "/usr/share/hunspell/es_ES",
+     "Forma de «{}»: {}",
+     // The other letters make nouns and diminutives (-ción, -ito); the letters beyond ASCII add the pronouns.
+     {u"SG", u"DEIRXÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäñòóôõöøùú"},
+     {}},
 };
 
 using Describer = std::function<std::optional<std::string>(const std::u16string&)>;
@@ -192,7 +203,8 @@ int main(int argc, char** argv)
             else
             {
                 spelling.emplace(language.spelling);
-                own.emplace(lists / language.code, *spelling, language.formOf, language.caseEndings);
+                own.emplace(lists / language.code, *spelling, language.formOf, language.inflections,
+                            language.caseEndings);
                 for (const std::string& fault : own->Faults())
                     faults.push_back(language.code + "/descriptions.txt: " + fault);
                 describe = [&](const std::u16string& word) { return own->Describe(word); };
