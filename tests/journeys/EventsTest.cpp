@@ -1,5 +1,6 @@
 #include "app/player/PlayerDataManager.h"
 #include "app/root/ApplicationController.h"
+#include "board/inventory/InventoryController.h"
 #include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
 #include "foundation/state/GameStateController.h"
@@ -9,6 +10,7 @@
 #include "modes/events/SpecialZooModeController.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "rewards/keys/LocationChests.h"
+#include "rewards/lucky_wheel/UILuckyWheelScreen.h"
 #include "support/Bounded.h"
 #include "support/Journey.h"
 
@@ -122,6 +124,30 @@ TEST_F(Events, ParisStartsInTheThirdLocationAndCanBePlayedToItsEnd)
 {
     SkipStoryTo(3, 11);
     Run([](Driver& game) { PlayThrough(game, ELocationType::Special_Paris, 3); });
+}
+
+// The café opens at the level where a spin may be due, and the wheel then takes the level start's turn.
+TEST_F(Events, TheCafesInvitationFollowsTheWheelThatOpenedWithTheLevel)
+{
+    SkipStoryTo(3, 12);
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            SkipTutorials({App::ETutorialStep::Narrative_SpecialMode_Activate});
+            Board::InventoryController::Instance()->Increment(EInventoryItem::DAILY_SPIN, 1);
+            Rewards::UILuckyWheelScreen::SetLastSpinTime(Clock::UtcNow() - TimeSpan::FromDays(2));
+            game.TapWhenReady("Menu/Play");
+            game.TapWhenReady("LuckyWheel/Close");
+            ASSERT_TRUE(game.StepUntil([] { return GameStateController::Instance()->InNarrative.IsActive(); }, 3));
+            game.Until("Narrative/Yes", 3);
+            // Typed out.
+            game.Wait(3);
+            EXPECT_EQ(game.TextOf("Question/Message"),
+                      Localization::Get("Narrative/Narrative_SpecialLevel_AvailableFirst"));
+            game.TapWhenReady("Narrative/Yes");
+            EXPECT_TRUE(game.StepUntil([] { return Place() == ELocationType::Special_Paris; }));
+        });
 }
 
 TEST_F(Events, AnEventWhoseLastWinClosedTheGameIsRenovatedAfterwards)

@@ -102,6 +102,60 @@ bool PointsAt(Driver& game, std::string_view finger, std::string_view target)
     return Sight::RectOf(game.Until(target)).Contains(tip);
 }
 
+/// Reads the dialogues that come within a moment, giving each question this answer. Gives what was said, page by page.
+std::vector<std::string> Listen(Driver& game, std::string_view answer = "Yes")
+{
+    constexpr int MostPages = 40;
+    constexpr float TypingTime = 3;
+    const std::string button = fmt::format("Narrative/{}", answer);
+    std::vector<std::string> said;
+    for (int pages = 0; pages < MostPages && game.StepUntil(InDialogue, 3); ++pages)
+    {
+        game.Wait(TypingTime);
+        for (const char* message : {"Bubble/Message", "Question/Message"})
+            if (game.Sees(message) && (said.empty() || said.back() != game.TextOf(message)))
+                said.push_back(game.TextOf(message));
+        if (game.CanTap(button))
+            game.Tap(button);
+        else
+            game.Tap(game.ScreenSize() * Vec2(0.5f, 0.3f));
+        game.Wait(0.7f);
+    }
+    return said;
+}
+
+/// Only those of the `lines` that were said, in the order said.
+std::vector<std::string> Among(std::vector<std::string> said, const std::vector<std::string>& lines)
+{
+    std::erase_if(said, [&lines](const std::string& text) { return std::ranges::find(lines, text) == lines.end(); });
+    return said;
+}
+
+/// Buys one tier through the upgrades window, with the stars that the player holds.
+void Buy(Driver& game, EUpgradeItem item)
+{
+    game.TapWhenReady("Renovate");
+    game.TapWhenReady(BuyButton(item));
+    game.UntilGone("Upgrades/Close");
+}
+
+/// How often the game reported this event to one of its analytics services.
+long Reports(const TestHome& home, std::string_view event)
+{
+    const auto events = home.Calls("analytics", "event");
+    return std::ranges::count_if(events, [event](const Json& call)
+                                 { return call["provider"] == "AppMetrica" && call["event"] == event; });
+}
+
+/// From the menu to the level, then up to the kitchen.
+void BackToTheKitchen(Driver& game)
+{
+    game.TapWhenReady("Menu/Play");
+    ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+    Swipe(game, 0.4f, 0.15f);
+    ASSERT_TRUE(game.Sees("Kitchen"));
+}
+
 TEST_F(Renovation, TheFirstPlayLeadsFromTheKitchenThroughALevelToTheFirstUpgrade)
 {
     Run(
@@ -432,13 +486,7 @@ class LeaveBeforeTheWorkIsDone : public Renovation, public testing::WithParamInt
 TEST_P(LeaveBeforeTheWorkIsDone, AndTheUpgradesLineComesOnTheLocationOnce)
 {
     const Away away = GetParam();
-    const auto backToTheKitchen = [](Driver& game)
-    {
-        game.TapWhenReady("Menu/Play");
-        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
-        Swipe(game, 0.4f, 0.15f);
-        ASSERT_TRUE(game.Sees("Kitchen"));
-    };
+    const auto backToTheKitchen = BackToTheKitchen;
     Run(
         [this, away, backToTheKitchen](Driver& game)
         {
@@ -579,6 +627,139 @@ TEST_F(Renovation, PlayingThroughTheKitchenBuysItWholeAndItsFinishButtonLeadsToT
             EXPECT_EQ(CurrentPlay::Location()->LocationIndex(), 2);
         });
 }
+
+/// Whether a kill comes between two quick purchases and the end of their work.
+class TwoQuickPurchases : public Renovation, public testing::WithParamInterface<Away>
+{
+protected:
+    static std::vector<std::string> Lines()
+    {
+        return {Localization::Get("Narrative/NarrativeL1Anna5"), Localization::Get("Narrative/NarrativeL1Anna4")};
+    }
+};
+
+// With the stove at its second tier and the shelves at their first, the next tier of each has a line.
+TEST_P(TwoQuickPurchases, TellBothLinesInTheOrderOfThePurchases)
+{
+    const Away away = GetParam();
+    Run(
+        [this, away](Driver& game)
+        {
+            OpenKitchen(game);
+            for (const EUpgradeItem item : {EUpgradeItem::First, EUpgradeItem::First, EUpgradeItem::Third})
+            {
+                SetStars(Upgrades().GetPriceForNextItem(item));
+                Buy(game, item);
+                game.Wait(3);
+            }
+            ASSERT_FALSE(InDialogue());
+
+            SetStars(Upgrades().GetPriceForNextItem(EUpgradeItem::First) +
+                     Upgrades().GetPriceForNextItem(EUpgradeItem::Third));
+            Buy(game, EUpgradeItem::First);
+            Buy(game, EUpgradeItem::Third);
+            ASSERT_FALSE(InDialogue()) << "the first purchase's work has ended";
+            if (away == Away::ByAKill)
+                Kill();
+            EXPECT_EQ(Among(Listen(game), Lines()), Lines());
+        });
+    if (away != Away::ByAKill)
+        return;
+    Run(
+        [](Driver& game)
+        {
+            BackToTheKitchen(game);
+            EXPECT_EQ(Among(Listen(game), Lines()), Lines());
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwoQuickPurchases, testing::Values(Away::ThroughTheMenu, Away::ByAKill),
+                         [](const auto& test) { return test.param == Away::ByAKill ? "ByAKill" : "InOneRun"; });
+
+TEST_F(Renovation, ARunEndedAtTheFinishButtonComesBackToItAndTheNextLocationOpensWithTheCompletion)
+{
+    Run(
+        [](Driver& game)
+        {
+            ASSERT_EQ(Autoplay::Play(game, 20).back(), "1_20");
+            ReadDialogue(game);
+            while (!Upgrades().AllUpgradesAreDone())
+            {
+                const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
+                SetStars(Upgrades().GetPriceForNextItem(item));
+                Buy(game, item);
+                game.Wait(3);
+                ReadDialogue(game);
+            }
+            game.Until("Finish");
+        });
+    Run(
+        [](Driver& game)
+        {
+            game.TapWhenReady("Menu/Play");
+            game.TapWhenReady("Finish");
+            EXPECT_TRUE(ApplicationController::SimpleLevelsManager()->GetLocation(1)->MarkAsCompleted());
+            game.TapWhenReady("LocationPage_1/Complete/Continue");
+            EXPECT_TRUE(game.StepUntil(
+                [] { return LevelPlay::CurrentLevel() && LevelPlay::CurrentLevel()->LevelIndexString() == "2_1"; }));
+        });
+    EXPECT_EQ(Reports(home, "LocationComplete"), 1);
+    const Json achievements = Json::parse(home.Pref("_achievements_tasks").get<std::string>());
+    const auto locations = std::ranges::find(achievements["tasks"], "finish_n_locations_1",
+                                             [](const Json& task) { return task["achievement_uid"]; });
+    ASSERT_NE(locations, achievements["tasks"].end());
+    EXPECT_EQ((*locations)["count"], 1);
+}
+
+/// The front of the house at its last level, with one purchase left: the one whose line ends the story.
+class Finale : public Renovation, public testing::WithParamInterface<const char*>
+{
+protected:
+    static constexpr int Index = 10;
+    static constexpr int LastLevel = 40;
+
+    static void ReachTheLastPurchase(Driver& game)
+    {
+        game.Until("Menu/Play");
+        SkipTutorials({ETutorialStep::Narrative_End_Locations_With_Upgrades});
+        LevelsManager& story = *ApplicationController::SimpleLevelsManager();
+        story.OpenLevels(Index, LastLevel, true, true);
+        LocationItem* front = story.GetLocation(Index);
+        for (const EUpgradeItem item : LocationUpgradesItems::GetItemKeys())
+            front->UpgradesItem()->SetUpgradeState(item, item == EUpgradeItem::Fourth ? EUpgradeState::Third
+                                                                                      : EUpgradeState::Fourth);
+        front->SaveState();
+        game.TapWhenReady("Menu/Play");
+        ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+        SpellAll(game);
+    }
+};
+
+TEST_P(Finale, ItsLineComesBeforeTheEndingAndTheStoryEndsWithItsQuestion)
+{
+    const std::string answer = GetParam();
+    Run(
+        [&answer](Driver& game)
+        {
+            ReachTheLastPurchase(game);
+            Buy(game, EUpgradeItem::Fourth);
+            game.Wait(0.8f);
+            game.TapWhenReady("Finish");
+            EXPECT_THAT(Listen(game), testing::Contains(Localization::Get("Narrative/Narrative_L10_Anna_4_4")));
+
+            game.TapWhenReady("LevelEnd/Continue");
+            EXPECT_EQ(Listen(game, answer), std::vector{Localization::Get("Narrative/Narrative_GameEnd_ForReview")});
+            game.TapWhenReady("Menu/Play");
+            // The place's name comes first.
+            ASSERT_TRUE(game.StepUntil(InDialogue, 20));
+            EXPECT_EQ(Listen(game), std::vector{Localization::Get("Narrative/Narrative_End_Locations_With_Upgrades")});
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "11_1");
+        });
+    EXPECT_EQ(Reports(home, "RateUsClick"), answer == "Yes" ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Finale, testing::Values("Yes", "No"),
+                         [](const auto& answer) { return std::string(answer.param); });
 
 /// A player in the garden with every tutorial seen.
 class Garden : public Renovation

@@ -9,6 +9,7 @@
 #include "board/gameplay/GameplayUIManager.h"
 #include "foundation/tutorial/UITutorialFingerController.h"
 #include "levels/model/LocationItem.h"
+#include "levels/screen/CurrentPlay.h"
 #include "levels/screen/GameScreenManager.h"
 #include "levels/screen/LocationScreenManager.h"
 #include "modes/events/SpecialClinicModeController.h"
@@ -73,7 +74,18 @@ bool GameplayUIManager::CheckAdviceScreen(LevelItem* level)
 {
     if (!Rewards::UILuckyWheelScreen::CanShowNeeded(level))
         return ShowNarrativeAfterFade(level);
-    Rewards::UILuckyWheelScreen::Instance()->Show();
+    const auto wheel = Rewards::UILuckyWheelScreen::Instance();
+    wheel->Show();
+    // The wheel takes the turn of the level's start, and the café's button is there already: its invitation must not
+    // wait for another level.
+    if (level->IsInOrdinaryLocation())
+        wheel->AfterClosing(Guarded(this,
+                                    [level]
+                                    {
+                                        if (CurrentPlay::Level() == level)
+                                            Modes::SpecialParisModeController::CheckActivateSpecialParisNarrative(
+                                                level);
+                                    }));
     return true;
 }
 

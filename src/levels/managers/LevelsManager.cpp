@@ -70,7 +70,8 @@ void LevelsManager::FixLastLevel()
     LevelItem* lastReached = nullptr;
     for (LocationItem* location : GetLocations())
     {
-        const bool isPreviousFinished = previous && previous->IsFullComplete();
+        // A renovated location is finished only once the player has completed it on its screen.
+        const bool isPreviousFinished = previous && previous->IsFullComplete() && !IsCompletionPending(previous);
         if (isPreviousFinished && previous->LocationState() == ELevelState::Completed &&
             location->LocationState() == ELevelState::Locked && location->GetFirstLevelItem())
         {
@@ -161,12 +162,24 @@ LevelItem* LevelsManager::GetFirstAvailableLevelItem() const
 {
     for (const LocationItem* location : GetLocations())
     {
+        // A quit before the finish of a renovated location brings the player back to finish it.
+        if (IsCompletionPending(location))
+            return location->GetLastLevelItem();
         if (LevelItem* level = location->GetFirstAvailableLevelItem())
             return level;
     }
     return nullptr;
 }
 
+bool LevelsManager::IsCompletionPending(const LocationItem* location) const
+{
+    if (location->LocationType() != ELocationType::Simple || !location->WithUpgrades() || !location->IsFullComplete() ||
+        location->MarkAsCompleted())
+        return false;
+    // The completion opens the next level; a next level opened some other way has left this location behind.
+    const LevelItem* next = FirstLevelOf(GetNextLocation(location));
+    return !next || next->State == ELevelState::Locked;
+}
 LevelItem* LevelsManager::GetLevelItem(int locationIndex, int levelIndex) const
 {
     if (GetLocations().empty())

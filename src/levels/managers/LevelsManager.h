@@ -45,6 +45,9 @@ public:
     LevelItem* GetFirstGameLevelItem() const;
     LevelItem* GetLastGameLevelItem() const;
     LevelItem* GetFirstAvailableLevelItem() const;
+    /// A story location with every level won and every tier bought that the player has not yet finished on its
+    /// screen, and that nothing else has left behind.
+    bool IsCompletionPending(const LocationItem* location) const;
     /// An index beyond the end means the last location, or the last level.
     LevelItem* GetLevelItem(int locationIndex, int levelIndex) const;
     LevelItem* GetLevelItem(std::string_view levelValue) const;

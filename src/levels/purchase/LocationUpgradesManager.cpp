@@ -10,8 +10,11 @@
 #include "foundation/json/JsonExtensions.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/tasks/CoroutineExecutor.h"
+#include "levels/managers/LevelsManager.h"
+#include "levels/model/LocationItem.h"
 #include "levels/objects/LocationUpgradesViewController.h"
 #include "levels/screen/CurrentPlay.h"
+#include "levels/upgrades/LocationUpgradesItems.h"
 #include "modes/events/SpecialClinicModeController.h"
 #include "modes/events/SpecialGameModeController.h"
 #include "modes/events/SpecialZooModeController.h"
@@ -68,19 +71,52 @@ struct OwedUpgradeLine
 };
 
 constexpr auto OwedLineKey = EPlayerPrefsKey::upgrade_line_owed;
+using OwedLines = std::vector<OwedUpgradeLine>;
 
-std::optional<OwedUpgradeLine> ReadOwedLine()
+/// In the order of the purchases. A store from before the list held one line on its own.
+OwedLines ReadOwedLines()
 {
-    std::optional<OwedUpgradeLine> owed;
     const std::string text = PlayerPrefsManager::GetString(OwedLineKey, "", EPrefsScope::Language);
-    if (!JsonExtensions::TryDeserializeObject(text, owed) && !text.empty())
-        Log::Error("LocationUpgradesManager -> the owed upgrade line '{}' is unreadable and is dropped", text);
-    return owed;
+    OwedLines owed;
+    if (text.empty() || JsonExtensions::TryPopulateObject(text, owed))
+        return owed;
+    if (OwedUpgradeLine line; JsonExtensions::TryPopulateObject(text, line))
+        return {line};
+    Log::Error("LocationUpgradesManager -> the owed upgrade lines '{}' are unreadable and are dropped", text);
+    return {};
 }
 
-void OweLine(const OwedUpgradeLine& line)
+void StoreOwedLines(const OwedLines& owed)
 {
-    PlayerPrefsManager::SetString(OwedLineKey, JsonExtensions::SafeSerializeObject(line), EPrefsScope::Language);
+    // Emptied rather than removed, as nothing owed reads the same and a stored key never goes missing in play.
+    PlayerPrefsManager::SetString(OwedLineKey, owed.empty() ? "" : JsonExtensions::SafeSerializeObject(owed),
+                                  EPrefsScope::Language);
+}
+
+bool OwesLinesTo(const LocationItem* location)
+{
+    return std::ranges::any_of(ReadOwedLines(),
+                               [location](const OwedUpgradeLine& line) { return line.IsFor(location); });
+}
+
+/// Takes the oldest line owed to the location, with its upgrades as they were right after that purchase.
+std::optional<OwedUpgradeLine> TakeOwedLine(const LocationItem* location, LocationUpgradesItems& before)
+{
+    OwedLines owed = ReadOwedLines();
+    const auto first =
+        std::ranges::find_if(owed, [location](const OwedUpgradeLine& line) { return line.IsFor(location); });
+    if (first == owed.end())
+        return std::nullopt;
+    // The location as it stood right after this purchase: the later purchases that are still owed are taken back.
+    before = *location->UpgradesItem();
+    for (auto later = owed.rbegin(); later.base() - 1 != first; ++later)
+        if (later->IsFor(location) && before.GetStateForItem(later->item) == later->tier)
+            before.SetUpgradeState(later->item, static_cast<EUpgradeState>(static_cast<int>(later->tier) - 1));
+    const OwedUpgradeLine line = *first;
+    // Taken before it shows: a restart in the middle of it must not show it, or pay what follows it, again.
+    owed.erase(first);
+    StoreOwedLines(owed);
+    return line;
 }
 
 void OnEndGameAnswer(ENarrativeAnswer answer)
@@ -134,10 +170,9 @@ void LocationUpgradesManager::SetLocationUpgradesView(LocationUpgradesViewContro
 
 void LocationUpgradesManager::Start()
 {
-    // A line that an earlier scene or run owed comes the next time the player is on its location.
-    if (ReadOwedLine())
-        _afterAnimationRoutine =
-            CoroutineExecutor::LocalExecute(WaitForLocation(Guarded(this, [this] { PayOwedLine(); })), this);
+    // Lines that an earlier scene or run owed come the next time the player is on their location.
+    if (!ReadOwedLines().empty())
+        WaitToPay();
 }
 
 void LocationUpgradesManager::OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeState state)
@@ -148,67 +183,109 @@ void LocationUpgradesManager::OnBuyUpgradeHandler(EUpgradeItem item, EUpgradeSta
                                                                                   location->UpgradesItem());
     onBuyUpgrade(location, item, state);
 
-    // Kept in storage until it is shown, so that neither leaving the scene nor a restart loses it.
-    OweLine({location->LocationIndex(), location->LocationType(), item, state});
+    // Kept in storage until it is shown, so that neither leaving the scene nor a restart loses it. A second purchase
+    // during the first one's work queues behind it.
+    OwedLines owed = ReadOwedLines();
+    owed.push_back({location->LocationIndex(), location->LocationType(), item, state});
+    StoreOwedLines(owed);
+    ++_worksRunning;
     const auto onAnimated = [this]
     {
         onCompleteUpgradeAnimation();
+        // The lines wait for the last work that runs, so that none of them talks over an object still changing.
+        if (--_worksRunning > 0)
+            return;
         // A player who went on to the level before the work was done hears about it on coming back.
-        _afterAnimationRoutine.Stop();
-        if (GameStateController::Instance()->InLocation)
+        if (IsCalmOnLocation())
             return PayOwedLine();
-        _afterAnimationRoutine =
-            CoroutineExecutor::LocalExecute(WaitForLocation(Guarded(this, [this] { PayOwedLine(); })), this);
+        WaitToPay();
     };
-    _lineAfterWork = static_cast<bool>(narrative);
+    _lineAfterWork = _lineAfterWork || static_cast<bool>(narrative);
+    // A view without objects has no work to do and never calls back.
+    if (!_upgradesViewController->HasUpgrades())
+        return onAnimated();
     if (!_upgradesViewController->SetState(location->UpgradesItem(), false, Guarded(this, onAnimated)))
-    {
-        _lineAfterWork = false;
         return;
-    }
 
     TutorialData::FinishTutorialStep(ETutorialStep::UpgradeItem);
     CoroutineExecutor::Perform([=, this] { PlayUpgrade(level, item, state); }, UpgradeAnimationDelay, this);
     GameEventsManager::LogActionHandler(EGameAction::LocationUpgrade);
 }
 
+bool LocationUpgradesManager::IsCalmOnLocation()
+{
+    return GameStateController::CurrentState() == EGameState::Location && !GameStateController::Instance()->InNarrative;
+}
+
+bool LocationUpgradesManager::OwesLinesHere() const
+{
+    return _worksRunning > 0 || _paying || OwesLinesTo(CurrentPlay::Location());
+}
+
+void LocationUpgradesManager::AfterOwedLines(Action then)
+{
+    if (!OwesLinesHere())
+        return Invoke(then);
+    _afterLines = std::move(then);
+    // Lines stored by an earlier scene may have no payment under way yet.
+    if (_worksRunning == 0 && !_paying && !_afterAnimationRoutine.IsRunning())
+        WaitToPay();
+}
+
+void LocationUpgradesManager::WaitToPay()
+{
+    _afterAnimationRoutine.Stop();
+    _afterAnimationRoutine =
+        CoroutineExecutor::LocalExecute(WaitForLocation(Guarded(this, [this] { PayOwedLine(); })), this);
+}
+
 Task LocationUpgradesManager::WaitForLocation(Action then)
 {
-    const auto isBack = []
-    {
-        return GameStateController::CurrentState() == EGameState::Location &&
-               !GameStateController::Instance()->InNarrative;
-    };
     for (int calm = 0; calm < ReturnCalmPolls;)
     {
         co_await WaitForSeconds(ReturnPoll);
-        calm = isBack() ? calm + 1 : 0;
+        calm = IsCalmOnLocation() ? calm + 1 : 0;
     }
     then();
 }
 
 void LocationUpgradesManager::PayOwedLine()
 {
+    _afterAnimationRoutine.Stop();
+    // The end of the work still running pays, this line included.
+    if (_worksRunning > 0)
+        return;
     _lineAfterWork = false;
     LocationItem* location = CurrentPlay::Location();
-    const std::optional<OwedUpgradeLine> owed = ReadOwedLine();
-    if (!owed || !owed->IsFor(location))
-        return;
-    // Taken before it shows: a restart in the middle of it must not show it, or pay what follows it, again.
-    // Emptied rather than removed, as nothing owed reads the same and a stored key never goes missing in play.
-    PlayerPrefsManager::SetString(OwedLineKey, "", EPrefsScope::Language);
-
-    if (!GameStateController::Instance()->InNarrative)
+    LocationUpgradesItems before;
+    const std::optional<OwedUpgradeLine> owed = location ? TakeOwedLine(location, before) : std::nullopt;
+    if (!owed)
     {
-        // Read against what is bought now, so that a line building on a purchase not yet made keeps waiting for it.
-        if (const auto narrative = Story::LocationsNarrativesManager::GetUpgradeNarrative(
-                owed->location, owed->item, owed->tier, location->UpgradesItem()))
-            return narrative(Guarded(this, [location] { OnAfterNarrative(location); }));
-        if (location->LocationType() == ELocationType::Simple &&
-            Modes::SpecialZooModeController::ShowNarrativeForActivate(true, false))
-            return;
+        _paying = false;
+        // Once, after the last of the lines: each purchase's own would come between them.
+        if (std::exchange(_afterStepsDue, false) && location)
+            OnAfterNarrative(location);
+        if (_afterLines)
+            CoroutineExecutor::LocalExecute(WaitForLocation(std::exchange(_afterLines, nullptr)), this);
+        return;
     }
-    OnAfterNarrative(location);
+
+    _paying = true;
+    // The next line waits for whatever else came up meanwhile.
+    const Action next = Guarded(this, [this] { IsCalmOnLocation() ? PayOwedLine() : WaitToPay(); });
+    // Read against what was bought then, so that a line building on a purchase not yet made keeps waiting for it, and
+    // one that waited comes once, after the purchase it builds on.
+    if (const auto narrative =
+            Story::LocationsNarrativesManager::GetUpgradeNarrative(owed->location, owed->item, owed->tier, &before))
+    {
+        _afterStepsDue = true;
+        return narrative(next);
+    }
+    if (location->LocationType() == ELocationType::Simple &&
+        Modes::SpecialZooModeController::ShowNarrativeForActivate(true, false))
+        return WaitToPay();
+    _afterStepsDue = true;
+    next();
 }
 
 void LocationUpgradesManager::PlayUpgrade(const LevelItem* level, EUpgradeItem item, EUpgradeState state)
@@ -268,16 +345,30 @@ bool LocationUpgradesManager::CheckLocationComplete(const LocationItem* location
 {
     if (!location->WithUpgrades() || !location->UpgradesItem()->AllUpgradesAreDone())
         return false;
+    // A completion still to come opens the next level itself: opened before it, the next start would go on there and
+    // leave this location renovated but never finished.
+    if (!location->MarkAsCompleted())
+        return true;
     ApplicationController::CurrentLevelsManager()->UnlockNextLevel();
-    return !location->MarkAsCompleted();
+    return false;
 }
 
 void LocationUpgradesManager::LoadNextLocation(LocationItem* location)
 {
-    if (!ApplicationController::CurrentLevelsManager()->IsLastLocation(location->LocationIndex()))
+    const LevelsManager* manager = ApplicationController::CurrentLevelsManager();
+    if (!manager->IsLastLocation(location->LocationIndex()) && !EndsTheStory(location))
         return Screens::MenuUIManager::PlaySimpleLevel();
     location->SetState(ELevelState::Completed, true);
     ShowEndLocations(location);
+}
+
+bool LocationUpgradesManager::EndsTheStory(const LocationItem* location)
+{
+    // The story locations after the last one to renovate are puzzles without a story, so the story ends with its
+    // renovation; they follow once the question is answered.
+    const LocationItem* next = ApplicationController::CurrentLevelsManager()->GetNextLocation(location);
+    return location->LocationType() == ELocationType::Simple && location->WithUpgrades() && next &&
+           !next->WithUpgrades();
 }
 
 void LocationUpgradesManager::ShowEndLocations(const LocationItem* location)

@@ -23,9 +23,12 @@ public:
 
     /// After a location's last level the player holds exactly the stars that its remaining upgrades cost.
     static void FixStarsForEndLocation(const LocationItem* location, const LevelItem* level);
-    /// True for a fully renovated location that is not yet marked completed. Any such location unlocks the next level.
+    /// True for a fully renovated location that is not yet marked completed. One that is marked unlocks the next level.
     static bool CheckLocationComplete(const LocationItem* location);
+    /// Goes on to the next story level, or ends the story or the event with its last words.
     static void LoadNextLocation(LocationItem* location);
+    /// True for the last story location to renovate.
+    static bool EndsTheStory(const LocationItem* location);
     static void ShowEndLocations(const LocationItem* location);
 
     Ref<LocationUpgradesViewController> UpgradesViewController() const;
@@ -36,20 +39,31 @@ public:
     void BuyRandomUpgrade();
     /// True from a purchase whose line follows its work until that line is due.
     bool IsLineAfterWorkDue() const { return _lineAfterWork; }
+    /// True while this location's purchases still have work running or lines to show.
+    bool OwesLinesHere() const;
+    /// Runs `then` once every line that this location's purchases owe has been shown, with what follows each.
+    void AfterOwedLines(Action then);
 
     Event<LocationItem*, EUpgradeItem, EUpgradeState> onBuyUpgrade;
     Event<> onCompleteUpgradeAnimation;
 
 private:
     void PlayUpgrade(const LevelItem* level, EUpgradeItem item, EUpgradeState state);
-    /// Shows the story line that a purchase on the current location owes, and what follows it, once.
+    /// Shows the oldest story line that a purchase on the current location owes, once, then the next one; after the
+    /// last, what follows them.
     void PayOwedLine();
     static void OnAfterNarrative(LocationItem* location);
-    /// Runs `then` once the player is back on the location with no dialogue up.
+    static bool IsCalmOnLocation();
+    void WaitToPay();
+    /// Runs `then` once the player is back on the location with no dialogue or window up.
     Task WaitForLocation(Action then);
 
     Ref<LocationUpgradesViewController> _upgradesViewController;
     TaskHandle _afterAnimationRoutine;
+    Action _afterLines;
+    int _worksRunning = 0;
+    bool _paying = false;
+    bool _afterStepsDue = false;
     bool _lineAfterWork = false;
 };
 } // namespace VELKO::Levels

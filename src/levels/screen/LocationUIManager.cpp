@@ -7,6 +7,7 @@
 #include "app/scenes/CrossSceneController.h"
 #include "app/sound/SoundManager.h"
 #include "app/tutorial/TutorialData.h"
+#include "foundation/events/GameEventsManager.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/tasks/CoroutineExecutor.h"
 #include "foundation/tutorial/UITutorialFingerController.h"
@@ -313,7 +314,17 @@ void LocationUIManager::OnFinishLocationClick()
     if (!level)
         return;
     ButtonFeedback::Light();
+    // Nobody comes back to a finished location, so what its purchases still owe is shown before the ending.
+    if (const auto manager = LocationUpgradesManager::Instance(); manager->OwesLinesHere())
+        return manager->AfterOwedLines(Guarded(this, [this] { FinishLocation(); }));
+    FinishLocation();
+}
 
+void LocationUIManager::FinishLocation()
+{
+    LevelItem* level = CurrentPlay::Level();
+    if (!level)
+        return;
     LocationItem* location = level->LevelLocation();
     if (LocationUpgradesManager::CheckLocationComplete(location))
     {
@@ -353,6 +364,8 @@ bool LocationUIManager::ShowLocationCompleteByDiary(LocationItem* location, Acti
         return false;
     Story::DiaryUI::Instance()->Show(location, true, true, false);
     Story::DiaryUI::Instance()->OnHide(std::move(callback));
+    // The level end raises it for a location finished on its screen; one finished in the diary counts the same.
+    GameEventsManager::LogActionHandler(EGameAction::LocationFinish, location->LocationIndex());
     return true;
 }
 

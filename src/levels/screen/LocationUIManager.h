@@ -101,6 +101,8 @@ private:
     void OnShowUpgradesClick();
     void OnShownUpgradeScreen(bool shown);
     void OnFinishLocationClick();
+    /// Completes the location, or goes on from one that was completed before.
+    void FinishLocation();
     void OnRateUsClick();
     void OnMusicChangeStateHandler(bool on);
 

@@ -270,6 +270,15 @@ void UILuckyWheelScreen::OnAfterHide()
         action();
     _rotating = false;
     _rotateButtonAnimator->SetEnabled(false);
+    for (const Action& action : std::exchange(_closedActions, {}))
+        action();
+}
+
+void UILuckyWheelScreen::AfterClosing(Action action)
+{
+    if (IsResourcesWrapper())
+        return Load()->AfterClosing(std::move(action));
+    _closedActions.push_back(std::move(action));
 }
 
 void UILuckyWheelScreen::OnCloseClick()

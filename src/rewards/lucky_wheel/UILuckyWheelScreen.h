@@ -51,6 +51,8 @@ public:
     static void SetForceDailyItem(EDailyRewardItemType type);
 
     bool CanSpin() const { return _spins > 0; }
+    /// Runs once the wheel has closed, after what its prize left to do.
+    void AfterClosing(Action action);
     /// For developers: spins without paying.
     void Rotate();
 
@@ -118,5 +120,6 @@ private:
     PrizeTypes _acceptedRewards;
     PrizeTypes _disabledRewards;
     std::vector<Action> _hideActions;
+    std::vector<Action> _closedActions;
 };
 } // namespace VELKO::Rewards
