@@ -118,6 +118,15 @@ TaskRowPtr NextStepOf(const ITaskItem& task)
     return next;
 }
 
+std::vector<int> CountsOf(const TaskList& tasks)
+{
+    std::vector<int> counts;
+    counts.reserve(tasks.size());
+    for (const TaskPtr& task : tasks)
+        counts.push_back(task->CurrentCount());
+    return counts;
+}
+
 bool HasReachedFirstLevel()
 {
     const Levels::LevelsManager* story = ApplicationController::SimpleLevelsManager();
@@ -397,9 +406,19 @@ void AchievementsController::OnHappenedActionHandler(EGameAction action, const A
         CheckExpirationDailyTasks();
 
     // Copies, since whoever hears of a completion may sort or renew the lists.
-    for (const TaskList& tasks : {_dailyTasks, _achievementTasks})
-        for (const TaskPtr& task : tasks)
+    const TaskList daily = _dailyTasks;
+    const TaskList achievements = _achievementTasks;
+    const std::vector<int> dailyCounts = CountsOf(daily);
+    const std::vector<int> achievementCounts = CountsOf(achievements);
+    for (const TaskList* tasks : {&daily, &achievements})
+        for (const TaskPtr& task : *tasks)
             task->CheckAction(action, data);
+
+    // In the same frame as what earned the counts, so that a kill keeps both or neither.
+    if (CountsOf(daily) != dailyCounts)
+        SaveDailyTasks();
+    if (CountsOf(achievements) != achievementCounts)
+        SaveAchievementsTasks();
 }
 
 void AchievementsController::OnTaskComplete(ITaskItem* task)
