@@ -6,6 +6,8 @@
 # way back to a level, and show that no completed level, location or upgrade went missing and nothing was paid for
 # twice:
 #   - levels completed, rewards taken, completed levels and locations and bought upgrades of the story never go;
+#   - the counts of the achievements and of the day's tasks never fall, nor do their claims go, and each level won
+#     counts towards the achievement of levels finished in the same commit;
 #   - stars fall only when an upgrade was bought or a location finished, and rise only with a level won;
 #   - coins fall only when the goods were stored too: hints, hint uses, lives, a chest's bundle or a discount.
 # The last two hold over the short stretch around a kill; over a longer one goods may be used up, so only the
@@ -26,6 +28,7 @@ kills_goods() {
 kills_watched() {
     local l=$kills_language
     printf '%s' "key in ('_coins', '_levels_completed_number', '_inventory_items', '${l}_scores',
+        '_achievements_tasks', '_daily_tasks',
         $(kills_goods | jq -r 'map("'"'"'\(.)'"'"'") | join(", ")'))
         or key like '${l}\_loc%' escape '\' or key like '${l}\_get\_reward\_for\_level%' escape '\'
         or key like '${l}\_completed\_location%' escape '\'"
@@ -40,14 +43,37 @@ def count($state): [.LevelStates // {} | .[] | select(. == $state)] | length;
 def upgrades: [.UpgradeStates // {} | .[]] | add // 0;
 def items: [(.items // {})[] | .count // 0] | add // 0;
 def story: select(test("^" + $lang + "_loc[0-9]+$")) | select((.[6:] | tonumber) as $i | $i >= 1 and $i < 1000);
+def tasks($k): record($k) | .tasks // [] | map({key: .achievement_uid, value: .}) | from_entries;
+# An achievement climbs from step to step under uids that differ in their last number only.
+def kinds: with_entries(.key |= sub("_[0-9]+$"; ""));
+def finished: to_entries | map(select(.key | test("^finish_n_levels_[0-9]+$")) | .value.count) | first;
 $before[0] as $b | $after[0] as $a |
 ($b | record($lang + "_scores")) as $starsBefore | ($a | record($lang + "_scores")) as $starsAfter |
+($b | tasks("_achievements_tasks")) as $achievementsBefore | ($a | tasks("_achievements_tasks")) as $achievementsAfter |
+($b | record("_daily_tasks")) as $dailyBefore | ($a | record("_daily_tasks")) as $dailyAfter |
 [
   (if ($a | int("_levels_completed_number")) < ($b | int("_levels_completed_number"))
    then "levels completed fell from \($b | int("_levels_completed_number")) to \($a | int("_levels_completed_number"))"
    else empty end),
   ($b | keys[] | select(test("^" + $lang + "_(get_reward_for_level|completed_location)")) | select($a[.] == null)
    | "\(.) was lost"),
+  ($b | keys[] | select(. == "_achievements_tasks" or . == "_daily_tasks") | select($a[.] == null) | "\(.) was lost"),
+  (($achievementsAfter | kinds) as $kindsAfter | $achievementsBefore | kinds | to_entries[]
+   | select($kindsAfter[.key] != null and $kindsAfter[.key].count < .value.count)
+   | "achievement \(.key): its count fell from \(.value.count) to \($kindsAfter[.key].count)"),
+  ($achievementsBefore | to_entries[] | select(.value.collect == true and $achievementsAfter[.key].collect == false)
+   | "achievement \(.key): its claim was lost"),
+  (select($dailyBefore.expiration_date != null and $dailyBefore.expiration_date == $dailyAfter.expiration_date)
+   | ($dailyAfter | .tasks // [] | map({key: .achievement_uid, value: .}) | from_entries) as $drawn
+   | $dailyBefore.tasks // [] | .[] | . as $task | $drawn[$task.achievement_uid] | select(. != null)
+   | (if .count < $task.count
+      then "daily task \($task.achievement_uid): its count fell from \($task.count) to \(.count)" else empty end),
+     (if $task.collect == true and .collect == false
+      then "daily task \($task.achievement_uid): its claim was lost" else empty end)),
+  (($achievementsBefore | finished) as $f0 | ($achievementsAfter | finished) as $f1 | select($f0 != null and $f1 != null)
+   | (($a | int("_levels_completed_number")) - ($b | int("_levels_completed_number"))) as $won
+   | select($f1 - $f0 < $won)
+   | "the achievement of levels finished rose by \($f1 - $f0), and the levels completed by \($won)"),
   ($b | keys[] | story | . as $k | ($b | record($k)) as $was | ($a | record($k)) as $is |
     (if $was.LocationState == 3 and $is.LocationState != 3 then "\($k): the finished location was reopened"
      else empty end),
@@ -68,11 +94,35 @@ $before[0] as $b | $after[0] as $a |
    else empty end)
 ] | .[]'
 
-# kills_snapshot HOME: the watched values as one JSON object
+# kills_snapshot HOME [PID]: the watched values as one JSON object. A database that is busy or locked, or whose log
+# is in the middle of a change, is read again, with the stopped game PID let on for a moment in between; one that
+# cannot be read at all gives no snapshot, says why on standard error and fails.
 kills_snapshot() {
-    [[ -f $1/preferences.db ]] || { echo '{}' && return; }
-    sqlite3 -json -cmd '.timeout 5000' "$1/preferences.db" "select key, value from preferences where $(kills_watched)" |
-        jq -c 'map({(.key): .value}) | add // {}'
+    local home=$1 pid=${2:-} rows try
+    [[ -f $home/preferences.db ]] || { echo '{}' && return; }
+    for ((try = 1; try <= 30; ++try)); do
+        if rows=$(sqlite3 -json -cmd '.timeout 1000' "$home/preferences.db" \
+            "select key, value from preferences where $(kills_watched)" 2>"$home.read-error") &&
+            [[ ! -s $home.read-error ]]; then
+            jq -c 'map({(.key): .value}) | add // {}' <<<"${rows:-[]}"
+            return
+        fi
+        if [[ -n $pid ]] && kill -CONT "$pid" 2>/dev/null; then
+            sleep 0.02
+            kill -STOP "$pid" 2>/dev/null || true
+        else
+            sleep 0.1
+        fi
+    done
+    printf 'the database could not be read %d times: %s\n' $((try - 1)) "$(head -c 300 "$home.read-error")" >&2
+    return 1
+}
+
+# kills_unreadable NAME KILL HOME REPORT [PID]: reports a database that could not be read, and ends the stopped game
+kills_unreadable() {
+    [[ -n ${5:-} ]] && kill -KILL "$5" 2>/dev/null
+    printf '%s, kill %d: the database could not be read: %s\n' "$1" "$2" "$(head -c 300 "$3.read-error")" >"$4.failed"
+    cp -a "$3" "$4.home"
 }
 
 # kills_compare WHAT BEFORE AFTER [PRICED]: the rules on two snapshots, those of prices too when PRICED is true;
@@ -126,13 +176,13 @@ kills_chain() {
     kills_language=$5
     RANDOM=$((seed * 1000 + chain))
     local before near after kill delay pid status=0 faults started=$SECONDS
-    before=$(kills_snapshot "$home")
+    before=$(kills_snapshot "$home") || { kills_unreadable "$name" 0 "$home" "$report" && return 1; }
     near=$before
     after=$before
     for ((kill = 1; kill <= kills; ++kill)); do
         faults=$(kills_restart "$home" "$before" $(((seed * 100 + chain) * 10000 + kill)))
         if [[ -z $faults ]]; then
-            after=$(kills_snapshot "$home")
+            after=$(kills_snapshot "$home") || { kills_unreadable "$name" $((kill - 1)) "$home" "$report" && return 1; }
             faults=$(kills_compare "from a moment before the kill to the restart" "$near" "$after" true)
         fi
         if [[ -n $faults ]]; then
@@ -152,15 +202,16 @@ kills_chain() {
         ((RANDOM % 3 == 0)) && delay=$((RANDOM % 3)).${delay#0.}
         sleep "$delay"
         if kill -STOP "$pid" 2>/dev/null; then
-            near=$(kills_snapshot "$home")
+            near=$(kills_snapshot "$home" "$pid") || { kills_unreadable "$name" "$kill" "$home" "$report" "$pid" && return 1; }
             kill -CONT "$pid"
             sleep "0.0$((RANDOM % 10))"
             kill -STOP "$pid" 2>/dev/null || true
-            before=$(kills_snapshot "$home")
+            before=$(kills_snapshot "$home" "$pid") ||
+                { kills_unreadable "$name" "$kill" "$home" "$report" "$pid" && return 1; }
             kill -KILL "$pid" 2>/dev/null || true
         else
             # It ended on its own before the kill.
-            near=$(kills_snapshot "$home")
+            near=$(kills_snapshot "$home") || { kills_unreadable "$name" "$kill" "$home" "$report" && return 1; }
             before=$near
         fi
         status=0
@@ -204,7 +255,7 @@ kills_of_the_game() {
         sleep 0.1
     done
     RANDOM=$((seed * 1000 + 99))
-    before=$(kills_snapshot "$home")
+    before=$(kills_snapshot "$home") || { kills_unreadable "the game itself" 0 "$home" "$report" && return 1; }
     for ((kill = 1; kill <= kills; ++kill)); do
         DISPLAY=:$(cat "$display_file") "$bin/tallowfern" --home "$home" --size 540x960 --language "$kills_language" \
             >"$home.log" 2>&1 &
@@ -212,13 +263,14 @@ kills_of_the_game() {
         sleep "$((RANDOM % 4)).$((RANDOM % 10))"
         near=$before
         if kill -STOP "$pid" 2>/dev/null; then
-            before=$(kills_snapshot "$home")
+            before=$(kills_snapshot "$home" "$pid") ||
+                { kills_unreadable "the game itself" "$kill" "$home" "$report" "$pid" && return 1; }
             kill -KILL "$pid" 2>/dev/null || true
         fi
         wait "$pid" 2>/dev/null || true
         faults=$(kills_restart "$home" "$before" $((seed * 10000 + kill)))
         if [[ -z $faults ]]; then
-            after=$(kills_snapshot "$home")
+            after=$(kills_snapshot "$home") || { kills_unreadable "the game itself" "$kill" "$home" "$report" && return 1; }
             faults=$(kills_compare "from before the game started to the restart" "$near" "$after" true)
         fi
         if [[ -n $faults ]]; then

@@ -262,6 +262,57 @@ TEST_F(Chests, ADailyTaskPaysOnceAndTheListRenewsAfterFour)
         });
 }
 
+TEST_F(Chests, TaskCountsSurviveAKillRightAfterWhatEarnedThem)
+{
+    static constexpr const char* Counted = "counted.json";
+    const auto counts = []
+    {
+        const auto controller = AchievementsController::Instance();
+        Json counts = Json::object();
+        for (const TaskList* tasks : {&controller->GetDailyTasks(), &controller->GetAchievementTasks()})
+            for (const TaskPtr& task : *tasks)
+                counts[task->Achievement()->UID()] = task->CurrentCount();
+        return counts;
+    };
+    const struct
+    {
+        const char* earning;
+        std::function<void(Driver&)> earn;
+    } cases[] = {
+        {"a word", [](Driver& game) { LevelPlay::Spell(game, LevelPlay::UnsolvedWords().front()); }},
+        {"a won level",
+         [](Driver& game)
+         {
+             for (const std::u16string& word : LevelPlay::UnsolvedWords())
+                 LevelPlay::Spell(game, word);
+             const Levels::LevelItem* level = LevelPlay::CurrentLevel();
+             ASSERT_TRUE(game.StepUntil([level] { return level->IsCompleted(); }, 10));
+         }},
+    };
+    for (const auto& [earning, earn] : cases)
+    {
+        SCOPED_TRACE(earning);
+        Run(
+            [&](Driver& game)
+            {
+                ReachMenu(game);
+                EnterLevel(game);
+                const Json before = counts();
+                earn(game);
+                const Json after = counts();
+                ASSERT_NE(after, before) << "nothing counted";
+                home.WriteFile(Counted, after.dump());
+                Kill();
+            });
+        Run(
+            [&](Driver& game)
+            {
+                game.Until("Menu/Play");
+                EXPECT_EQ(counts(), Json::parse(*home.ReadFile(Counted)));
+            });
+    }
+}
+
 TEST_F(Chests, AnAchievementShowsItsNextStepAfterAnEarlyClose)
 {
     Run(

@@ -1,12 +1,14 @@
 #include "devtools/panel/DevPanel.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/root/ApplicationController.h"
+#include "app/scenes/ScenesController.h"
 #include "devtools/actions/DebugMethods.h"
 #include "devtools/mode/DebugProperties.h"
 #include "devtools/mode/DevUI.h"
 #include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
 #include "engine/gui/GuiView.h"
+#include "foundation/helpers/GameConstants.h"
 #include "levels/screen/CurrentPlay.h"
 #include "support/Journey.h"
 
@@ -225,6 +227,48 @@ TEST_F(DeveloperPanel, TheMailLinkSendsTheProgressToSupport)
             EXPECT_THAT(url, testing::Not(testing::HasSubstr("question"))) << "the progress, not the player's letter";
         });
 }
+
+class DeveloperPanelDuringALoad : public DeveloperPanel, public testing::WithParamInterface<const char*>
+{
+};
+
+/// Pressed while the menu's Play loads the level, each of these still ends on the menu, and from there on a level.
+TEST_P(DeveloperPanelDuringALoad, AClearOrAReloadEndsOnTheMenu)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            for (const char* corner : {"CornerA", "CornerB", "CornerC", "CornerD"})
+                game.Tap(corner);
+            game.Until("DevPanel/Open");
+            game.Tap("Menu/Play");
+            game.Wait(0.2f);
+            game.Tap("DevPanel/Open");
+            game.Wait(0.3f);
+            ASSERT_TRUE(App::ScenesController::IsLoading());
+            game.Tap(std::string("DevPanel/") + GetParam());
+
+            const auto onTheMenu = []
+            {
+                const std::vector<Scene*> scenes = SceneManager::Scenes();
+                return !App::ScenesController::IsLoading() && scenes.size() == 1 &&
+                       scenes.front()->Name() == GameConstants::MenuScene;
+            };
+            ASSERT_TRUE(game.StepUntil(onTheMenu, 20));
+            Autoplay::Enter(game);
+            EXPECT_TRUE(LevelPlay::AcceptsInput());
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeveloperPanelDuringALoad,
+                         testing::Values("Clear_Prefs", "Clear_Full", "Reload", "Reload_Force"),
+                         [](const auto& test)
+                         {
+                             std::string name = test.param;
+                             std::erase(name, '_');
+                             return name;
+                         });
 
 class DeveloperPanelGroup : public DeveloperPanel, public testing::WithParamInterface<EDevGroup>
 {

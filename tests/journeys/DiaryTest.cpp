@@ -250,6 +250,42 @@ TEST_F(Diary, APresentSurvivesARestartAndItsGarmentShowsInTheDiary)
         });
 }
 
+TEST_F(Diary, AKillOnTheCardsBeforeThePickOffersThemAgainAndThePickEndsThem)
+{
+    Run(
+        [this](Driver& game)
+        {
+            Reach(game, 3, 4, {ETutorialStep::Clothes_GetFirstItem});
+            Do(game, "enter");
+            game.Until("Present/Box");
+            LevelPlay::Spell(game, ClothesGameBoxController::Instance()->LetterCell()->word);
+            game.Until("ClothesSelector/Crate");
+            game.Wait(5);
+            game.Tap("Card2");
+            game.Wait(1);
+            Kill();
+        });
+    Run(
+        [](Driver& game)
+        {
+            game.TapWhenReady("Menu/Play");
+            game.Until("ClothesSelector/Crate");
+            game.Wait(5);
+            game.Tap("Card2");
+            DoubleTap(game, "ClothesSelector/Pick");
+            game.TapWhenReady("Narrative/No");
+            game.UntilGone("ClothesSelector/Fade");
+            EXPECT_EQ(ClothesSaveModel::Load().items[EClothesType::outerwear], "2");
+        });
+    Run(
+        [](Driver& game)
+        {
+            Do(game, "enter");
+            EXPECT_FALSE(game.Sees("ClothesSelector/Crate"));
+            EXPECT_EQ(ClothesController::Instance()->CountCollectClothes(), 1);
+        });
+}
+
 TEST_F(Diary, TheLastGarmentOpensParis)
 {
     home.SetPref("_clothes_enable", 1);

@@ -243,9 +243,21 @@ TEST_F(Events, AnExpiredZooEpisodePaysItsChestsOnce)
         });
 }
 
-TEST_F(Events, TheCertificateLiftsTheParisBlock)
+struct CertificatePrice
+{
+    const char* name;
+    const char* price;
+    int spent;
+};
+
+class Certificate : public Events, public testing::WithParamInterface<CertificatePrice>
+{
+};
+
+TEST_P(Certificate, LiftsTheParisBlockForItsPriceAndForNothingWhenItHasNone)
 {
     home.SetPref("_coins", 1000);
+    home.SetRemoteConfig(fmt::format(R"({{"special_paris_certificate_price": "{}"}})", GetParam().price));
     SkipStoryTo(6, 1);
     Run(
         [](Driver& game)
@@ -253,14 +265,44 @@ TEST_F(Events, TheCertificateLiftsTheParisBlock)
             Reach(game, "Certificate/Buy");
             const int coins = Coins();
             game.TapWhenReady("Certificate/Buy");
-            EXPECT_EQ(Coins(), coins - 300);
             game.UntilGone("Certificate/Buy");
+            EXPECT_EQ(Coins(), coins - GetParam().spent);
             game.Wait(3);
             Reach(game, "ToLevel");
             game.TapWhenReady("ToLevel");
             game.Wait(3);
             Reach(game, "ToLocation");
             EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "6_1");
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Certificate,
+                         testing::Values(CertificatePrice{"Priced", "300", 300}, CertificatePrice{"Free", "0", 0},
+                                         CertificatePrice{"BelowZero", "-50", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Events, TheZooButtonCountsItsDaysDownWhileTheScreenStaysAndGoesWithTheEpisode)
+{
+    PutOffParis();
+    SkipStoryTo(4, 1);
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            game.Wait(2);
+            Zoo::Instance()->StartMode(*Zoo::Instance()->GetNextModeParams());
+            Reach(game, "Zoo/EventFace");
+            const double left = (*Zoo::EndTime() - Clock::UtcNow()).TotalDays();
+            ASSERT_GE(left, 2);
+            EXPECT_EQ(game.TextOf("Zoo/DaysLeft"), fmt::format("{} d left", static_cast<int>(left)));
+
+            game.MoveClock((left - 1.5) * 24 * 3600);
+            game.Wait(1);
+            EXPECT_EQ(game.TextOf("Zoo/DaysLeft"), "1 d left");
+            game.MoveClock(24 * 3600);
+            game.Until("Zoo/TimeLeft", 2);
+            game.MoveClock(12 * 3600);
+            EXPECT_TRUE(game.StepUntil([&] { return !game.Sees("Zoo/EventFace"); }, 3));
         });
 }
 

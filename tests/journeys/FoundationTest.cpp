@@ -1,15 +1,20 @@
+#include "app/player/PlayerDataManager.h"
 #include "app/remote_config/RemoteConfigController.h"
 #include "app/remote_config/RemoteConfigValues.h"
+#include "app/root/ApplicationController.h"
 #include "engine/resources/Content.h"
 #include "foundation/events/GameEventsManager.h"
+#include "levels/managers/LevelsManager.h"
 #include "support/Journey.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace VELKO
 {
 namespace
 {
+using App::ApplicationController;
 using App::RemoteConfigValues;
 constexpr std::string_view StarsLabel = "TopBar/SafeArea/Bar/Score/Label";
 
@@ -147,6 +152,37 @@ TEST_F(Foundation, ACampaignHoldsOverFetchedOverCachedOverDefaultAlsoWhenTheNext
             EXPECT_TRUE(game.StepUntil([] { return App::RemoteConfigController::IsRemoteLoaded(); }));
             EXPECT_EQ(RemoteConfigValues::coins_for_fb_login(), 80);
             EXPECT_EQ(RemoteConfigValues::coins_for_share_screen(), 33);
+        });
+}
+
+TEST_F(Foundation, OneDamagedLocationOfTheStarsIsSkippedAndTheOthersKeepTheirs)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            ApplicationController::SimpleLevelsManager()->OpenLevels(3, 1, true, true);
+        });
+    home.SetPref("en_scores", std::string(R"({"1":2,"2":"x","3":7})"));
+    Run(
+        [](Driver& game)
+        {
+            game.TapWhenReady("Menu/Play");
+            game.Until(StarsLabel);
+            EXPECT_EQ(game.TextOf(StarsLabel), "7");
+            EXPECT_EQ(ApplicationController::PlayerDataManager()->GetScore(1), 2);
+        });
+}
+
+TEST_F(Foundation, ABalanceStoredBelowZeroReadsAsNoneAndTakesGainsAgain)
+{
+    home.SetPref("_coins", -50);
+    Run(
+        [](Driver& game)
+        {
+            Do(game, "play 1");
+            EXPECT_GT(game.Pref("_coins"), 0);
+            EXPECT_THAT(game.Stats().errors, testing::ElementsAre(testing::HasSubstr("stored coins = '-50'")));
         });
 }
 

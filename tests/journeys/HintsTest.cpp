@@ -508,9 +508,16 @@ TEST_F(Hints, AThresholdBelowTwoKeepsTheRunCounterClosed)
         });
 }
 
-TEST_F(Hints, BeforeItsFirstLevelTheEasyModeNeitherCountsARunNorExplainsIt)
+/// A remote value that keeps the easy mode from switching on in the first location.
+class EasyModeOff : public Hints, public testing::WithParamInterface<std::pair<const char*, const char*>>
 {
-    Configure({{"temp_bonus_free_hints_min_level", "9_1"}, {"temp_bonus_free_hints_count_words", "2"}});
+};
+
+TEST_P(EasyModeOff, NeitherCountsARunNorExplainsIt)
+{
+    Json values = {{"temp_bonus_free_hints_min_level", "1_1"}, {"temp_bonus_free_hints_count_words", "2"}};
+    values[GetParam().first] = GetParam().second;
+    Configure(values);
     Run(
         [](Driver& game)
         {
@@ -526,6 +533,12 @@ TEST_F(Hints, BeforeItsFirstLevelTheEasyModeNeitherCountsARunNorExplainsIt)
             EXPECT_FALSE(TutorialData::IsDoneTutorialStep(ETutorialStep::Level_Words_Combo_For_Easy));
         });
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, EasyModeOff,
+                         testing::Values(std::pair("temp_bonus_free_hints_min_level", "9_1"),
+                                         std::pair("temp_bonus_free_hints_time_length", "0")),
+                         [](const auto& info)
+                         { return std::string(info.index == 0 ? "BeforeItsFirstLevel" : "WithoutALength"); });
 
 TEST_F(Hints, AfterTheWheelARunOfWordsDoublesTheCoins)
 {

@@ -255,6 +255,23 @@ INSTANTIATE_TEST_SUITE_P(PuzzleJourney, AKilledLevel,
                                          WordsBeforeAKill{"AfterASplashWord", {u"CHART", u"HAT", u"CHAR"}}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(PuzzleJourney, AKilledLevelKeepsTheTimeSpentUpToItsLastWord)
+{
+    static constexpr float Thinking = 20;
+    Run(
+        [this](Driver& game)
+        {
+            EnterLevel(game);
+            game.Wait(Thinking);
+            Spell(game, u"CHART");
+            Kill();
+        });
+    const Json stored = home.Pref("en_current_level_time");
+    ASSERT_TRUE(stored.is_number());
+    EXPECT_GE(stored.get<int>(), Thinking);
+    EXPECT_LT(stored.get<int>(), Thinking + 5) << "counted twice";
+}
+
 TEST_F(PuzzleJourney, ACorruptSavedStateStartsTheLevelClosedAndLosesNothingElse)
 {
     Run(

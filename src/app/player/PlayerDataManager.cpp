@@ -55,7 +55,13 @@ void PlayerDataManager::ClearData()
 int PlayerDataManager::CoinsCount()
 {
     if (_coinsCount < 0)
-        SetCoinsCount(PlayerPrefsManager::GetInt(EPlayerPrefsKey::coins, 0, EPrefsScope::Global));
+    {
+        const int stored = PlayerPrefsManager::GetInt(EPlayerPrefsKey::coins, 0, EPrefsScope::Global);
+        // A balance below 0 would refuse every gain as an overdraft.
+        if (stored < 0)
+            Log::Error("PlayerDataManager -> CoinsCount -> stored coins = '{}' is below 0, so it reads as 0", stored);
+        SetCoinsCount(std::max(stored, 0));
+    }
     return DebugProperties::UnlimCoins ? UnlimitedCount : _coinsCount;
 }
 
@@ -190,8 +196,9 @@ std::map<int, int>& PlayerDataManager::Scores()
 
 void PlayerDataManager::InitializeScores()
 {
+    // A damaged location's entry is skipped alone, so that the stars of the others stay.
     _scoresCount = JsonExtensions::SafeDeserializeObject<std::map<int, int>>(
-        PlayerPrefsManager::GetString(EPlayerPrefsKey::scores, "", EPrefsScope::Language));
+        PlayerPrefsManager::GetString(EPlayerPrefsKey::scores, "", EPrefsScope::Language), {}, true);
     if (!ApplicationController::IsNewVersion() || !CurrentLocation())
         return;
 

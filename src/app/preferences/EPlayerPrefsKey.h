@@ -152,7 +152,8 @@ VELKO_ENUM(EPlayerPrefsKey, int,
     stickers_enable,                                 // bool
     stickers_opened_cards,                           // int
     upgrade_line_owed,                               // JSON, per language
-    lucky_wheel_completed_levels                     // int, per language
+    lucky_wheel_completed_levels,                    // int, per language
+    casper_run_time                                  // int: seconds from the last write of casper_die_time to it
 );
 // clang-format on
 } // namespace VELKO::App

@@ -80,6 +80,7 @@ constexpr Key KeptRewardInts[] = {activate_achievements,
                                   daily7_open_chests,
                                   can_share_screen,
                                   casper_has_time,
+                                  casper_run_time,
                                   hint_next_letter_discount_seconds,
                                   special_paris_has_certificate};
 constexpr Key KeptPostfixedRewardBools[] = {dynamicLink, leaderboard_claim_reward};

@@ -49,8 +49,9 @@ void ITemporaryBonusItem::SetPauseTimer(int holds)
 
 bool ITemporaryBonusItem::CanActivateBonus(const Levels::LevelItem* level) const
 {
+    // A bonus without a length never switches on, so no run counts toward it.
     return HintLevels::IsRegular(level) && Levels::LevelItemExtensions::CompareTo(level, MinLevel()) >= 0 &&
-           WordsCountForActivate() > 0;
+           WordsCountForActivate() > 0 && BonusTimeLength() > 0;
 }
 
 bool ITemporaryBonusItem::CheckActivateBonus(const Levels::LevelItem* level, int wordsCount)

@@ -348,6 +348,9 @@ void GameplayUIManager::SetCurrentLevelSessionTime(int seconds)
 
 void GameplayUIManager::StoreLevelTime()
 {
+    // The part of a second goes on counting, as the time is stored with every word.
+    const float fraction = _currentLevelSessionTime - std::floor(_currentLevelSessionTime);
     SetCurrentLevelSessionTime(CurrentLevelSessionTime());
+    _currentLevelSessionTime = fraction;
 }
 } // namespace VELKO::Board

@@ -37,6 +37,8 @@ public:
     /// Whole seconds spent in the current level, over all visits.
     int CurrentLevelSessionTime() const;
     void SetCurrentLevelSessionTime(int seconds);
+    /// Adds the whole seconds of this visit to the stored time.
+    void StoreLevelTime();
 
     void OnPopupHandler();
 
@@ -54,7 +56,6 @@ private:
     void UnsubscribeEvents();
     void OnGameEventHandler(EGameAction action, const ActionData& data);
     static void ShowAdsIfNeeded();
-    void StoreLevelTime();
 
     Task HandOverLevel(Levels::LevelItem* level, bool showImmediateLocation);
     Task StartLevel(Levels::LevelItem* level, bool showImmediateLocation);

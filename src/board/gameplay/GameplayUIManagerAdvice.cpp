@@ -313,8 +313,13 @@ bool GameplayUIManager::CheckUserDoesntWantToUpgrades(LevelItem* level)
 
 bool GameplayUIManager::CheckClothes(LevelItem* level, bool canShowNarrative)
 {
-    if (!canShowNarrative || !CanHoldCollectables(level) ||
-        !Story::ClothesGameBoxController::Instance()->CheckActivateLetterCell(level))
+    if (!canShowNarrative || !CanHoldCollectables(level))
+        return false;
+    // A box opened before a kill on its cards is picked from before another is placed.
+    const auto box = Story::ClothesGameBoxController::Instance();
+    if (box->OfferOwedPick())
+        return true;
+    if (!box->CheckActivateLetterCell(level))
         return false;
     if (TutorialData::TakeTutorialStep(ETutorialStep::Clothes_Description))
         NarrativeController::ShowClothesDescription();

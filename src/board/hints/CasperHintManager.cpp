@@ -5,6 +5,7 @@
 #include "app/tutorial/TutorialData.h"
 #include "board/hints/HintLevels.h"
 #include "foundation/state/GameStateController.h"
+#include "foundation/timers/StoredTime.h"
 #include "foundation/ui/ButtonFeedback.h"
 #include "foundation/ui/CanvasGroupAdvancedMethods.h"
 #include "puzzle/controller/SelectorLettersController.h"
@@ -35,8 +36,13 @@ void SetSavedHasTime(int seconds)
     PlayerPrefsManager::SetInt(EPlayerPrefsKey::casper_has_time, seconds, EPrefsScope::Global);
 }
 
+/// Also keeps how long the hint then had to run, which is the most it can have left.
 void SetSavedDieTime(DateTime time)
 {
+    // Rounded up, so that the end itself is never beyond it.
+    const double seconds =
+        std::clamp(std::ceil((time - Clock::Now()).TotalSeconds()), 0.0, double(std::numeric_limits<int>::max()));
+    PlayerPrefsManager::SetInt(EPlayerPrefsKey::casper_run_time, static_cast<int>(seconds), EPrefsScope::Global, false);
     PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::casper_die_time, time, EPrefsScope::Global);
 }
 
@@ -50,7 +56,9 @@ int TakeBankedSeconds()
 
 bool HasTapWaitExpired()
 {
-    return CasperHintManager::SavedGetTime().AddSeconds(DelayBeforeActivateTime) <= Clock::Now();
+    const DateTime now = Clock::Now();
+    return StoredTime::EndFrom(CasperHintManager::SavedGetTime(), TimeSpan::FromSeconds(DelayBeforeActivateTime), now,
+                               "casper_get_time") <= now;
 }
 } // namespace
 
@@ -66,7 +74,12 @@ int CasperHintManager::SavedHasTime()
 
 DateTime CasperHintManager::SavedDieTime()
 {
-    return PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::casper_die_time, Never, EPrefsScope::Global);
+    const DateTime end = PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::casper_die_time, Never, EPrefsScope::Global);
+    // An end stored before its length was kept is taken as it stands.
+    if (!PlayerPrefsManager::HasKey(EPlayerPrefsKey::casper_run_time, EPrefsScope::Global))
+        return end;
+    const int seconds = PlayerPrefsManager::GetInt(EPlayerPrefsKey::casper_run_time, 0, EPrefsScope::Global);
+    return StoredTime::End(end, TimeSpan::FromSeconds(seconds), Clock::Now(), "casper_die_time");
 }
 
 void CasperHintManager::AddCasperHint(int seconds)

@@ -7,6 +7,7 @@
 #include "board/bonuses/UITempBoosterItem.h"
 #include "board/hints/HintLevels.h"
 #include "board/inventory/InventoryController.h"
+#include "foundation/timers/StoredTime.h"
 #include "foundation/timers/UITimerText.h"
 #include "foundation/ui/CanvasGroupAdvancedMethods.h"
 #include "monetization/ads/AdsManager.h"
@@ -27,7 +28,7 @@ constexpr auto DiscountSecondsKey = EPlayerPrefsKey::hint_next_letter_discount_s
 constexpr auto DiscountStartKey = EPlayerPrefsKey::hint_next_letter_discount_start_time;
 constexpr auto DiscountEndKey = EPlayerPrefsKey::hint_next_letter_discount_time;
 
-DateTime StoredTime(EPlayerPrefsKey key)
+DateTime Stored(EPlayerPrefsKey key)
 {
     return PlayerPrefsManager::GetDateTime(key, DateTime::MinValue(), Global);
 }
@@ -182,8 +183,10 @@ void UIHintNextLetterButton::CheckAdsTimer()
 {
     StopAdsTimer();
     const int cooldown = RemoteConfigValues::ads_rewarded_timer_shop_hint();
-    const DateTime end = StoredTime(LastVideoKey).AddSeconds(cooldown);
-    if (cooldown <= 0 || end <= Clock::Now())
+    const DateTime now = Clock::Now();
+    const DateTime end = StoredTime::EndFrom(Stored(LastVideoKey), TimeSpan::FromSeconds(cooldown), now,
+                                             "ads_rewarded_show_time_shop_hint");
+    if (cooldown <= 0 || end <= now)
         return;
     SetWaitAdsTimer(true);
     _adsTimerText->StartTimer(end, false, [this] { CheckAdsTimer(); });
@@ -205,9 +208,12 @@ void UIHintNextLetterButton::StopAdsTimer()
 void UIHintNextLetterButton::CheckCanStartHintDiscount(bool resetPrices)
 {
     const bool hasBanked = BankedDiscountSeconds() > 0;
-    const DateTime end = StoredTime(DiscountEndKey);
-    if (end > Clock::Now())
-        CheckHintDiscount(StoredTime(DiscountStartKey), hasBanked ? SpendBankedSeconds(end) : end);
+    const DateTime now = Clock::Now();
+    const DateTime start = Stored(DiscountStartKey);
+    const DateTime end =
+        StoredTime::End(Stored(DiscountEndKey), Stored(DiscountEndKey) - start, now, "hint_next_letter_discount_time");
+    if (end > now)
+        CheckHintDiscount(start, hasBanked ? SpendBankedSeconds(end) : end);
     else
     {
         StopHintDiscount();
@@ -223,7 +229,7 @@ void UIHintNextLetterButton::CheckCanStartHintDiscount(bool resetPrices)
 void UIHintNextLetterButton::StartHintDiscount()
 {
     const DateTime now = Clock::Now();
-    SpendBankedSeconds(std::max(StoredTime(DiscountEndKey), now));
+    SpendBankedSeconds(std::max(Stored(DiscountEndKey), now));
     PlayerPrefsManager::SetDateTime(DiscountStartKey, now, Global);
     CheckCanStartHintDiscount(true);
 }

@@ -7,6 +7,7 @@
 #include "app/root/ApplicationController.h"
 #include "app/scenes/CrossSceneController.h"
 #include "app/scenes/ScenesController.h"
+#include "foundation/tasks/CoroutineExecutor.h"
 #include "levels/files/LocationsConfigs.h"
 #include "levels/screen/CurrentPlay.h"
 #include "modes/lives/SpecialModeLivesController.h"
@@ -56,22 +57,37 @@ DateTime TestDeliveryTime()
 }
 } // namespace
 
+void DebugMethods::WhenNoSceneLoads(Action action)
+{
+    if (!ScenesController::IsLoading())
+        return action();
+    CoroutineExecutor::Perform(std::move(action), WaitUntil([] { return !ScenesController::IsLoading(); }));
+}
+
 void DebugMethods::ReloadApp(bool force)
 {
-    if (force)
-        SceneManager::LoadScene(ScenesController::GetSceneName(EScene::LOADING));
-    else
-        ScenesController::LoadLoading();
+    WhenNoSceneLoads(
+        [force]
+        {
+            if (force)
+                SceneManager::LoadScene(ScenesController::GetSceneName(EScene::LOADING));
+            else
+                ScenesController::LoadLoading();
+        });
 }
 
 void DebugMethods::ClearAppData()
 {
-    ErasePreferences();
-    Modes::SpecialModeLivesController::ForgetCache();
-    if (const auto root = ApplicationController::Instance())
-        Destroy(root->Owner());
-    ScenesController::LoadLoading();
-    ErasePreferences();
+    WhenNoSceneLoads(
+        []
+        {
+            ErasePreferences();
+            Modes::SpecialModeLivesController::ForgetCache();
+            if (const auto root = ApplicationController::Instance())
+                Destroy(root->Owner());
+            ScenesController::LoadLoading();
+            ErasePreferences();
+        });
 }
 
 void DebugMethods::ClearDataPath()

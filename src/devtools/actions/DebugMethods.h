@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "foundation/vocabulary/ELanguage.h"
 
 namespace VELKO::Levels
@@ -14,6 +15,10 @@ namespace VELKO::DevTools
 class DebugMethods
 {
 public:
+    /// Runs the action at once, or when the scene load underway has ended. Whatever replaces the scenes waits so: its
+    /// own load would be refused meanwhile, and the scene being loaded would lose the application root under it.
+    static void WhenNoSceneLoads(Action action);
+
     /// With `force` the boot scene loads at once, without the fade.
     static void ReloadApp(bool force = false);
     static void ClearAppData();

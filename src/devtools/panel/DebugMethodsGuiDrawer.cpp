@@ -36,8 +36,12 @@ void PrintScenes()
 
 void ClearFull()
 {
-    ApplicationController::ClearData(true);
-    ScenesController::LoadMenu();
+    DebugMethods::WhenNoSceneLoads(
+        []
+        {
+            ApplicationController::ClearData(true);
+            ScenesController::LoadMenu();
+        });
 }
 
 void DrawWords(std::string_view label, const LevelItem::WordList& words)

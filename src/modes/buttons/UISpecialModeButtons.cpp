@@ -66,6 +66,7 @@ void UISpecialZooModeButton::LoadSpecialLocation()
 
 void UISpecialZooModeButton::ActivateSpecialMode(bool active)
 {
+    _recheckTask.Stop();
     UIBaseISpecialModeButton::ActivateSpecialMode(active);
     if (!active)
         SpecialZooModeController::onChangeStatus.Add(this, &UISpecialZooModeButton::OnModeChangeStatus);
@@ -87,6 +88,19 @@ void UISpecialZooModeButton::SetTimer(DateTime alarmTime)
         return _timerText->StartTimer(alarmTime, true, [this] { CheckTimer(true); });
     _leftDaysText->SetParameter("COUNT", days);
     _timerText->StopTimer();
+    _recheckTask.Stop();
+    _recheckTask = StartTask(RecheckAt(alarmTime - TimeSpan::FromDays(days)));
+}
+
+Task UISpecialZooModeButton::RecheckAt(DateTime time)
+{
+    // Only once past it: at the moment itself the button still counts the same days.
+    co_await WaitUntil([&time] { return Clock::UtcNow() > time; });
+    // The episode may have ended meanwhile, or a clock put forward may have passed its end.
+    if (CheckActivation())
+        CheckTimer(true);
+    else
+        OnModeChangeStatus(false);
 }
 
 bool UISpecialClinicModeButton::CheckActivation()

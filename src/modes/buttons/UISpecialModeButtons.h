@@ -26,10 +26,13 @@ private:
     void ShowSpecialInfo(bool animated) override { CheckTimer(animated); }
     void CheckTimer(bool animated);
     void SetTimer(DateTime alarmTime);
+    /// Looks at the episode again when its whole days left go down by one.
+    Task RecheckAt(DateTime time);
 
     Ref<Text> _leftDaysText;
     Ref<BaseUITimerText> _timerText;
     std::optional<DateTime> _endTime;
+    TaskHandle _recheckTask;
 };
 
 class UISpecialClinicModeButton : public UIBaseISpecialModeButton

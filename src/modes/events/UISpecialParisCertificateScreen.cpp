@@ -17,6 +17,15 @@ using Screens::EScreenState;
 
 REGISTER_COMPONENT(UISpecialParisCertificateScreen);
 
+namespace
+{
+/// A price below 0 would pay coins out: it makes the certificate free.
+int Price()
+{
+    return std::max(RemoteConfigValues::special_paris_certificate_price(), 0);
+}
+} // namespace
+
 void UISpecialParisCertificateScreen::BindScreen(Fields& fields)
 {
     fields.Required("continueButton", _continueButton);
@@ -65,7 +74,7 @@ void UISpecialParisCertificateScreen::OnCloseClick()
 
 void UISpecialParisCertificateScreen::CheckBuyButton()
 {
-    const int price = RemoteConfigValues::special_paris_certificate_price();
+    const int price = Price();
     _enoughCoins = ApplicationController::PlayerDataManager()->CoinsCount() >= price;
     _buyPriceText->SetNumber(price);
 }
@@ -85,9 +94,10 @@ void UISpecialParisCertificateScreen::OnBuyButtonClick()
     if (!_enoughCoins)
         return Shop::UIShopScreen::Instance()->Show(Shop::EShopPage::Default);
 
-    if (!ApplicationController::PlayerDataManager()->ChangeCoinsCount(
-            -RemoteConfigValues::special_paris_certificate_price(), true, false,
-            ERewardsReason::GAME_LOCATION_SPECIAL_PARIS_CERTIFICATE))
+    // A free certificate is granted without a spend, which a change of 0 coins would refuse.
+    if (const int price = Price();
+        price > 0 && !ApplicationController::PlayerDataManager()->ChangeCoinsCount(
+                         -price, true, false, ERewardsReason::GAME_LOCATION_SPECIAL_PARIS_CERTIFICATE))
         return;
     SpecialParisModeController::GrantCertificate();
     Screens::MenuUIManager::PlaySimpleLevel();

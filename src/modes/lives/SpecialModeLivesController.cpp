@@ -2,6 +2,7 @@
 
 #include "app/preferences/PlayerPrefsManager.h"
 #include "app/remote_config/RemoteConfigValues.h"
+#include "foundation/timers/StoredTime.h"
 #include "monetization/shop/UIShopScreen.h"
 #include "services/analytics/AnalyticsController.h"
 
@@ -70,9 +71,9 @@ void SpecialModeLivesController::UpdateLiveTime()
     }
 
     const DateTime now = Clock::UtcNow();
-    const DateTime due = NextLiveTime();
-    if (due == NonePending)
+    if (NextLiveTime() == NonePending)
         return SetNextLiveTime(now + TimeSpan::FromMilliseconds(period));
+    const DateTime due = StoredTime::End(NextLiveTime(), TimeSpan::FromMilliseconds(period), now, "special_lives_time");
     if (now < due)
         return;
 

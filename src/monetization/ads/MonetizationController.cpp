@@ -5,6 +5,7 @@
 #include "app/root/ApplicationController.h"
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/tasks/CoroutineExecutor.h"
+#include "foundation/timers/StoredTime.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/offers/UISpecialOffer1Screen.h"
 #include "monetization/offers/UISpecialOfferStarterKitScreen.h"
@@ -137,7 +138,9 @@ Ref<MonetizationController> MonetizationController::Instance()
 
 bool MonetizationController::TryShowSpecialOffer()
 {
-    const bool hasRested = (Clock::Now() - UISpecialOffer1Screen::LastTime()).TotalDays() >= OfferRestDays;
+    const DateTime now = Clock::Now();
+    const bool hasRested = StoredTime::EndFrom(UISpecialOffer1Screen::LastTime(), TimeSpan::FromDays(OfferRestDays),
+                                               now, "special_offer_1_last_time") <= now;
     const auto offer = UISpecialOffer1Screen::Instance();
     if (!offer || (UISpecialOffer1Screen::IsActivated() && (UISpecialOffer1Screen::IsActive() || !hasRested)))
         return false;
@@ -147,8 +150,10 @@ bool MonetizationController::TryShowSpecialOffer()
 
 void MonetizationController::OnLevelStart()
 {
+    const DateTime now = Clock::Now();
     const bool hasRested =
-        (Clock::Now() - UISpecialOfferStarterKitScreen::LastTime()).TotalHours() >= StarterKitRestHours;
+        StoredTime::EndFrom(UISpecialOfferStarterKitScreen::LastTime(), TimeSpan::FromHours(StarterKitRestHours), now,
+                            "special_offer_starter_kit_last_time") <= now;
     if (!hasRested || ApplicationController::PlayerDataManager()->CoinsCount() >= StarterKitBelowCoins)
         return;
     Note("Offer starter try show. OnLevelStart");

@@ -6,6 +6,7 @@
 #include "app/root/ApplicationController.h"
 #include "foundation/state/GameStateController.h"
 #include "foundation/timers/BaseUITimerText.h"
+#include "foundation/timers/StoredTime.h"
 #include "monetization/shop/ShopDataConfigs.h"
 
 namespace VELKO::Shop
@@ -43,12 +44,15 @@ void UISpecialOfferStarterKitScreen::SetLastTime(DateTime time)
 
 DateTime UISpecialOfferStarterKitScreen::AlarmTime()
 {
-    return LastTime().AddHours(RemoteConfigValues::special_offer_starter_kit_time());
+    return StoredTime::EndFrom(LastTime(), TimeSpan::FromHours(RemoteConfigValues::special_offer_starter_kit_time()),
+                               Clock::Now(), "special_offer_starter_kit_last_time");
 }
 
 bool UISpecialOfferStarterKitScreen::CanShow()
 {
-    return !GameStateController::Instance()->InIapPopups && LastTime() + Interval() < Clock::Now();
+    const DateTime now = Clock::Now();
+    return !GameStateController::Instance()->InIapPopups &&
+           StoredTime::EndFrom(LastTime(), Interval(), now, "special_offer_starter_kit_last_time") <= now;
 }
 
 bool UISpecialOfferStarterKitScreen::NeedShow()

@@ -7,6 +7,7 @@
 #include "app/root/ApplicationController.h"
 #include "app/sound/SoundManager.h"
 #include "board/effects/EffectsManager.h"
+#include "foundation/timers/StoredTime.h"
 #include "monetization/ads/AdsManager.h"
 #include "screens/messages/UIMessagesScreen.h"
 
@@ -33,10 +34,11 @@ void CoinsForVideo::StartCooldown()
 std::optional<DateTime> CoinsForVideo::CooldownEnd()
 {
     const int seconds = RemoteConfigValues::ads_rewarded_timer_shop_hint();
-    const DateTime end =
-        PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::ads_rewarded_show_time_shop_hint, {}, EPrefsScope::Global)
-            .AddSeconds(seconds);
-    return seconds > 0 && end > Clock::Now() ? std::optional(end) : std::nullopt;
+    const DateTime now = Clock::Now();
+    const DateTime end = StoredTime::EndFrom(
+        PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::ads_rewarded_show_time_shop_hint, {}, EPrefsScope::Global),
+        TimeSpan::FromSeconds(seconds), now, "ads_rewarded_show_time_shop_hint");
+    return seconds > 0 && end > now ? std::optional(end) : std::nullopt;
 }
 
 void CoinsForVideo::Pay()

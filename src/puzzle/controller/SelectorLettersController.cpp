@@ -10,6 +10,7 @@
 #include "app/tutorial/TutorialData.h"
 #include "app/vibration/VibrationManager.h"
 #include "board/extra_words/ExplosionExtraWordsUI.h"
+#include "board/gameplay/GameplayUIManager.h"
 #include "board/grid/UIBaseWordsGrid.h"
 #include "board/hints/UIHintButton.h"
 #include "board/hints/UIShuffleButton.h"
@@ -292,8 +293,12 @@ void SelectorLettersController::SaveCurrentLevel(LevelItem* levelItem)
         return;
     PlayerDataManager* player = ApplicationController::PlayerDataManager();
     player->SaveLastSavedLevel(levelItem);
-    if (levelItem->IsInOrdinaryLocation())
-        player->SetLastLevelState(_wordsSessionState->SerializeState());
+    if (!levelItem->IsInOrdinaryLocation())
+        return;
+    player->SetLastLevelState(_wordsSessionState->SerializeState());
+    // The time spent goes with the state it was spent on, so that a kill keeps both.
+    if (const auto gameplay = Board::GameplayUIManager::Instance())
+        gameplay->StoreLevelTime();
 }
 
 void SelectorLettersController::SaveProgress()

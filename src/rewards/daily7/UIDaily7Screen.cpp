@@ -7,6 +7,7 @@
 #include "foundation/helpers/CollectionExtensions.h"
 #include "foundation/json/JsonExtensions.h"
 #include "foundation/timers/BaseUITimerText.h"
+#include "foundation/timers/StoredTime.h"
 #include "foundation/ui/ButtonFeedback.h"
 #include "levels/managers/LevelsManager.h"
 #include "levels/model/LevelItemExtensions.h"
@@ -48,7 +49,11 @@ DateTime UIDaily7Screen::NextOpenTime()
 {
     if (!PlayerPrefsManager::HasKey(EPlayerPrefsKey::daily7_next_open_time, EPrefsScope::Global))
         SetNextOpenTime();
-    return PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::daily7_next_open_time, {}, EPrefsScope::Global);
+    // The next chest is due at most a day after today's.
+    const DateTime today = Clock::Today();
+    return StoredTime::End(
+        PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::daily7_next_open_time, {}, EPrefsScope::Global),
+        TimeSpan::FromDays(1), today, "daily7_next_open_time");
 }
 
 void UIDaily7Screen::SetNextOpenTime(DateTime time)

@@ -13,6 +13,7 @@
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/helpers/CollectionExtensions.h"
 #include "foundation/json/JsonExtensions.h"
+#include "foundation/timers/StoredTime.h"
 #include "foundation/ui/ButtonFeedback.h"
 #include "levels/managers/LevelsManager.h"
 #include "levels/model/LevelItemExtensions.h"
@@ -156,7 +157,9 @@ bool UILuckyWheelScreen::CheckDailyTime()
 {
     if (LastSpinTime() == DateTime::MinValue())
         SetLastSpinTime(Clock::UtcNow());
-    return (Clock::UtcNow() - LastSpinTime()).TotalHours() >= HoursBetweenDailyShows;
+    const DateTime now = Clock::UtcNow();
+    return StoredTime::EndFrom(LastSpinTime(), TimeSpan::FromHours(HoursBetweenDailyShows), now,
+                               "daily_spin_last_time") <= now;
 }
 
 DateTime UILuckyWheelScreen::LastSpinTime()

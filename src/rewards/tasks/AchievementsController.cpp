@@ -6,6 +6,7 @@
 #include "app/root/AppDataManager.h"
 #include "app/root/ApplicationController.h"
 #include "foundation/events/GameEventsManager.h"
+#include "foundation/timers/StoredTime.h"
 #include "levels/managers/LevelsManager.h"
 #include "rewards/balance/BalanceConfigs.h"
 #include "rewards/tasks/TaskItems.h"
@@ -115,6 +116,15 @@ TaskRowPtr NextStepOf(const ITaskItem& task)
         if (row->Count() > task.TargetCount() && (!next || row->Count() < next->Count()))
             next = row;
     return next;
+}
+
+std::vector<int> CountsOf(const TaskList& tasks)
+{
+    std::vector<int> counts;
+    counts.reserve(tasks.size());
+    for (const TaskPtr& task : tasks)
+        counts.push_back(task->CurrentCount());
+    return counts;
 }
 
 bool HasReachedFirstLevel()
@@ -307,9 +317,16 @@ void AchievementsController::SaveAchievementsTasks() const
         AchievementTasksSaveModel().Save(_achievementTasks);
 }
 
+DateTime AchievementsController::DailyTasksExpiry() const
+{
+    // Counted from today's midnight, from which a set of tasks lasts the longest; too far ahead it reads as past.
+    return StoredTime::End(ExpirationDailyTasksDate, TimeSpan::FromDays(1) + TimeSpan::FromHours(RenewalHour),
+                           Clock::Today(), "daily_tasks expiration_date");
+}
+
 void AchievementsController::CheckExpirationDailyTasks()
 {
-    if (!_isEnableAchievements || (!_dailyTasks.empty() && Clock::Now() <= ExpirationDailyTasksDate))
+    if (!_isEnableAchievements || (!_dailyTasks.empty() && Clock::Now() <= DailyTasksExpiry()))
         return;
     CreateNewDailyTasks();
     SaveDailyTasks();
@@ -389,9 +406,19 @@ void AchievementsController::OnHappenedActionHandler(EGameAction action, const A
         CheckExpirationDailyTasks();
 
     // Copies, since whoever hears of a completion may sort or renew the lists.
-    for (const TaskList& tasks : {_dailyTasks, _achievementTasks})
-        for (const TaskPtr& task : tasks)
+    const TaskList daily = _dailyTasks;
+    const TaskList achievements = _achievementTasks;
+    const std::vector<int> dailyCounts = CountsOf(daily);
+    const std::vector<int> achievementCounts = CountsOf(achievements);
+    for (const TaskList* tasks : {&daily, &achievements})
+        for (const TaskPtr& task : *tasks)
             task->CheckAction(action, data);
+
+    // In the same frame as what earned the counts, so that a kill keeps both or neither.
+    if (CountsOf(daily) != dailyCounts)
+        SaveDailyTasks();
+    if (CountsOf(achievements) != achievementCounts)
+        SaveAchievementsTasks();
 }
 
 void AchievementsController::OnTaskComplete(ITaskItem* task)

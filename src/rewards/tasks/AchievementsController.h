@@ -38,6 +38,8 @@ public:
 
     /// In local time.
     DateTime ExpirationDailyTasksDate;
+    /// When the daily tasks are renewed; never further ahead than a set of them lasts.
+    DateTime DailyTasksExpiry() const;
     bool CompletedAllDaily = false;
     Event<ITaskItem*> onComplete;
     Event<ITaskItem*> onClaim;

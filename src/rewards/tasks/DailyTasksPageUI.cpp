@@ -52,7 +52,7 @@ void DailyTasksPageUI::OnDisable()
 
 void DailyTasksPageUI::CheckTimer()
 {
-    const DateTime expiry = AchievementsController::Instance()->ExpirationDailyTasksDate;
+    const DateTime expiry = AchievementsController::Instance()->DailyTasksExpiry();
     if (expiry > Clock::Now())
         StartTimer(expiry);
     else

@@ -7,6 +7,7 @@
 #include "levels/managers/LevelsManager.h"
 #include "levels/model/LevelItemExtensions.h"
 #include "rewards/balance/BalanceConfigs.h"
+#include "story/clothes/ClothesGameBoxController.h"
 #include "story/clothes/UIClothesSelectorScreen.h"
 
 namespace VELKO::Story
@@ -142,6 +143,7 @@ void ClothesController::ClothesSelect(const ClothesModel& model, bool resetTime)
     ClothesSaveModel clothes = Clothes();
     clothes.items[model.ClothesType()] = model.id;
     StoreClothes(std::move(clothes));
+    ClothesGameBoxController::Instance()->OnPick();
 
     std::vector<bool> days = _params.ClothesDates();
     if (const auto next = std::find(days.begin(), days.end(), false); next != days.end())

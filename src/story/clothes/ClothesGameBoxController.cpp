@@ -8,6 +8,7 @@
 #include "levels/model/LocationItem.h"
 #include "puzzle/controller/SelectorLettersController.h"
 #include "story/clothes/ClothesController.h"
+#include "story/clothes/UIClothesSelectorScreen.h"
 
 #include <numeric>
 
@@ -100,6 +101,9 @@ bool ClothesGameBoxController::CheckCurrentLetterCell(const Levels::LevelItem* l
     {
         if (_letterCell->InLevel(level, language))
             return true;
+        // Kept until the pick, which the next level start offers.
+        if (IsPickOwed())
+            return false;
         ClearWeeklyPhraseLetterCell();
     }
     for (const int wordIndex : RandomOrder(Count(words)))
@@ -137,10 +141,32 @@ void ClothesGameBoxController::OnOpenLetterCell(Board::UILetterCell* cell, Actio
 {
     if (LetterCell())
     {
-        _letterCell->open = _letterCell->collect = true;
+        _letterCell->open = true;
         SaveWeeklyPhraseLetterCell();
     }
     ClothesController::Instance()->OnPresentBox(cell, std::move(callback));
+}
+
+bool ClothesGameBoxController::IsPickOwed()
+{
+    return LetterCell() && _letterCell->open && !_letterCell->collect && !_letterCell->skipped;
+}
+
+bool ClothesGameBoxController::OfferOwedPick()
+{
+    if (!HasPresentsLeft() || !IsPickOwed())
+        return false;
+    Log::Info("ClothesGameBoxController -> OfferOwedPick -> level = '{}'", _letterCell->levelId);
+    UIClothesSelectorScreen::Instance()->Show();
+    return true;
+}
+
+void ClothesGameBoxController::OnPick()
+{
+    if (!IsPickOwed())
+        return;
+    _letterCell->collect = true;
+    SaveWeeklyPhraseLetterCell();
 }
 
 void ClothesGameBoxController::OnCheckToCompleteLevel()

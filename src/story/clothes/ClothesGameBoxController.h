@@ -22,6 +22,10 @@ public:
     /// Places the box on the chosen cell if the present is due.
     bool CheckActivateLetterCell(const Levels::LevelItem* level);
     void OnOpenLetterCell(Board::UILetterCell* cell, Action callback);
+    /// Shows the cards again for a box that was opened and never picked from. True when they show.
+    bool OfferOwedPick();
+    /// A garment was picked: the opened box is done with.
+    void OnPick();
 
     const std::optional<ClothesLetterCellModel>& LetterCell();
     void SetWeeklyPhraseLetterCell(ClothesLetterCellModel record);
@@ -32,6 +36,7 @@ public:
 
 private:
     void OnCheckToCompleteLevel();
+    bool IsPickOwed();
 
     std::optional<ClothesLetterCellModel> _letterCell;
     /// The store is read once: a damaged record is reported once and then counts as none.

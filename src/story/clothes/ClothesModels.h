@@ -50,6 +50,7 @@ struct ClothesLetterCellModel
     std::u16string word;
     int letterId = 0;
     bool open = false;
+    /// A garment was picked from the opened box; until then the pick is owed, as after a kill on the card screen.
     bool collect = false;
     /// The level was about to end with the box still closed.
     bool skipped = false;

@@ -1,0 +1,15 @@
+#include "foundation/timers/StoredTime.h"
+
+#include "engine/core/Log.h"
+
+namespace VELKO
+{
+DateTime StoredTime::End(DateTime end, TimeSpan length, DateTime now, std::string_view what)
+{
+    if (end - now <= std::max(length, TimeSpan()))
+        return end;
+    Log::Warning("StoredTime -> End -> {} = '{}' lies more than {:.0f} s after now '{}', so it reads as now", what, end,
+                 length.TotalSeconds(), now);
+    return now;
+}
+} // namespace VELKO
