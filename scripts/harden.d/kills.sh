@@ -63,7 +63,8 @@ $before[0] as $b | $after[0] as $a |
    | "achievement \(.key): its count fell from \(.value.count) to \($kindsAfter[.key].count)"),
   ($achievementsBefore | to_entries[] | select(.value.collect == true and $achievementsAfter[.key].collect == false)
    | "achievement \(.key): its claim was lost"),
-  (select($dailyBefore.expiration_date != null and $dailyBefore.expiration_date == $dailyAfter.expiration_date)
+  (select($oneClock and $dailyBefore.expiration_date != null
+          and $dailyBefore.expiration_date == $dailyAfter.expiration_date)
    | ($dailyAfter | .tasks // [] | map({key: .achievement_uid, value: .}) | from_entries) as $drawn
    | $dailyBefore.tasks // [] | .[] | . as $task | $drawn[$task.achievement_uid] | select(. != null)
    | (if .count < $task.count
@@ -125,10 +126,12 @@ kills_unreadable() {
     cp -a "$3" "$4.home"
 }
 
-# kills_compare WHAT BEFORE AFTER [PRICED]: the rules on two snapshots, those of prices too when PRICED is true;
+# kills_compare WHAT BEFORE AFTER [PRICED [ONE_CLOCK]]: the rules on two snapshots, those of prices too when PRICED is
+# true, and those of one draw of the daily tasks unless ONE_CLOCK is false;
 # prints the faults
 kills_compare() {
-    jq -nr --argjson goods "$(kills_goods)" --argjson priced "${4:-false}" --arg lang "$kills_language" \
+    jq -nr --argjson goods "$(kills_goods)" --argjson priced "${4:-false}" --argjson oneClock "${5:-true}" \
+        --arg lang "$kills_language" \
         --slurpfile before <(echo "$2") --slurpfile after <(echo "$3") \
         "$kills_rules" | sed "s/^/$1: /"
 }
@@ -271,7 +274,9 @@ kills_of_the_game() {
         faults=$(kills_restart "$home" "$before" $((seed * 10000 + kill)))
         if [[ -z $faults ]]; then
             after=$(kills_snapshot "$home") || { kills_unreadable "the game itself" "$kill" "$home" "$report" && return 1; }
-            faults=$(kills_compare "from before the game started to the restart" "$near" "$after" true)
+            # The game runs on the real clock and its restart on the driver's, days apart: each may draw the daily
+            # tasks anew, and the second draw can end on the first one's expiry, so an expiry tells no draw here.
+            faults=$(kills_compare "from before the game started to the restart" "$near" "$after" true false)
         fi
         if [[ -n $faults ]]; then
             printf 'the game itself, kill %d:\n%s\n' "$kill" "$faults" >"$report.failed"
