@@ -7,8 +7,14 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
 # Source paths in __FILE__ and the debug information are relative to the checkout: the compiler cache shares objects
-# between checkouts, and a failure should never name a file of another one.
-add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
+# between checkouts, and a failure should never name a file of another one. The compiler is given them relative to
+# the build folder (below), or absolute where no cache runs; both spellings lose the checkout's part.
+file(RELATIVE_PATH TALLOWFERN_ROOT_FROM_BUILD ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+string(REGEX REPLACE "(.)/$" "\\1" TALLOWFERN_ROOT_FROM_BUILD "${TALLOWFERN_ROOT_FROM_BUILD}")
+if(NOT TALLOWFERN_ROOT_FROM_BUILD)
+    set(TALLOWFERN_ROOT_FROM_BUILD .)
+endif()
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${TALLOWFERN_ROOT_FROM_BUILD}/=)
 
 option(TALLOWFERN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(TALLOWFERN_SANITIZE)
@@ -20,8 +26,11 @@ endif()
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    # Relative paths and these relaxations let checkouts share results, precompiled headers included.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    # Relative paths and these relaxations let checkouts share results, precompiled headers included. The cache only
+    # hashes paths as relative ones: the compiler must be given them so, or what it records of them names the
+    # checkout that compiled first.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/compile-relative.sh ${CMAKE_SOURCE_DIR}
+        ${TALLOWFERN_ROOT_FROM_BUILD} env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
 endif()
 
