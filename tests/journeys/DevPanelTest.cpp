@@ -10,6 +10,7 @@
 #include "engine/gui/GuiView.h"
 #include "foundation/helpers/GameConstants.h"
 #include "levels/screen/CurrentPlay.h"
+#include "support/Bounded.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -293,19 +294,25 @@ TEST_P(DeveloperPanelGroup, EveryEnabledControlActsWithoutAnException)
                 visited.insert(EnumName(group));
 
             int pressed = 0;
-            for (bool foundNew = true; foundNew;)
+            std::string next;
+            const auto findNew = [&]
             {
                 const auto names = Controls();
-                const auto next =
+                const auto found =
                     std::ranges::find_if(names, [&](const std::string& name) { return visited.insert(name).second; });
-                foundNew = next != names.end();
-                if (foundNew && Press(game, *next))
-                {
-                    SCOPED_TRACE(*next);
-                    ++pressed;
-                    game.Wait(4);
-                }
-            }
+                next = found == names.end() ? "" : *found;
+                return found != names.end();
+            };
+            // A control that kept adding controls of new names would otherwise be pressed on for ever.
+            RepeatWhile("pressing every new control", 1000, findNew,
+                        [&]
+                        {
+                            if (!Press(game, next))
+                                return;
+                            SCOPED_TRACE(next);
+                            ++pressed;
+                            game.Wait(4);
+                        });
             EXPECT_GT(pressed, 10);
             // Some controls print their answers as errors.
             game.Stats();

@@ -683,14 +683,18 @@ TEST_F(Renovation, ARunEndedAtTheFinishButtonComesBackToItAndTheNextLocationOpen
         {
             ASSERT_EQ(Autoplay::Play(game, 20).back(), "1_20");
             ReadDialogue(game);
-            while (!Upgrades().AllUpgradesAreDone())
-            {
-                const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
-                SetStars(Upgrades().GetPriceForNextItem(item));
-                Buy(game, item);
-                game.Wait(3);
-                ReadDialogue(game);
-            }
+            // One tier a round.
+            RepeatWhile(
+                "buying every upgrade", static_cast<int>(Upgrades().GetPricesForNextUpgrades(false).size()),
+                [] { return !Upgrades().AllUpgradesAreDone(); },
+                [&game]
+                {
+                    const EUpgradeItem item = Upgrades().GetItemWithMinPrice();
+                    SetStars(Upgrades().GetPriceForNextItem(item));
+                    Buy(game, item);
+                    game.Wait(3);
+                    ReadDialogue(game);
+                });
             game.Until("Finish");
         });
     Run(
