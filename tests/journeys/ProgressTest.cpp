@@ -308,10 +308,83 @@ INSTANTIATE_TEST_SUITE_P(
                                "breaks a level rule (1_2: '"},
                     CopyDamage{"ATableStyleOfNoKind", [](Json& copy) { copy["levels"][1]["table_style"] = 99; },
                                "breaks a level rule (1_2: table style 99)"},
-                    CopyDamage{"ALevelLess", [](Json& copy) { copy["levels"].erase(copy["levels"].size() - 1); },
-                               "copy of location 1 has 19 levels where the shipped file has 20"},
+                    CopyDamage{"NoLevels", [](Json& copy) { copy["levels"] = Json::array(); },
+                               "copy of location 1 breaks a level rule (no levels)"},
                     CopyDamage{"LevelsThatAreNoList", [](Json& copy) { copy["levels"] = 5; },
                                "ReadSavedCopy -> 'Locations/Configs/English/1.json' does not read ("}),
     [](const auto& info) { return info.param.name; });
+
+/// How an update of the shipped levels makes location 1 differ from the home's copy in its number of levels.
+struct LevelCountChange
+{
+    std::string name;
+    void (*change)(Json& levels);
+};
+
+void PrintTo(const LevelCountChange& change, std::ostream* out)
+{
+    *out << change.name;
+}
+
+class AnUpdateOfTheLevels : public Progress, public testing::WithParamInterface<LevelCountChange>
+{
+};
+
+TEST_P(AnUpdateOfTheLevels, LeavesThePlayerTheirVersionOfTheLocationWithTheWordsFoundInIt)
+{
+    constexpr const char* Copy = "files/Locations/Configs/English/1.json";
+    Run(
+        [](Driver& game)
+        {
+            Reach(game, 1, 2);
+            EXPECT_EQ(Enter(game), "1_2");
+        });
+    // The version that the player started: its second level is another than the shipped one.
+    Json copy = Json::parse(home.ReadFile(Copy).value());
+    Json second = copy["levels"][2];
+    for (const char* member : {"level_index", "level_uid", "level_name"})
+        second[member] = copy["levels"][1][member];
+    copy["levels"][1] = second;
+    home.WriteFile(Copy, copy.dump());
+    const std::u16string found = ToUtf16(second["words"][0].get<std::string>());
+    Run(
+        [&found](Driver& game)
+        {
+            EXPECT_EQ(Enter(game), "1_2");
+            LevelPlay::Spell(game, found);
+            game.Wait(2);
+        });
+
+    // The player's copy stands as it was, and now the shipped file has a level more or less than it.
+    copy = Json::parse(home.ReadFile(Copy).value());
+    GetParam().change(copy["levels"]);
+    home.WriteFile(Copy, copy.dump());
+    Run(
+        [&copy, &found](Driver& game)
+        {
+            EXPECT_EQ(Enter(game), "1_2");
+            EXPECT_EQ(Story().GetLocation(1)->LevelsCount(), std::ssize(copy["levels"]));
+            Levels::LevelItem::WordList words;
+            for (const Json& word : copy["levels"][1]["words"])
+                words.push_back(ToUtf16(word.get<std::string>()));
+            EXPECT_EQ(LevelPlay::CurrentLevel()->Words, words);
+            EXPECT_THAT(LevelPlay::UnsolvedWords(),
+                        testing::AllOf(testing::SizeIs(words.size() - 1), testing::Not(testing::Contains(found))));
+            EXPECT_THAT(game.Stats().errors, testing::IsEmpty());
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, AnUpdateOfTheLevels,
+                         testing::Values(LevelCountChange{"ALevelLess",
+                                                          [](Json& levels) { levels.erase(levels.size() - 1); }},
+                                         LevelCountChange{"ALevelMore",
+                                                          [](Json& levels)
+                                                          {
+                                                              Json next = levels.back();
+                                                              next["level_index"] = levels.size() + 1;
+                                                              next["level_uid"] = next["level_uid"].get<int>() + 1;
+                                                              levels.push_back(next);
+                                                          }}),
+                         [](const auto& info) { return info.param.name; });
 } // namespace
 } // namespace VELKO

@@ -164,6 +164,8 @@ std::optional<std::string> FindLevelFault(const LevelItem& level)
 
 std::optional<std::string> LocationFile::FindFault(const LocationItem& location)
 {
+    if (location.LevelsCount() == 0)
+        return "no levels";
     for (int position = 0; position < location.LevelsCount(); ++position)
     {
         const LevelItem& level = *location.GetLevelItem(position);

@@ -175,19 +175,15 @@ std::shared_ptr<LocationItem> LocationsContainer::SavedCopyOr(ELanguage language
     const auto& copy = saved->second.Location();
     if (copy && copy->WithUpgrades() == shipped->WithUpgrades())
     {
-        // A damaged or edited copy could credit a level without play, hold one that can't be finished, or end the
-        // location early. The progress is kept apart from the copy, so the shipped levels take its place with
-        // nothing lost.
-        std::optional<std::string> fault;
-        if (copy->LevelsCount() != shipped->LevelsCount())
-            fault =
-                fmt::format("has {} levels where the shipped file has {}", copy->LevelsCount(), shipped->LevelsCount());
-        else if (const std::optional<std::string> broken = LocationFile::FindFault(*copy))
-            fault = fmt::format("breaks a level rule ({})", *broken);
+        // A damaged or edited copy could credit a level without play or hold one that can't be finished. The
+        // progress is kept apart from the copy, so the shipped levels take its place. Another count of levels than
+        // the shipped file's is no fault: it is the version the player started, which an update leaves them, with
+        // the words found in the level they are on.
+        const std::optional<std::string> fault = LocationFile::FindFault(*copy);
         if (!fault)
             return copy;
-        Log::Error("LocationsContainer -> SavedCopyOr -> the saved copy of location {} {}; the shipped file takes its "
-                   "place",
+        Log::Error("LocationsContainer -> SavedCopyOr -> the saved copy of location {} breaks a level rule ({}); the "
+                   "shipped file takes its place",
                    shipped->LocationIndex(), *fault);
     }
 
