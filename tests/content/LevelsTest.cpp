@@ -47,6 +47,9 @@ const std::map<ELanguage, std::vector<std::u16string_view>> UnfairWords = {
     {ELanguage::Russian,
      {// inflected forms, and one without its Ё
       u"НАШИМ", u"ДОШЛА", u"ЛЬДА", u"УГЛА", u"РАДЫ", u"СЛОЕВ",
+      // irregular forms that the dictionary lists as headwords
+      u"ОКОН", u"КРАЕ", u"КУКОЛ", u"ОВЕЦ", u"МИЛЬ", u"СУТОК", u"ДВУХ", u"ОДНО", u"САМО", u"НЕГО", u"ВСЕГО", u"ПРИМЕТ",
+      u"СЕГО", u"ШИРЕ",
       // old words and the words of a trade
       u"ДАНЬ", u"ЛАНЬ", u"НАДЕЛ", u"НАЛЕДЬ", u"КАМБУЗ", u"ПАКЛЯ", u"ПАЛАС", u"СКАРБ", u"СЕКИРА"}},
     {ELanguage::Spanish,
