@@ -190,6 +190,16 @@ void SpecialZooModeController::StopCurrentMode()
     onChangeStatus(false);
 }
 
+void SpecialZooModeController::PayEarnedChests()
+{
+    const auto zoo = Instance();
+    if (!_currentModeParams)
+        return;
+    Log::Info("SpecialZooModeController -> PayEarnedChests -> _currentModeParams = '{}'",
+              JsonExtensions::SafeSerializeObject(*_currentModeParams));
+    zoo->GetAutoRewards();
+}
+
 void SpecialZooModeController::RestartLocation()
 {
     if (LocationItem* location = EventLocation::Find(Zoo))
