@@ -192,6 +192,7 @@ void SpecialZooModeController::StopCurrentMode()
 
 void SpecialZooModeController::PayEarnedChests()
 {
+    // Made if need be, which reads the stored episode.
     const auto zoo = Instance();
     if (!_currentModeParams)
         return;
