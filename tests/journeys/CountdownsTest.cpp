@@ -88,6 +88,8 @@ struct Countdown
     double length;
     /// Whether an event is on, which shows the lives.
     bool events = false;
+    /// Whether the wait pays at its end, so that a clock put back must not end it early.
+    bool pays = false;
 };
 
 const Countdown Waits[] = {
@@ -98,7 +100,7 @@ const Countdown Waits[] = {
          OpenShop(game);
          return WaitShown(game, "Shop/Video/Wait/Label", "Shop/Video/Watch");
      },
-     300},
+     300, false, true},
     {"HintVideo", R"({"ads_rewarded_timer_shop_hint": "300"})", WatchTheShopsVideo,
      [](Driver& game)
      {
@@ -108,7 +110,7 @@ const Countdown Waits[] = {
          game.Wait(1);
          return WaitShown(game, "NextLetter/Cooldown/Label", "NextLetter/Price");
      },
-     300},
+     300, false, true},
     {"Lives", R"({"special_levels_live_timeout": "1200"})",
      [](Driver& game)
      {
@@ -226,9 +228,18 @@ TEST_P(Countdowns, AClockPutBackMakesNoWaitLongerThanItsLength)
     Run(
         [](Driver& game)
         {
-            EXPECT_LE(GetParam().shown(game), GetParam().length);
+            const double shown = GetParam().shown(game);
+            EXPECT_LE(shown, GetParam().length);
+            if (GetParam().pays)
+            {
+                EXPECT_GT(shown, GetParam().length - 60) << "it starts again from the clock put back";
+            }
             EXPECT_THAT(game.Stats().errors, testing::Each(testing::HasSubstr("days behind the last session")));
         });
+    if (!GetParam().pays)
+        return;
+    options.clock = options.clock.AddSeconds(GetParam().length + 60);
+    Run([](Driver& game) { EXPECT_EQ(GetParam().shown(game), 0) << "and ends after its length"; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Countdowns, testing::ValuesIn(Waits),
