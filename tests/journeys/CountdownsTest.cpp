@@ -9,6 +9,9 @@
 #include "monetization/offers/UISpecialOfferStarterKitScreen.h"
 #include "rewards/daily7/UIDaily7Screen.h"
 #include "rewards/lucky_wheel/UILuckyWheelScreen.h"
+#include "rewards/weekly_phrases/WeeklyPhrasesController.h"
+#include "story/clothes/ClothesController.h"
+#include "story/diary/DiaryUI.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -206,6 +209,31 @@ const Countdown Waits[] = {
          return (Rewards::UILuckyWheelScreen::LastSpinTime() + TimeSpan::FromDays(1) - Clock::UtcNow()).TotalSeconds();
      },
      Day},
+    {"Clothes", "{}",
+     [](Driver& game)
+     {
+         ReachLevel(game);
+         Story::ClothesController::Instance()->Activate();
+         Story::ClothesController::Instance()->SenNextDateForPresent();
+     },
+     [](Driver& game)
+     {
+         ReachLevel(game);
+         game.TapWhenReady("OpenDiary");
+         game.StepUntil([] { return Story::DiaryUI::Instance()->CanAction(); });
+         game.Wait(0.2f);
+         game.Tap("Tabs/Clothes");
+         game.Wait(1.6f);
+         return game.Sees("ClothesPage/Countdown") ? SecondsIn(game.TextOf("ClothesPage/Countdown")) : 0;
+     },
+     3 * Hour},
+    {"WeeklyPhrase", R"({"weekly_phrases_min_level": "1_1"})", ReachLevel,
+     [](Driver& game)
+     {
+         ReachLevel(game);
+         return (Rewards::WeeklyPhrasesController::WeeklyPhrasesFinishTime() - Clock::Now()).TotalSeconds();
+     },
+     7 * Day + 9 * Hour},
 };
 
 class Countdowns : public Journey, public testing::WithParamInterface<Countdown>
