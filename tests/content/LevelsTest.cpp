@@ -47,6 +47,9 @@ const std::map<ELanguage, std::vector<std::u16string_view>> UnfairWords = {
     {ELanguage::Russian,
      {// inflected forms, and one without its Ё
       u"НАШИМ", u"ДОШЛА", u"ЛЬДА", u"УГЛА", u"РАДЫ", u"СЛОЕВ",
+      // irregular forms that the dictionary lists as headwords
+      u"ОКОН", u"КРАЕ", u"КУКОЛ", u"ОВЕЦ", u"МИЛЬ", u"СУТОК", u"ДВУХ", u"ОДНО", u"САМО", u"НЕГО", u"ВСЕГО", u"ПРИМЕТ",
+      u"СЕГО", u"ШИРЕ",
       // old words and the words of a trade
       u"ДАНЬ", u"ЛАНЬ", u"НАДЕЛ", u"НАЛЕДЬ", u"КАМБУЗ", u"ПАКЛЯ", u"ПАЛАС", u"СКАРБ", u"СЕКИРА"}},
     {ELanguage::Spanish,
@@ -71,11 +74,12 @@ const std::map<ELanguage, std::vector<std::u16string_view>> NonWords = {
     {ELanguage::Spanish, {u"STAS", u"STOS", u"AFMAS", u"ATTAS"}},
 };
 
-/// Headwords that list them, though they are no words or only abbreviations: no level counts them.
+/// Headwords that list them, though they are no words or only abbreviations, or rare words that spell only voseo
+/// forms beside them (segá, cerrá): no level counts them.
 const std::map<ELanguage, std::vector<std::u16string_view>> UncountedWords = {
     {ELanguage::English, {}},
     {ELanguage::Russian, {u"УЗА", u"МАНИЕ", u"ГУБНО", u"ПЕРЕДОВ", u"АРИФМ", u"СОЧ"}},
-    {ELanguage::Spanish, {}},
+    {ELanguage::Spanish, {u"SEGA", u"CERRA"}},
 };
 
 /// A word that spells like a form of another headword: its meaning is its own, or that of the headword it is a form of
@@ -101,13 +105,61 @@ const std::map<ELanguage, std::vector<Meaning>> MeaningsOfLookAlikes = {
       {u"РЖИ", "рожь"},
       {u"РЖУ", "ржать"},
       {u"ПЛАЧУ", "платить"},
-      {u"СТОП"}}},
-    {ELanguage::Spanish, {{u"DEDO"},           {u"NOMBRE"},         {u"SUELO"},           {u"NOVIO"},  {u"TOMATE"},
-                          {u"NERVIO"},         {u"IMPAGO"},         {u"CALVA"},           {u"MONTE"},  {u"GRANADA"},
-                          {u"CHAMAN"},         {u"RANCHO"},         {u"DOBLE"},           {u"PUESTA"}, {u"BASTO"},
-                          {u"RUEDO"},          {u"FIJO"},           {u"SONDA"},           {u"FORJA"},  {u"ATAJO"},
-                          {u"TRABA"},          {u"FAJA"},           {u"LLEGADA"},         {u"SALTO"},  {u"TRAZO"},
-                          {u"CORTA", "corto"}, {u"LARGA", "largo"}, {u"AMPLIA", "amplio"}}},
+      {u"СТОП"},
+      {u"ЕЛКА"}}},
+    {ELanguage::Spanish,
+     {{u"DEDO"},
+      {u"NOMBRE"},
+      {u"SUELO"},
+      {u"NOVIO"},
+      {u"TOMATE"},
+      {u"NERVIO"},
+      {u"IMPAGO"},
+      {u"CALVA"},
+      {u"MONTE"},
+      {u"GRANADA"},
+      {u"CHAMAN"},
+      {u"RANCHO"},
+      {u"DOBLE"},
+      {u"PUESTA"},
+      {u"BASTO"},
+      {u"RUEDO"},
+      {u"FIJO"},
+      {u"SONDA"},
+      {u"FORJA"},
+      {u"ATAJO"},
+      {u"TRABA"},
+      {u"FAJA"},
+      {u"LLEGADA"},
+      {u"SALTO"},
+      {u"TRAZO"},
+      {u"CORTA", "corto"},
+      {u"LARGA", "largo"},
+      {u"AMPLIA", "amplio"},
+      {u"ANDA", "andar"},
+      {u"AFILO", "afilar"},
+      {u"RAPE"},
+      {u"CHAVO"},
+      {u"RODA"}}},
+};
+
+/// Words that the wheel spells without their accents or Ё, or like a twin written otherwise (anda, andá): the meaning
+/// is headed by the word meant, as its language writes it.
+const std::map<ELanguage, std::vector<std::pair<std::u16string_view, std::u16string_view>>> Headings = {
+    {ELanguage::English, {}},
+    {ELanguage::Russian, {{u"ЕЛКА", u"ЁЛКА"}, {u"АКТЕР", u"АКТЁР"}, {u"ВЕДРО", u"ВЕДРО"}}},
+    {ELanguage::Spanish,
+     {{u"CAFE", u"CAFÉ"},
+      {u"AZUCAR", u"AZÚCAR"},
+      {u"RIO", u"RÍO"},
+      {u"QUE", u"QUE"},
+      {u"ANDA", u"ANDA"},
+      {u"AFILO", u"AFILO"},
+      {u"RAPE", u"RAPE"},
+      {u"CHAVO", u"CHAVO"},
+      {u"RODA", u"RODA"},
+      {u"FIA", u"FÍA"},
+      {u"CRIE", u"CRÍE"}}},
 };
 
 /// Fair later on, but not for someone who has just started.
@@ -442,6 +494,13 @@ TEST_P(ShippedLevels, EveryWordThatCountsHasAMeaningAndNoMeaningUsesItsOwnWord)
             EXPECT_FALSE(meaning.starts_with(formOf)) << ToUtf8(word) << " = " << meaning;
         else
             EXPECT_TRUE(meaning.starts_with(formOf + std::string(headword) + "»")) << ToUtf8(word) << " = " << meaning;
+    }
+    for (const auto& [word, written] : Headings.at(GetParam().id))
+    {
+        if (asked.contains(std::u16string(word)))
+        {
+            EXPECT_EQ(ToUtf8(dictionary->GetWrittenForm(GetParam().id, std::u16string(word))), ToUtf8(written));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "driver/Sight.h"
 #include "foundation/state/GameStateController.h"
 #include "levels/managers/LevelsManager.h"
+#include "levels/model/LocationItem.h"
 #include "levels/screen/CurrentPlay.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "rewards/balance/BalanceConfigs.h"
@@ -287,6 +288,21 @@ TEST_F(Chests, TaskCountsSurviveAKillRightAfterWhatEarnedThem)
                  LevelPlay::Spell(game, word);
              const Levels::LevelItem* level = LevelPlay::CurrentLevel();
              ASSERT_TRUE(game.StepUntil([level] { return level->IsCompleted(); }, 10));
+         }},
+        {"an upgrade bought, away from the level",
+         [](Driver& game)
+         {
+             game.Drag(game.ScreenSize() * Vec2(0.5f, 0.4f), game.ScreenSize() * Vec2(0.5f, 0.15f));
+             game.Until("Renovate");
+             ReadDialogue(game);
+             const Levels::LocationUpgradesItems& upgrades = *Levels::CurrentPlay::Location()->UpgradesItem();
+             const Levels::EUpgradeItem item = upgrades.GetItemWithMinPrice();
+             ApplicationController::PlayerDataManager()->ChangeScoreCount(
+                 upgrades.GetPriceForNextItem(item) - Levels::CurrentPlay::Stars(), true);
+             game.TapWhenReady("Renovate");
+             game.TapWhenReady(fmt::format("Upgrades/{}/Buy", item));
+             game.UntilGone("Upgrades/Close");
+             game.Wait(3);
          }},
     };
     for (const auto& [earning, earn] : cases)

@@ -9,6 +9,9 @@
 #include "monetization/offers/UISpecialOfferStarterKitScreen.h"
 #include "rewards/daily7/UIDaily7Screen.h"
 #include "rewards/lucky_wheel/UILuckyWheelScreen.h"
+#include "rewards/weekly_phrases/WeeklyPhrasesController.h"
+#include "story/clothes/ClothesController.h"
+#include "story/diary/DiaryUI.h"
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -88,6 +91,8 @@ struct Countdown
     double length;
     /// Whether an event is on, which shows the lives.
     bool events = false;
+    /// Whether the wait pays at its end, so that a clock put back must not end it early.
+    bool pays = false;
 };
 
 const Countdown Waits[] = {
@@ -98,7 +103,7 @@ const Countdown Waits[] = {
          OpenShop(game);
          return WaitShown(game, "Shop/Video/Wait/Label", "Shop/Video/Watch");
      },
-     300},
+     300, false, true},
     {"HintVideo", R"({"ads_rewarded_timer_shop_hint": "300"})", WatchTheShopsVideo,
      [](Driver& game)
      {
@@ -108,7 +113,7 @@ const Countdown Waits[] = {
          game.Wait(1);
          return WaitShown(game, "NextLetter/Cooldown/Label", "NextLetter/Price");
      },
-     300},
+     300, false, true},
     {"Lives", R"({"special_levels_live_timeout": "1200"})",
      [](Driver& game)
      {
@@ -204,6 +209,31 @@ const Countdown Waits[] = {
          return (Rewards::UILuckyWheelScreen::LastSpinTime() + TimeSpan::FromDays(1) - Clock::UtcNow()).TotalSeconds();
      },
      Day},
+    {"Clothes", "{}",
+     [](Driver& game)
+     {
+         ReachLevel(game);
+         Story::ClothesController::Instance()->Activate();
+         Story::ClothesController::Instance()->SenNextDateForPresent();
+     },
+     [](Driver& game)
+     {
+         ReachLevel(game);
+         game.TapWhenReady("OpenDiary");
+         game.StepUntil([] { return Story::DiaryUI::Instance()->CanAction(); });
+         game.Wait(0.2f);
+         game.Tap("Tabs/Clothes");
+         game.Wait(1.6f);
+         return game.Sees("ClothesPage/Countdown") ? SecondsIn(game.TextOf("ClothesPage/Countdown")) : 0;
+     },
+     3 * Hour},
+    {"WeeklyPhrase", R"({"weekly_phrases_min_level": "1_1"})", ReachLevel,
+     [](Driver& game)
+     {
+         ReachLevel(game);
+         return (Rewards::WeeklyPhrasesController::WeeklyPhrasesFinishTime() - Clock::Now()).TotalSeconds();
+     },
+     7 * Day + 9 * Hour},
 };
 
 class Countdowns : public Journey, public testing::WithParamInterface<Countdown>
@@ -226,9 +256,18 @@ TEST_P(Countdowns, AClockPutBackMakesNoWaitLongerThanItsLength)
     Run(
         [](Driver& game)
         {
-            EXPECT_LE(GetParam().shown(game), GetParam().length);
+            const double shown = GetParam().shown(game);
+            EXPECT_LE(shown, GetParam().length);
+            if (GetParam().pays)
+            {
+                EXPECT_GT(shown, GetParam().length - 60) << "it starts again from the clock put back";
+            }
             EXPECT_THAT(game.Stats().errors, testing::Each(testing::HasSubstr("days behind the last session")));
         });
+    if (!GetParam().pays)
+        return;
+    options.clock = options.clock.AddSeconds(GetParam().length + 60);
+    Run([](Driver& game) { EXPECT_EQ(GetParam().shown(game), 0) << "and ends after its length"; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Countdowns, testing::ValuesIn(Waits),

@@ -1,4 +1,5 @@
 #include "devtools/panel/DevPanel.h"
+#include "app/localization/LocalizationManager.h"
 #include "app/player/PlayerDataManager.h"
 #include "app/root/ApplicationController.h"
 #include "app/scenes/ScenesController.h"
@@ -228,6 +229,25 @@ TEST_F(DeveloperPanel, TheMailLinkSendsTheProgressToSupport)
         });
 }
 
+bool OnlyScene(std::string_view name)
+{
+    const std::vector<Scene*> scenes = SceneManager::Scenes();
+    return scenes.size() == 1 && scenes.front()->Name() == name;
+}
+
+bool OnTheMenu()
+{
+    return !App::ScenesController::IsLoading() && OnlyScene(GameConstants::MenuScene);
+}
+
+void EnterDeveloperModeOnTheMenu(Driver& game)
+{
+    game.Until("Menu/Play");
+    for (const char* corner : {"CornerA", "CornerB", "CornerC", "CornerD"})
+        game.Tap(corner);
+    game.Until("DevPanel/Open");
+}
+
 class DeveloperPanelDuringALoad : public DeveloperPanel, public testing::WithParamInterface<const char*>
 {
 };
@@ -238,10 +258,7 @@ TEST_P(DeveloperPanelDuringALoad, AClearOrAReloadEndsOnTheMenu)
     Run(
         [](Driver& game)
         {
-            game.Until("Menu/Play");
-            for (const char* corner : {"CornerA", "CornerB", "CornerC", "CornerD"})
-                game.Tap(corner);
-            game.Until("DevPanel/Open");
+            EnterDeveloperModeOnTheMenu(game);
             game.Tap("Menu/Play");
             game.Wait(0.2f);
             game.Tap("DevPanel/Open");
@@ -249,13 +266,7 @@ TEST_P(DeveloperPanelDuringALoad, AClearOrAReloadEndsOnTheMenu)
             ASSERT_TRUE(App::ScenesController::IsLoading());
             game.Tap(std::string("DevPanel/") + GetParam());
 
-            const auto onTheMenu = []
-            {
-                const std::vector<Scene*> scenes = SceneManager::Scenes();
-                return !App::ScenesController::IsLoading() && scenes.size() == 1 &&
-                       scenes.front()->Name() == GameConstants::MenuScene;
-            };
-            ASSERT_TRUE(game.StepUntil(onTheMenu, 20));
+            ASSERT_TRUE(game.StepUntil(OnTheMenu, 20));
             Autoplay::Enter(game);
             EXPECT_TRUE(LevelPlay::AcceptsInput());
         });
@@ -269,6 +280,37 @@ INSTANTIATE_TEST_SUITE_P(, DeveloperPanelDuringALoad,
                              std::erase(name, '_');
                              return name;
                          });
+
+class DeveloperPanelLanguageDuringALoad : public DeveloperPanel, public testing::WithParamInterface<ELanguage>
+{
+};
+
+/// The language grid clears the progress as Clear Full does; chosen in the scene between the menu and the level, it
+/// still ends on the menu, in the language chosen.
+TEST_P(DeveloperPanelLanguageDuringALoad, EndsOnTheMenuInTheLanguageChosen)
+{
+    Run(
+        [](Driver& game)
+        {
+            const std::string language = "DevPanel/" + EnumName(GetParam());
+            EnterDeveloperModeOnTheMenu(game);
+            game.Tap("Menu/Play");
+            game.Step();
+            game.Tap("DevPanel/Open");
+            for (int page = 0; page < 4 && !game.CanTap(language); ++page)
+                Scroll(game, 0.9f, 0.1f);
+            ASSERT_TRUE(game.StepUntil([] { return OnlyScene(GameConstants::EmptyScene); }));
+            game.Tap(language);
+
+            ASSERT_TRUE(game.StepUntil(OnTheMenu, 20));
+            EXPECT_EQ(App::LocalizationManager::CurrentLanguage(), GetParam());
+            Autoplay::Enter(game);
+            EXPECT_TRUE(LevelPlay::AcceptsInput());
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeveloperPanelLanguageDuringALoad, testing::Values(ELanguage::Russian, ELanguage::Spanish),
+                         [](const auto& test) { return EnumName(test.param); });
 
 class DeveloperPanelGroup : public DeveloperPanel, public testing::WithParamInterface<EDevGroup>
 {

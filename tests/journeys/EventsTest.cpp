@@ -205,6 +205,21 @@ TEST_F(Events, TheClinicStartsAfterItsWaitAndCanBePlayedToItsEnd)
     Run([](Driver& game) { PlayThrough(game, ELocationType::Special_Clinic, 3); });
 }
 
+TEST_F(Events, TheClinicsWaitEndsWhenAClockPutBackHasLeftItsStartAhead)
+{
+    PutOffParis();
+    SkipStoryTo(8, 5);
+    Run([](Driver& game) { Autoplay::Play(game, 3); });
+    options.clock = options.clock.AddDays(-400);
+    Run(
+        [](Driver& game)
+        {
+            game.MoveClock(5 * 60);
+            PlayThrough(game, ELocationType::Special_Clinic, 3);
+            EXPECT_THAT(game.Stats().errors, testing::Each(testing::HasSubstr("days behind the last session")));
+        });
+}
+
 TEST_F(Events, AnExpiredZooEpisodePaysItsChestsOnce)
 {
     PutOffParis();

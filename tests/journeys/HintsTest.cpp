@@ -612,6 +612,26 @@ TEST_F(Hints, TheHelperBanksTimeUntilTappedAndKeepsItOverARestart)
         });
 }
 
+TEST_F(Hints, HelperTimeGrantedTwiceAtALevelsEndJoinsTheRunningHelper)
+{
+    Run(
+        [](Driver& game)
+        {
+            EnterLevel(game);
+            CasperHintManager::AddCasperHint(60);
+            game.TapWhenReady("Helper/Wake");
+            // Half a second on, the end of the run lies between two whole seconds from now.
+            game.Wait(10.5f);
+            for (const std::u16string& word : LevelPlay::UnsolvedWords())
+                LevelPlay::Spell(game, word);
+            game.Until("Continue");
+            CasperHintManager::AddCasperHint(60);
+            CasperHintManager::AddCasperHint(60);
+            EXPECT_EQ(CasperHintManager::SavedHasTime(), 0) << "nothing is banked while the helper runs";
+            EXPECT_GT((CasperHintManager::SavedDieTime() - Clock::Now()).TotalSeconds(), 150);
+        });
+}
+
 TEST_F(Hints, AnEventLevelHasItsOwnHintExplainsItsFoodAndKeepsHelperTimeForLater)
 {
     home.SetPref("_gdpr_accept", 1);

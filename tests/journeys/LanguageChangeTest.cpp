@@ -4,6 +4,8 @@
 #include "driver/Autoplay.h"
 #include "driver/LevelPlay.h"
 #include "levels/managers/LevelsManager.h"
+#include "modes/events/EventLocation.h"
+#include "modes/events/SpecialZooModeController.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "rewards/weekly_phrases/WeeklyPhrasesController.h"
 #include "support/Journey.h"
@@ -120,6 +122,19 @@ void CompleteTheWeeksPhrase(Driver& game)
     phrases->SetCompleteReward();
 }
 
+/// A zoo episode under way, renovated far enough for its first two chests, which are left unopened.
+void EarnTwoZooChests(Driver& game)
+{
+    using Zoo = Modes::SpecialZooModeController;
+    EnterPastEveryStart(game);
+    Zoo::Instance()->StartMode(*Zoo::Instance()->GetNextModeParams());
+    Levels::LocationItem& zoo = *Modes::EventLocation::Find(Levels::ELocationType::Special_Zoo);
+    for (const auto item : Levels::LocationUpgradesItems::GetItemKeys())
+        zoo.UpgradesItem()->SetUpgradeState(item, Levels::EUpgradeState::Second);
+    zoo.SaveState();
+    game.Wait(1);
+}
+
 /// What a reward that pays once, or a reward earned and not yet claimed, leaves in the store.
 struct KeptRow
 {
@@ -132,6 +147,8 @@ struct KeptRow
     /// In the new language.
     void (*tryAgain)(Driver&);
     bool isUsedByTheTry = false;
+    /// Coins of rewards earned and not yet claimed, which the change pays rather than erases.
+    int paidByTheChange = 0;
 };
 
 void PrintTo(const KeptRow& row, std::ostream* out)
@@ -190,6 +207,15 @@ const KeptRow KeptRows[] = {
      {{"_special_zoo_used_events", "[1]"}},
      nullptr,
      EnterPastEveryStart},
+    // Their rewards, 20 and 25 coins, as the episode's end would pay them. The episode itself goes with the zoo's
+    // levels: it cannot come again, so neither can its chests.
+    {"ZooChestsOfAnEpisodeUnderWay",
+     {"_special_zoo_used_events"},
+     {},
+     EarnTwoZooChests,
+     EnterPastEveryStart,
+     false,
+     45},
     {"ParisCertificate",
      {"_special_paris_has_certificate"},
      {{"_special_paris_has_certificate", 1}},
@@ -232,9 +258,11 @@ TEST_P(AcrossALanguageChange, NothingPaidOncePaysAgainAndNothingEarnedIsLost)
                 EXPECT_FALSE(before.back().is_null()) << key;
             }
 
-            const Json coins = game.Pref("_coins");
+            const int coins = game.Pref("_coins").get<int>();
 
             ChangeLanguage(game);
+            const Json paid = game.Pref("_coins");
+            EXPECT_EQ(paid, coins + row.paidByTheChange);
             const auto expectKept = [&](std::string_view when)
             {
                 for (std::size_t i = 0; i < row.keys.size(); ++i)
@@ -244,7 +272,7 @@ TEST_P(AcrossALanguageChange, NothingPaidOncePaysAgainAndNothingEarnedIsLost)
             row.tryAgain(game);
             if (!row.isUsedByTheTry)
                 expectKept("after the try");
-            EXPECT_EQ(game.Pref("_coins"), coins);
+            EXPECT_EQ(game.Pref("_coins"), paid);
         });
 }
 

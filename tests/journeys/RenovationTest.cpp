@@ -761,6 +761,46 @@ TEST_P(Finale, ItsLineComesBeforeTheEndingAndTheStoryEndsWithItsQuestion)
 INSTANTIATE_TEST_SUITE_P(Answers, Finale, testing::Values("Yes", "No"),
                          [](const auto& answer) { return std::string(answer.param); });
 
+// The diary lets the player visit a finished place. The story's end has been told there once: its "All done!" now goes
+// on to the puzzles after it, as that of any other finished place goes on to the next level.
+TEST_F(Finale, AVisitFromTheDiaryAfterTheEndingAsksItsQuestionNoMore)
+{
+    // The café was skipped on the way here; the places after its block open without it.
+    home.SetRemoteConfig(R"({"special_paris_block_location": "0"})");
+    Run(
+        [](Driver& game)
+        {
+            const std::string question = Localization::Get("Narrative/Narrative_GameEnd_ForReview");
+            ReachTheLastPurchase(game);
+            Buy(game, EUpgradeItem::Fourth);
+            game.TapWhenReady("Finish");
+            Listen(game);
+            game.TapWhenReady("LevelEnd/Continue");
+            ASSERT_EQ(Listen(game, "No"), std::vector{question});
+        });
+    Run(
+        [](Driver& game)
+        {
+            const std::string question = Localization::Get("Narrative/Narrative_GameEnd_ForReview");
+            game.TapWhenReady("Menu/Play");
+            ASSERT_TRUE(game.StepUntil(InDialogue, 20));
+            Listen(game);
+
+            game.TapWhenReady("OpenDiary");
+            constexpr int MostPages = 8;
+            for (int pages = 0; pages < MostPages && !game.Sees("LocationPage_10"); ++pages)
+            {
+                game.TapWhenReady("Previous");
+                game.Wait(1.6f);
+            }
+            game.TapWhenReady("LocationPage_10/Open/Progress/Visit");
+            game.TapWhenReady("Finish");
+            EXPECT_THAT(Listen(game), testing::Not(testing::Contains(question)));
+            EXPECT_TRUE(game.StepUntil(
+                [] { return LevelPlay::CurrentLevel() && LevelPlay::CurrentLevel()->LocationIndex == 11; }));
+        });
+}
+
 /// A player in the garden with every tutorial seen.
 class Garden : public Renovation
 {

@@ -19,11 +19,12 @@ protected:
     {
         _home.WriteFile("spelling.aff", "SET UTF-8\nSFX S Y 2\nSFX S 0 s [^n]\nSFX S ón ones ón\n"
                                         "SFX I Y 1\nSFX I а и а\nSFX G Y 1\nSFX G o a o\n"
-                                        "SFX R Y 6\nSFX R ar o ar\nSFX R ar a ar\nSFX R ir o ir\nSFX R ar e ar\n"
-                                        "SFX R ar é ar\nSFX R ar ás ar\n"
+                                        "SFX R Y 8\nSFX R ar o ar\nSFX R ar a ar\nSFX R ir o ir\nSFX R ar e ar\n"
+                                        "SFX R ar é ar\nSFX R ar ás ar\nSFX R iar ía iar\nSFX R iar iá iar\n"
                                         "SFX U Y 1\nSFX U o ito o\nPFX p Y 1\nPFX p 0 im .\n");
-        _home.WriteFile("spelling.dic", "16\ncat/S\nhat/S\ncanción/S\ngo\nёлка/I\nёж\nежа\ncorto/GU\ncortar/R\n"
-                                        "pago/pS\ntomar/R\ntomo/S\nToma\nasar/R\nasir/R\nsalir/R\n");
+        _home.WriteFile("spelling.dic", "21\ncat/S\nhat/S\ncanción/S\ngo\nёлка/I\nёж\nежа\ncorto/GU\ncortar/R\n"
+                                        "pago/pS\ntomar/R\ntomo/S\nToma\nasar/R\nasir/R\nsalir/R\nandar/R\nfiar/R\n"
+                                        "елка/I\npapa/S\npapá/S\n");
     }
 
     OwnDictionary Load(const std::string& descriptions, const std::string& forms,
@@ -97,6 +98,31 @@ TEST_F(WordMeaningsTest, WritesTheWordThatItExplainsAsItsLanguageDoes)
     for (const auto& [word, written] : cases)
         EXPECT_THAT(own.WrittenForm(word), Optional(written)) << ToUtf8(word);
     EXPECT_FALSE(own.WrittenForm(u"CAT"));
+}
+
+TEST_F(WordMeaningsTest, TakesTheWordMeantWhereTheWheelSpellsTwoAlike)
+{
+    const OwnDictionary own = Load("andar = To walk.\nandá = A cry of the voseo.\npapa = The pope.\npapá = Dad.\n"
+                                   "fiar = To trust.\nёлка = A fir.\n",
+                                   "anda = andar\nfía = fiar\nелка = ёлка\n");
+    EXPECT_TRUE(own.Faults().empty());
+
+    const std::tuple<std::u16string, std::string, std::u16string> cases[] = {
+        // A twin with an accent is not the word that forms.txt names.
+        {u"ANDA", "Form of «andar»: to walk.", u"ANDA"},
+        // Of two described twins, the one without accents, also for their forms.
+        {u"PAPA", "The pope.", u"PAPA"},
+        {u"PAPAS", "Form of «papa»: the pope.", u"PAPAS"},
+        // Of a headword's forms that the wheel spells alike (fía, fiá), the one that forms.txt names.
+        {u"FIA", "Form of «fiar»: to trust.", u"FÍA"},
+        // Russian prints ё as е: the word is the headword itself.
+        {u"ЕЛКА", "A fir.", u"ЁЛКА"},
+    };
+    for (const auto& [word, meaning, written] : cases)
+    {
+        EXPECT_THAT(own.Describe(word), Optional(meaning)) << ToUtf8(word);
+        EXPECT_THAT(own.WrittenForm(word), Optional(written)) << ToUtf8(word);
+    }
 }
 
 TEST_F(WordMeaningsTest, RefusesAMeaningThatUsesItsOwnWordOrAForm)

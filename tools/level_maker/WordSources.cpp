@@ -42,6 +42,21 @@ WordSet ReadWordsIfAny(const std::filesystem::path& path)
     return std::filesystem::exists(path) ? ReadWords(path) : WordSet();
 }
 
+/// The forms that lines of "form = headword" give another headword, whatever the dictionary lists them as.
+WordSet ReadListedForms(const std::filesystem::path& path)
+{
+    constexpr std::string_view Separator = " = ";
+    WordSet forms;
+    if (!std::filesystem::exists(path))
+        return forms;
+    for (const std::string& line : ReadLines(path))
+    {
+        if (const std::size_t at = line.find(Separator); at != std::string::npos && !line.starts_with('#'))
+            forms.insert(ToUtf16(line.substr(0, at)));
+    }
+    return forms;
+}
+
 std::u16string Respelled(std::u16string word, std::u16string_view from, std::u16string_view to)
 {
     for (char16_t& letter : word)
@@ -65,7 +80,7 @@ public:
     WordCollector(const Language& language, const std::filesystem::path& lists)
         : _language(language), _added(ReadWords(lists / "added.txt")), _struck(ReadWords(lists / "struck.txt")),
           _trash(ReadWordsIfAny(lists / "trash.txt")), _offensive(ReadWords(lists / "offensive.txt")),
-          _abbreviations(ReadWords(lists / "abbreviations.txt"))
+          _abbreviations(ReadWords(lists / "abbreviations.txt")), _listedForms(ReadListedForms(lists / "forms.txt"))
     {
         for (const std::string& locale : SplitWords(language.locales))
         {
@@ -121,6 +136,9 @@ public:
             wordClass = std::min(wordClass, EWordClass::Extra);
         if (IsTrash(word))
             wordClass = EWordClass::Trash;
+        // The dictionary lists many irregular forms as headwords (кукол, него); forms.txt knows them for forms.
+        if (_listedForms.contains(word))
+            isDictionaryForm = false;
         const int familiarity = IsFrequent(word) ? static_cast<int>(std::bit_width<unsigned>(_counts.at(word))) : 0;
         _words.push_back({text, wordClass, std::max(familiarity, LeastFamiliarity), 0,
                           isDictionaryForm || wordClass == EWordClass::Everyday, IsStruck(word)});
@@ -149,6 +167,7 @@ private:
     WordSet _trash;
     WordSet _offensive;
     WordSet _abbreviations;
+    WordSet _listedForms;
     WordSet _addedAndKnown;
     WordSet _banned;
     std::unordered_map<std::u16string, int> _counts;

@@ -24,6 +24,7 @@
 #include "levels/managers/FreeGameLevelsManager.h"
 #include "levels/managers/SimpleLevelsManager.h"
 #include "levels/managers/SpecialLevelsManagers.h"
+#include "modes/events/SpecialZooModeController.h"
 #include "modes/lives/SpecialModeLivesController.h"
 #include "monetization/ads/AdsConfigs.h"
 #include "monetization/ads/AdsManager.h"
@@ -396,6 +397,7 @@ void ApplicationController::ClearData(bool full)
         PlayerPrefsManager::DeleteAll();
     else
     {
+        Modes::SpecialZooModeController::PayEarnedChests();
         App::PlayerDataManager::ClearData();
         RemoteConfigController::SetCampaign("");
     }

@@ -11,6 +11,7 @@
 #include "foundation/timers/UITimerText.h"
 #include "foundation/ui/CanvasGroupAdvancedMethods.h"
 #include "monetization/ads/AdsManager.h"
+#include "monetization/shop/CoinsForVideo.h"
 #include "screens/messages/UIMessagesScreen.h"
 #include "story/narrative/NarrativeController.h"
 
@@ -182,14 +183,12 @@ void UIHintNextLetterButton::OnAdsLoadedHandler(EAdsType type)
 void UIHintNextLetterButton::CheckAdsTimer()
 {
     StopAdsTimer();
-    const int cooldown = RemoteConfigValues::ads_rewarded_timer_shop_hint();
-    const DateTime now = Clock::Now();
-    const DateTime end = StoredTime::EndFrom(Stored(LastVideoKey), TimeSpan::FromSeconds(cooldown), now,
-                                             "ads_rewarded_show_time_shop_hint");
-    if (cooldown <= 0 || end <= now)
+    // The shop's video shares this cooldown, so both read it in one place.
+    const auto end = Shop::CoinsForVideo::CooldownEnd();
+    if (!end)
         return;
     SetWaitAdsTimer(true);
-    _adsTimerText->StartTimer(end, false, [this] { CheckAdsTimer(); });
+    _adsTimerText->StartTimer(*end, false, [this] { CheckAdsTimer(); });
 }
 
 void UIHintNextLetterButton::SetWaitAdsTimer(bool waiting)

@@ -97,10 +97,15 @@ void DebugMethods::ClearDataPath()
 
 void DebugMethods::SetLanguage(ELanguage language)
 {
-    Player()->SetLastLevelState("");
-    LocalizationManager::SetLanguage(language, true, true);
-    if (!ScenesController::IsLoading())
-        ReloadApp();
+    // It clears the data as Clear Full does, so it waits for a load underway as well.
+    WhenNoSceneLoads(
+        [language]
+        {
+            Player()->SetLastLevelState("");
+            LocalizationManager::SetLanguage(language, true, true);
+            if (!ScenesController::IsLoading())
+                ReloadApp();
+        });
 }
 
 void DebugMethods::ClearLocationsBalance()

@@ -12,4 +12,13 @@ DateTime StoredTime::End(DateTime end, TimeSpan length, DateTime now, std::strin
                  length.TotalSeconds(), now);
     return now;
 }
+
+bool StoredTime::IsAhead(DateTime start, DateTime now, std::string_view what)
+{
+    if (start <= now)
+        return false;
+    Log::Warning("StoredTime -> IsAhead -> {} = '{}' lies after now '{}', so its wait starts again from now", what,
+                 start, now);
+    return true;
+}
 } // namespace VELKO

@@ -18,5 +18,8 @@ public:
     {
         return End(start + length, length, now, what);
     }
+    /// Whether the stored start of a wait that pays at its end lies after `now`. The caller then starts the wait again
+    /// from `now`, so that a clock put back neither pays early nor keeps the player waiting longer than its length.
+    static bool IsAhead(DateTime start, DateTime now, std::string_view what);
 };
 } // namespace VELKO

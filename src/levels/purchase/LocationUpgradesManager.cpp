@@ -355,9 +355,17 @@ bool LocationUpgradesManager::CheckLocationComplete(const LocationItem* location
 
 void LocationUpgradesManager::LoadNextLocation(LocationItem* location)
 {
-    const LevelsManager* manager = ApplicationController::CurrentLevelsManager();
-    if (!manager->IsLastLocation(location->LocationIndex()) && !EndsTheStory(location))
+    if (!ApplicationController::CurrentLevelsManager()->IsLastLocation(location->LocationIndex()))
         return Screens::MenuUIManager::PlaySimpleLevel();
+    location->SetState(ELevelState::Completed, true);
+    ShowEndLocations(location);
+}
+
+void LocationUpgradesManager::LoadNextLocationAfterCompletion(LocationItem* location)
+{
+    // Only the completion itself ends the story: a later visit from the diary goes on as from any finished location.
+    if (!EndsTheStory(location))
+        return LoadNextLocation(location);
     location->SetState(ELevelState::Completed, true);
     ShowEndLocations(location);
 }

@@ -25,8 +25,10 @@ public:
     static void FixStarsForEndLocation(const LocationItem* location, const LevelItem* level);
     /// True for a fully renovated location that is not yet marked completed. One that is marked unlocks the next level.
     static bool CheckLocationComplete(const LocationItem* location);
-    /// Goes on to the next story level, or ends the story or the event with its last words.
+    /// Goes on to the next story level, or ends the story or the event with its last words after its last location.
     static void LoadNextLocation(LocationItem* location);
+    /// The same right after the location's completion, when the last story location to renovate ends the story.
+    static void LoadNextLocationAfterCompletion(LocationItem* location);
     /// True for the last story location to renovate.
     static bool EndsTheStory(const LocationItem* location);
     static void ShowEndLocations(const LocationItem* location);

@@ -350,7 +350,7 @@ bool LocationUIManager::ShowLocationComplete(LocationItem* location, LevelItem* 
     manager->UnlockNextLevel(level);
     SoundManager::PlaySound(ESound::location_complete);
 
-    const Action goOn = [location] { LocationUpgradesManager::LoadNextLocation(location); };
+    const Action goOn = [location] { LocationUpgradesManager::LoadNextLocationAfterCompletion(location); };
     if (!ShowLocationCompleteByDiary(location, goOn))
         ShowLocationCompleteByScreen(goOn);
     Owner()->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "app/root/ApplicationController.h"
 #include "foundation/json/JsonMembers.h"
+#include "foundation/timers/StoredTime.h"
 #include "levels/managers/LevelsManager.h"
 
 namespace VELKO::Modes
@@ -58,7 +59,10 @@ void SpecialZooModeParams::Describe(JsonMembers& json)
 
 bool SpecialClinicModeParams::CanActive() const
 {
-    return WaitingTime && (Clock::Now() - *WaitingTime).TotalMinutes() >= TimeDelay &&
+    const DateTime now = Clock::Now();
+    return WaitingTime &&
+           StoredTime::EndFrom(*WaitingTime, TimeSpan::FromMinutes(TimeDelay), now,
+                               "special_clinic_current_event waiting_time") <= now &&
            WaitGames.value_or(0) >= GameDelay;
 }
 

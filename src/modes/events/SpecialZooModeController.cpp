@@ -190,6 +190,17 @@ void SpecialZooModeController::StopCurrentMode()
     onChangeStatus(false);
 }
 
+void SpecialZooModeController::PayEarnedChests()
+{
+    // Made if need be, which reads the stored episode.
+    const auto zoo = Instance();
+    if (!_currentModeParams)
+        return;
+    Log::Info("SpecialZooModeController -> PayEarnedChests -> _currentModeParams = '{}'",
+              JsonExtensions::SafeSerializeObject(*_currentModeParams));
+    zoo->GetAutoRewards();
+}
+
 void SpecialZooModeController::RestartLocation()
 {
     if (LocationItem* location = EventLocation::Find(Zoo))

@@ -43,6 +43,9 @@ public:
     std::optional<SpecialZooModeParams> GetNextModeParams() const;
     void StartMode(SpecialZooModeParams zooModeParams);
     void StopCurrentMode();
+    /// Before a new language starts the zoo over: its episode cannot run again, so what it earned is paid now, as its
+    /// end would pay it.
+    static void PayEarnedChests();
     /// Free play has no upgrades, so there the start of a level earns an episode.
     void CheckLevelStart(const Levels::LevelItem* levelItem);
     void CheckStartSpecialMode(const Levels::LocationItem* locationItem, bool showNarratives, bool canAsk);

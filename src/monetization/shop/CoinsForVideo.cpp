@@ -33,12 +33,17 @@ void CoinsForVideo::StartCooldown()
 
 std::optional<DateTime> CoinsForVideo::CooldownEnd()
 {
+    constexpr auto LastVideoKey = EPlayerPrefsKey::ads_rewarded_show_time_shop_hint;
     const int seconds = RemoteConfigValues::ads_rewarded_timer_shop_hint();
+    if (seconds <= 0)
+        return std::nullopt;
     const DateTime now = Clock::Now();
-    const DateTime end = StoredTime::EndFrom(
-        PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::ads_rewarded_show_time_shop_hint, {}, EPrefsScope::Global),
-        TimeSpan::FromSeconds(seconds), now, "ads_rewarded_show_time_shop_hint");
-    return seconds > 0 && end > now ? std::optional(end) : std::nullopt;
+    DateTime shown = PlayerPrefsManager::GetDateTime(LastVideoKey, {}, EPrefsScope::Global);
+    // Read as over, a video that a clock put back has left ahead would pay again at once.
+    if (StoredTime::IsAhead(shown, now, "ads_rewarded_show_time_shop_hint"))
+        PlayerPrefsManager::SetDateTime(LastVideoKey, shown = now, EPrefsScope::Global);
+    const DateTime end = shown.AddSeconds(seconds);
+    return end > now ? std::optional(end) : std::nullopt;
 }
 
 void CoinsForVideo::Pay()

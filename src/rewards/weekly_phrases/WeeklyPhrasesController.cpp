@@ -8,6 +8,7 @@
 #include "foundation/events/GameEventsManager.h"
 #include "foundation/helpers/CollectionExtensions.h"
 #include "foundation/json/JsonExtensions.h"
+#include "foundation/timers/StoredTime.h"
 #include "levels/managers/LevelsManager.h"
 #include "levels/model/LevelItemExtensions.h"
 #include "puzzle/controller/SelectorLettersController.h"
@@ -70,7 +71,10 @@ void WeeklyPhrasesController::SetWeeklyPhrasesStartTime(DateTime time)
 
 DateTime WeeklyPhrasesController::WeeklyPhrasesFinishTime()
 {
-    return PlayerPrefsManager::GetDateTime(Key::weekly_phrases_finish_time, {}, Global);
+    // A phrase drawn on a Monday at midnight lasts the longest: to 09:00 on the next Monday.
+    const TimeSpan LongestWeek = TimeSpan::FromDays(7) + TimeSpan::FromHours(9);
+    return StoredTime::End(PlayerPrefsManager::GetDateTime(Key::weekly_phrases_finish_time, {}, Global), LongestWeek,
+                           Clock::Now(), "weekly_phrases_finish_time");
 }
 
 void WeeklyPhrasesController::SetWeeklyPhrasesFinishTime(DateTime time)

@@ -4,6 +4,7 @@
 #include "app/root/AppDataManager.h"
 #include "app/root/ApplicationController.h"
 #include "board/grid/UILetterCell.h"
+#include "foundation/timers/StoredTime.h"
 #include "levels/managers/LevelsManager.h"
 #include "levels/model/LevelItemExtensions.h"
 #include "rewards/balance/BalanceConfigs.h"
@@ -17,6 +18,12 @@ using namespace App;
 namespace
 {
 constexpr double HoursBetweenPresents = 3;
+}
+
+DateTime ClothesController::CurrentDateTime() const
+{
+    return StoredTime::End(_params.CurrentDateTime(), TimeSpan::FromHours(HoursBetweenPresents), Clock::Now(),
+                           "current_clothes_date");
 }
 
 void ClothesController::OnCreate()

@@ -27,7 +27,8 @@ public:
     ClothesParams& Params() { return _params; }
     const ClothesSaveModel& Clothes() const;
     int CountCollectClothes() const { return static_cast<int>(Clothes().items.size()); }
-    DateTime CurrentDateTime() const { return _params.CurrentDateTime(); }
+    /// When the next present may be taken: never further off than the wait between two.
+    DateTime CurrentDateTime() const;
     bool IsEnable() const { return _params.Enable(); }
     bool IsDisabled() const { return !IsEnable() && _params.ClothesJoin(); }
     bool IsComplete() const { return IsEnable() && !HasClothesForSelector(); }

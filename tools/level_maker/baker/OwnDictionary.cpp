@@ -142,9 +142,18 @@ OwnDictionary::OwnDictionary(const std::filesystem::path& folder, const LevelMak
         {
             if (!_meanings.contains(ToUtf16(headword)))
                 _faults.push_back(form + ": a form of '" + headword + "', which has no meaning");
-            forms[ToUtf16(headword)].insert(ToUtf16(form));
-            _listed[WheelSpelling(ToUtf16(form))].insert(ToUtf16(headword));
-            _writtenForms[{WheelSpelling(ToUtf16(form)), ToUtf16(headword)}].insert(ToUtf16(form));
+            const std::u16string written = ToUtf16(form);
+            const std::u16string base = ToUtf16(headword);
+            forms[base].insert(written);
+            // The headword printed with е for its ё (елка) is that word itself, under its own meaning and spelling.
+            if (written != base && WithoutYo(base) == written)
+            {
+                _spelledAs.emplace(WheelSpelling(written), base);
+                continue;
+            }
+            _listed[WheelSpelling(written)].insert(base);
+            _listedAs[WheelSpelling(written)].insert(written);
+            _writtenForms[{WheelSpelling(written), base}].insert(written);
         }
     }
 
@@ -180,18 +189,33 @@ const std::u16string* OwnDictionary::HeadwordOfForm(const std::u16string& word) 
     {
         if (!_meanings.contains(headword))
             continue;
+        // Of twins that the wheel spells alike (rape, rapé), the one that it spells on its own.
+        if (described && WheelSpelling(*described) == WheelSpelling(headword))
+            continue;
         if (described)
             return nullptr;
-        described = &headword;
+        described = &_spelledAs.at(WheelSpelling(headword));
     }
     return described;
+}
+
+const std::u16string* OwnDictionary::DescribedAs(const std::u16string& word) const
+{
+    const auto headword = _spelledAs.find(word);
+    if (headword == _spelledAs.end())
+        return nullptr;
+    // The wheel spells twins alike: where forms.txt names the other one (anda, not andá), the twin is not meant.
+    if (const auto listed = _listedAs.find(word);
+        listed != _listedAs.end() && !listed->second.contains(headword->second))
+        return nullptr;
+    return &headword->second;
 }
 
 std::optional<std::string> OwnDictionary::Describe(const std::u16string& word) const
 {
     // A headword's own meaning wins over that of a headword it is also a form of.
-    if (const auto headword = _spelledAs.find(word); headword != _spelledAs.end())
-        return _meanings.at(headword->second);
+    if (const std::u16string* headword = DescribedAs(word))
+        return _meanings.at(*headword);
     const std::u16string* headword = HeadwordOfForm(word);
     if (!headword)
         return std::nullopt;
@@ -200,12 +224,20 @@ std::optional<std::string> OwnDictionary::Describe(const std::u16string& word) c
 
 std::optional<std::u16string> OwnDictionary::WrittenForm(const std::u16string& word) const
 {
-    if (const auto headword = _spelledAs.find(word); headword != _spelledAs.end())
-        return ToUpper(headword->second);
+    if (const std::u16string* headword = DescribedAs(word))
+        return ToUpper(*headword);
     const std::u16string* headword = HeadwordOfForm(word);
     const auto written = headword ? _writtenForms.find({word, *headword}) : _writtenForms.end();
     if (written == _writtenForms.end())
         return std::nullopt;
+    // forms.txt says which of a headword's forms the wheel spells (fía, not the voseo fiá).
+    if (const auto listed = _listedAs.find(word); listed != _listedAs.end())
+    {
+        const auto named = std::ranges::find_if(listed->second, [&](const std::u16string& form)
+                                                { return written->second.contains(form); });
+        if (named != listed->second.end())
+            return ToUpper(*named);
+    }
     // A form written both with and without an accent (tomo, tomó) is shown as the wheel spells it.
     const std::u16string plain = ToLower(word);
     return ToUpper(written->second.contains(plain) ? plain : *written->second.begin());

@@ -50,14 +50,18 @@ public:
     const std::vector<std::string>& Faults() const { return _faults; }
 
 private:
+    /// The described headword that the word spells, or null.
+    const std::u16string* DescribedAs(const std::u16string& word) const;
     /// The described headword whose meaning the word takes as a form, or null.
     const std::u16string* HeadwordOfForm(const std::u16string& word) const;
 
     std::map<std::u16string, std::string> _meanings;
-    /// By wheel spelling, the described headword.
+    /// By wheel spelling, the described headword; of twins that the wheel spells alike, the one without accents.
     std::map<std::u16string, std::u16string> _spelledAs;
     /// By wheel spelling, the headwords that forms.txt gives a form.
     std::map<std::u16string, std::set<std::u16string>> _listed;
+    /// By wheel spelling, the forms that forms.txt lists, as it writes them.
+    std::map<std::u16string, std::set<std::u16string>> _listedAs;
     /// By wheel spelling, the headwords that inflect to a form, described or not: of nouns and adjectives, of verbs.
     std::map<std::u16string, std::set<std::u16string>> _nominal;
     std::map<std::u16string, std::set<std::u16string>> _verbal;
