@@ -348,6 +348,15 @@ protected:
             EXPECT_FALSE(isEarly && isIn(LaterWords.at(GetParam().id), word)) << "not for a beginner: " << ToUtf8(word);
         }
         const WordList counted = Joined({GridWords(level), level.ExtraWords, level.SplashWords});
+        for (const auto& word : counted)
+        {
+            // Russian prints Ё as Е at times: so spelled, a word of the level is the same word, which counts once.
+            // A grid word may be its twin (ведро, вёдро).
+            std::u16string plain = word;
+            std::ranges::replace(plain, u'Ё', u'Е');
+            EXPECT_TRUE(plain == word || !isIn(counted, plain) || isIn(GridWords(level), plain))
+                << "counted twice: " << ToUtf8(word);
+        }
         for (std::u16string_view word : UncountedWords.at(GetParam().id))
             EXPECT_FALSE(isIn(counted, std::u16string(word))) << "no word, but counted: " << ToUtf8(word);
         const WordList known = Joined({GridWords(level), level.ExtraWords, level.SplashWords, level.TrashWords});

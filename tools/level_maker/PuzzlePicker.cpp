@@ -40,6 +40,28 @@ bool Contains(const std::vector<std::u16string>& words, const std::u16string& wo
     return std::ranges::find(words, word) != words.end();
 }
 
+/// The words that count on a level, spelled with Е for their Ё, as Russian often prints them: so spelled, a word is
+/// that word again, not one more.
+std::set<std::u16string> RespelledWithoutYo(const Puzzle& puzzle, const std::vector<const Word*>& others)
+{
+    std::vector<std::u16string> counted = puzzle.words;
+    counted.insert(counted.end(), puzzle.hardWords.begin(), puzzle.hardWords.end());
+    for (const Word* word : others)
+    {
+        if (word->wordClass != EWordClass::Trash)
+            counted.push_back(word->text);
+    }
+    std::set<std::u16string> respelled;
+    for (std::u16string word : counted)
+    {
+        if (std::ranges::count(word, u'Ё') == 0)
+            continue;
+        std::ranges::replace(word, u'Ё', u'Е');
+        respelled.insert(word);
+    }
+    return respelled;
+}
+
 int CountSharedLetters(const std::u16string& sortedA, const std::u16string& sortedB)
 {
     std::u16string shared;
@@ -189,15 +211,17 @@ void PuzzlePicker::AddBonusWords(Puzzle& puzzle) const
                              Contains(puzzle.hardWords, word->text);
                   });
 
+    const std::set<std::u16string> respelled = RespelledWithoutYo(puzzle, others);
     // A splash word pays coins, so it should be a find to be proud of: well known, and long.
     std::vector<const Word*> finds = others;
     std::erase_if(finds,
-                  [](const Word* word)
+                  [&respelled](const Word* word)
                   {
                       const bool isKnown = word->wordClass == EWordClass::Everyday ||
                                            (word->wordClass == EWordClass::Extra && word->isDictionaryForm &&
                                             word->familiarity > LeastFamiliarity);
-                      return !isKnown || word->isStruck || word->text.size() < ShortestSplashWord;
+                      return !isKnown || word->isStruck || word->text.size() < ShortestSplashWord ||
+                             respelled.contains(word->text);
                   });
     std::ranges::stable_sort(finds, std::greater{},
                              [](const Word* word)
@@ -210,7 +234,9 @@ void PuzzlePicker::AddBonusWords(Puzzle& puzzle) const
         if (std::ranges::count(finds, word) > 0)
             puzzle.splashWords.push_back(word->text);
         else
-            (word->wordClass == EWordClass::Trash ? puzzle.trashWords : puzzle.extraWords).push_back(word->text);
+            (word->wordClass == EWordClass::Trash || respelled.contains(word->text) ? puzzle.trashWords
+                                                                                    : puzzle.extraWords)
+                .push_back(word->text);
     }
 }
 
