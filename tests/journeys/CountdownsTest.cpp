@@ -15,6 +15,7 @@
 #include "support/Journey.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace VELKO
 {
@@ -24,6 +25,13 @@ using namespace App;
 
 constexpr double Hour = 3600;
 constexpr double Day = 24 * Hour;
+
+/// What a stored value holds, without the times that a clock put back may bring within reach.
+Json Held(const Json& stored)
+{
+    const Json value = stored.is_string() ? Json::parse(stored.get<std::string>(), nullptr, false) : stored;
+    return value.is_object() && value.contains("tasks") ? value["tasks"] : stored;
+}
 
 /// Seconds in a countdown's label: "42", "04:10" or "1:02:03".
 double SecondsIn(const std::string& label)
@@ -91,8 +99,11 @@ struct Countdown
     double length;
     /// Whether an event is on, which shows the lives.
     bool events = false;
-    /// Whether the wait pays at its end, so that a clock put back must not end it early.
-    bool pays = false;
+    /// The least that the wait shows after the clock went back: a wait that pays at its end, or runs what the player
+    /// has, must neither end at once nor outlast its length.
+    double least = 0;
+    /// A stored value that the wait is for, which the clock put back must leave as it was.
+    const char* kept = nullptr;
 };
 
 const Countdown Waits[] = {
@@ -103,7 +114,7 @@ const Countdown Waits[] = {
          OpenShop(game);
          return WaitShown(game, "Shop/Video/Wait/Label", "Shop/Video/Watch");
      },
-     300, false, true},
+     300, false, 240},
     {"HintVideo", R"({"ads_rewarded_timer_shop_hint": "300"})", WatchTheShopsVideo,
      [](Driver& game)
      {
@@ -113,7 +124,7 @@ const Countdown Waits[] = {
          game.Wait(1);
          return WaitShown(game, "NextLetter/Cooldown/Label", "NextLetter/Price");
      },
-     300, false, true},
+     300, false, 240},
     {"Lives", R"({"special_levels_live_timeout": "1200"})",
      [](Driver& game)
      {
@@ -126,7 +137,7 @@ const Countdown Waits[] = {
          OpenShop(game, 3);
          return WaitShown(game, "LivesPage/Lives/NextLife", "LivesPage/Lives/Full");
      },
-     1200, true},
+     1200, true, 1},
     {"DailyTasks", R"({"first_level_with_achievements": "1_1"})", ReachLevel,
      [](Driver& game)
      {
@@ -135,7 +146,7 @@ const Countdown Waits[] = {
          game.Wait(1);
          return WaitShown(game, "DailyPage/TimeLeft", "DailyPage");
      },
-     Day + 4 * Hour},
+     Day + 4 * Hour, false, 1, "_daily_tasks"},
     {"Helper", "{}",
      [](Driver& game)
      {
@@ -149,7 +160,7 @@ const Countdown Waits[] = {
          ReachLevel(game);
          return WaitShown(game, "Helper/Timer", "NextLetter/Price");
      },
-     60},
+     60, false, 1},
     {"Discount", R"({"inventory_items": "{\"items\": {\"LETTER_NEXT\": {\"coins_price\": 25}}}"})",
      [](Driver& game)
      {
@@ -164,7 +175,7 @@ const Countdown Waits[] = {
          ReachLevel(game);
          return WaitShown(game, "NextLetter/Discount/Left", "NextLetter/Price");
      },
-     600},
+     600, false, 1},
     {"Calendar", R"({"daily7_activated_level": "1_1"})",
      [](Driver& game)
      {
@@ -178,7 +189,7 @@ const Countdown Waits[] = {
              return 0.0;
          return (Rewards::UIDaily7Screen::NextOpenTime() - Clock::Now()).TotalSeconds();
      },
-     Day},
+     Day, false, 1},
     {"StarterKit", R"({"special_offer_starter_kit_time": "2"})",
      [](Driver& game)
      {
@@ -226,14 +237,14 @@ const Countdown Waits[] = {
          game.Wait(1.6f);
          return game.Sees("ClothesPage/Countdown") ? SecondsIn(game.TextOf("ClothesPage/Countdown")) : 0;
      },
-     3 * Hour},
+     3 * Hour, false, 1},
     {"WeeklyPhrase", R"({"weekly_phrases_min_level": "1_1"})", ReachLevel,
      [](Driver& game)
      {
          ReachLevel(game);
          return (Rewards::WeeklyPhrasesController::WeeklyPhrasesFinishTime() - Clock::Now()).TotalSeconds();
      },
-     7 * Day + 9 * Hour},
+     7 * Day + 9 * Hour, false, 1, "_weekly_phrases_current_phrase"},
 };
 
 class Countdowns : public Journey, public testing::WithParamInterface<Countdown>
@@ -252,22 +263,23 @@ protected:
 TEST_P(Countdowns, AClockPutBackMakesNoWaitLongerThanItsLength)
 {
     Run([](Driver& game) { GetParam().start(game); });
+    const Json kept = GetParam().kept ? Held(home.Pref(GetParam().kept)) : Json();
     options.clock = options.clock.AddDays(-400);
     Run(
-        [](Driver& game)
+        [&kept](Driver& game)
         {
             const double shown = GetParam().shown(game);
             EXPECT_LE(shown, GetParam().length);
-            if (GetParam().pays)
+            EXPECT_GE(shown, GetParam().least) << "nothing comes early";
+            if (GetParam().kept)
             {
-                EXPECT_GT(shown, GetParam().length - 60) << "it starts again from the clock put back";
+                EXPECT_EQ(Held(game.Pref(GetParam().kept)), kept);
             }
             EXPECT_THAT(game.Stats().errors, testing::Each(testing::HasSubstr("days behind the last session")));
         });
-    if (!GetParam().pays)
-        return;
+    // Whatever comes at the end of the wait has come: what shows now is the next one, if any.
     options.clock = options.clock.AddSeconds(GetParam().length + 60);
-    Run([](Driver& game) { EXPECT_EQ(GetParam().shown(game), 0) << "and ends after its length"; });
+    Run([](Driver& game) { EXPECT_LT(GetParam().shown(game), GetParam().length); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Countdowns, testing::ValuesIn(Waits),

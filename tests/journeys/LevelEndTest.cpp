@@ -456,5 +456,84 @@ TEST_F(SpanishMeanings, HeadAWordWithItsAccentsWhereTheGridLeavesThemOut)
         });
 }
 
+/// A bonus word whose heading the wheel's spelling leaves in doubt, and the heading and a part of the meaning that a
+/// player should read.
+struct BonusHeadingCase
+{
+    std::string name;
+    std::string language;
+    std::u16string word;
+    std::string heading;
+    std::string meaning;
+    /// What the wheel's spelling could be taken for.
+    std::string wrongHeading;
+};
+
+void PrintTo(const BonusHeadingCase& heading, std::ostream* out)
+{
+    *out << heading.name;
+}
+
+class BonusWordHeadings : public MeaningsPage, public testing::WithParamInterface<BonusHeadingCase>
+{
+protected:
+    BonusWordHeadings() { options.language = GetParam().language; }
+
+    /// The first story level that counts the word as a bonus word and ends on the level-end screen.
+    static const Levels::LevelItem* LevelWithTheWord()
+    {
+        for (const Levels::LocationItem* location : ApplicationController::SimpleLevelsManager()->GetLocations())
+        {
+            for (const Levels::LevelItem* level : location->Levels())
+            {
+                if (level != location->Levels().back() && std::ranges::count(level->ExtraWords, GetParam().word) != 0)
+                    return level;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(BonusWordHeadings, ReadAsTheWordMeant)
+{
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            game.Wait(2);
+            SkipTutorials();
+            const Levels::LevelItem* level = LevelWithTheWord();
+            ASSERT_TRUE(level);
+            ApplicationController::SimpleLevelsManager()->OpenLevels(level->LocationIndex, level->LevelIndex, true,
+                                                                     true);
+            Autoplay::Enter(game);
+            ASSERT_EQ(LevelPlay::CurrentLevel(), level);
+            LevelPlay::Spell(game, GetParam().word);
+            for (const auto& word : LevelPlay::UnsolvedWords())
+            {
+                Autoplay::Enter(game);
+                LevelPlay::Spell(game, word);
+            }
+            game.Until("LevelEnd/Continue");
+            game.Wait(3);
+            game.TapWhenReady("LevelEnd/Dictionary");
+            game.Until("ExtraWordsScreen/Close");
+            game.Wait(1);
+            const std::vector<std::string> entries = Entries();
+            EXPECT_THAT(entries, testing::Contains(
+                                     testing::AllOf(testing::HasSubstr(fmt::format("<b>{}</b>", GetParam().heading)),
+                                                    testing::HasSubstr(GetParam().meaning))));
+            EXPECT_THAT(entries, testing::Not(testing::Contains(
+                                     testing::HasSubstr(fmt::format("<b>{}</b>", GetParam().wrongHeading)))));
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BonusWordHeadings,
+    testing::Values(BonusHeadingCase{"AnAccentedTwin", "es", u"ANDA", "ANDA", "«andar»", "ANDÁ"},
+                    BonusHeadingCase{"TheFormThatTheListNames", "es", u"FIA", "FÍA", "«fiar»", "FIÁ"},
+                    BonusHeadingCase{"TheHeadwordWithItsYo", "ru", u"ЕЛКА", "ЁЛКА", "Хвойное дерево", "ЕЛКА"}),
+    [](const auto& info) { return info.param.name; });
+
 } // namespace
 } // namespace VELKO

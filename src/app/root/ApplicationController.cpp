@@ -70,8 +70,8 @@ DateTime StoredDate(EPlayerPrefsKey key)
     return PlayerPrefsManager::GetDateTime(key, DateTime::MinValue(), EPrefsScope::Global).Date();
 }
 
-/// Timers and daily rewards run on from the last session, so a clock put back by more than a day leaves them waiting
-/// long. It is the device's doing, but it explains to whoever reads the log why nothing comes due.
+/// Timers and daily rewards run on from the last session, so a clock put back by more than a day starts their waits
+/// again. It is the device's doing, but it explains to whoever reads the log why nothing comes due before its time.
 void ReportAClockSetBack()
 {
     const DateTime lastSession =

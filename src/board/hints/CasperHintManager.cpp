@@ -79,7 +79,7 @@ DateTime CasperHintManager::SavedDieTime()
     if (!PlayerPrefsManager::HasKey(EPlayerPrefsKey::casper_run_time, EPrefsScope::Global))
         return end;
     const int seconds = PlayerPrefsManager::GetInt(EPlayerPrefsKey::casper_run_time, 0, EPrefsScope::Global);
-    return StoredTime::End(end, TimeSpan::FromSeconds(seconds), Clock::Now(), "casper_die_time");
+    return StoredTime::End(end, Clock::Now().AddSeconds(seconds), "casper_die_time", SetSavedDieTime);
 }
 
 void CasperHintManager::AddCasperHint(int seconds)

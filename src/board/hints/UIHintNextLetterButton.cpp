@@ -208,9 +208,15 @@ void UIHintNextLetterButton::CheckCanStartHintDiscount(bool resetPrices)
 {
     const bool hasBanked = BankedDiscountSeconds() > 0;
     const DateTime now = Clock::Now();
-    const DateTime start = Stored(DiscountStartKey);
-    const DateTime end =
-        StoredTime::End(Stored(DiscountEndKey), Stored(DiscountEndKey) - start, now, "hint_next_letter_discount_time");
+    DateTime start = Stored(DiscountStartKey);
+    const DateTime stored = Stored(DiscountEndKey);
+    // A run that a clock put back has left ahead runs its whole length from now.
+    const DateTime end = StoredTime::End(stored, now + (stored - start), "hint_next_letter_discount_time",
+                                         [&start, now](DateTime latest)
+                                         {
+                                             PlayerPrefsManager::SetDateTime(DiscountStartKey, start = now, Global);
+                                             PlayerPrefsManager::SetDateTime(DiscountEndKey, latest, Global);
+                                         });
     if (end > now)
         CheckHintDiscount(start, hasBanked ? SpendBankedSeconds(end) : end);
     else

@@ -4,12 +4,22 @@
 
 namespace VELKO
 {
-DateTime StoredTime::End(DateTime end, TimeSpan length, DateTime now, std::string_view what)
+DateTime StoredTime::End(DateTime end, DateTime latest, std::string_view what,
+                         const std::function<void(DateTime)>& store)
 {
-    if (end - now <= std::max(length, TimeSpan()))
+    if (end <= latest)
         return end;
-    Log::Warning("StoredTime -> End -> {} = '{}' lies more than {:.0f} s after now '{}', so it reads as now", what, end,
-                 length.TotalSeconds(), now);
+    Log::Warning("StoredTime -> End -> {} = '{}' lies after the latest it can be, '{}', so it reads as that", what, end,
+                 latest);
+    store(latest);
+    return latest;
+}
+
+DateTime StoredTime::EndFrom(DateTime start, TimeSpan length, DateTime now, std::string_view what)
+{
+    if (start <= now)
+        return start + length;
+    Log::Warning("StoredTime -> EndFrom -> {} = '{}' lies after now '{}', so its wait is over", what, start, now);
     return now;
 }
 

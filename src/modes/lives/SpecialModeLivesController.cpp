@@ -73,7 +73,8 @@ void SpecialModeLivesController::UpdateLiveTime()
     const DateTime now = Clock::UtcNow();
     if (NextLiveTime() == NonePending)
         return SetNextLiveTime(now + TimeSpan::FromMilliseconds(period));
-    const DateTime due = StoredTime::End(NextLiveTime(), TimeSpan::FromMilliseconds(period), now, "special_lives_time");
+    const DateTime due = StoredTime::End(NextLiveTime(), now + TimeSpan::FromMilliseconds(period), "special_lives_time",
+                                         [](DateTime time) { SetNextLiveTime(time); });
     if (now < due)
         return;
 

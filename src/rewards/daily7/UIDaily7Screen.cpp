@@ -49,11 +49,10 @@ DateTime UIDaily7Screen::NextOpenTime()
 {
     if (!PlayerPrefsManager::HasKey(EPlayerPrefsKey::daily7_next_open_time, EPrefsScope::Global))
         SetNextOpenTime();
-    // The next chest is due at most a day after today's.
-    const DateTime today = Clock::Today();
+    // The next chest is due tomorrow at the latest.
     return StoredTime::End(
         PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::daily7_next_open_time, {}, EPrefsScope::Global),
-        TimeSpan::FromDays(1), today, "daily7_next_open_time");
+        Clock::Today().AddDays(1), "daily7_next_open_time", [](DateTime time) { SetNextOpenTime(time); });
 }
 
 void UIDaily7Screen::SetNextOpenTime(DateTime time)

@@ -317,11 +317,16 @@ void AchievementsController::SaveAchievementsTasks() const
         AchievementTasksSaveModel().Save(_achievementTasks);
 }
 
-DateTime AchievementsController::DailyTasksExpiry() const
+DateTime AchievementsController::DailyTasksExpiry()
 {
-    // Counted from today's midnight, from which a set of tasks lasts the longest; too far ahead it reads as past.
-    return StoredTime::End(ExpirationDailyTasksDate, TimeSpan::FromDays(1) + TimeSpan::FromHours(RenewalHour),
-                           Clock::Today(), "daily_tasks expiration_date");
+    // A set drawn at midnight lasts the longest: to the renewal hour of the next day.
+    const DateTime latest = Clock::Today().AddDays(1).AddHours(RenewalHour);
+    return StoredTime::End(ExpirationDailyTasksDate, latest, "daily_tasks expiration_date",
+                           [this](DateTime time)
+                           {
+                               ExpirationDailyTasksDate = time;
+                               SaveDailyTasks();
+                           });
 }
 
 void AchievementsController::CheckExpirationDailyTasks()

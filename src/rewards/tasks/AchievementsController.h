@@ -39,7 +39,7 @@ public:
     /// In local time.
     DateTime ExpirationDailyTasksDate;
     /// When the daily tasks are renewed; never further ahead than a set of them lasts.
-    DateTime DailyTasksExpiry() const;
+    DateTime DailyTasksExpiry();
     bool CompletedAllDaily = false;
     Event<ITaskItem*> onComplete;
     Event<ITaskItem*> onClaim;

@@ -71,10 +71,8 @@ void WeeklyPhrasesController::SetWeeklyPhrasesStartTime(DateTime time)
 
 DateTime WeeklyPhrasesController::WeeklyPhrasesFinishTime()
 {
-    // A phrase drawn on a Monday at midnight lasts the longest: to 09:00 on the next Monday.
-    const TimeSpan LongestWeek = TimeSpan::FromDays(7) + TimeSpan::FromHours(9);
-    return StoredTime::End(PlayerPrefsManager::GetDateTime(Key::weekly_phrases_finish_time, {}, Global), LongestWeek,
-                           Clock::Now(), "weekly_phrases_finish_time");
+    return StoredTime::End(PlayerPrefsManager::GetDateTime(Key::weekly_phrases_finish_time, {}, Global),
+                           FinishTimeFrom(Clock::Now()), "weekly_phrases_finish_time", SetWeeklyPhrasesFinishTime);
 }
 
 void WeeklyPhrasesController::SetWeeklyPhrasesFinishTime(DateTime time)
@@ -361,14 +359,19 @@ WeeklyPhrasesController::Phrase WeeklyPhrasesController::GetNextPhrase(ELanguage
     return nullptr;
 }
 
-void WeeklyPhrasesController::SetWeeklyPhraseTime()
+DateTime WeeklyPhrasesController::FinishTimeFrom(DateTime now)
 {
     constexpr int DaysPerWeek = 7;
     constexpr int FinishHour = 9;
-    const DateTime now = Clock::Now();
     const int daysSinceMonday = (ToInt(now.DayOfWeek()) - ToInt(EDayOfWeek::Monday) + DaysPerWeek) % DaysPerWeek;
+    return now.Date().AddDays(DaysPerWeek - daysSinceMonday).AddHours(FinishHour);
+}
+
+void WeeklyPhrasesController::SetWeeklyPhraseTime()
+{
+    const DateTime now = Clock::Now();
     SetWeeklyPhrasesStartTime(now);
-    SetWeeklyPhrasesFinishTime(now.Date().AddDays(DaysPerWeek - daysSinceMonday).AddHours(FinishHour));
+    SetWeeklyPhrasesFinishTime(FinishTimeFrom(now));
 }
 
 void WeeklyPhrasesController::SetCompleteWeeklyPhrase()

@@ -91,6 +91,8 @@ private:
     void TakeOverCompletedPhrase(const std::string& uid);
     void SetNextWeeklyPhrase(ELanguage language);
     Phrase GetNextPhrase(ELanguage language, std::string_view currentUid, int currentId) const;
+    /// The end of a phrase drawn at `now`: 09:00 on the next Monday after today.
+    static DateTime FinishTimeFrom(DateTime now);
     static void SetWeeklyPhraseTime();
     void SetCompleteWeeklyPhrase();
     void SkipCellAtLevelEnd();

@@ -22,8 +22,8 @@ constexpr double HoursBetweenPresents = 3;
 
 DateTime ClothesController::CurrentDateTime() const
 {
-    return StoredTime::End(_params.CurrentDateTime(), TimeSpan::FromHours(HoursBetweenPresents), Clock::Now(),
-                           "current_clothes_date");
+    return StoredTime::End(_params.CurrentDateTime(), Clock::Now().AddHours(HoursBetweenPresents),
+                           "current_clothes_date", [](DateTime latest) { ClothesParams().SetCurrentDateTime(latest); });
 }
 
 void ClothesController::OnCreate()
