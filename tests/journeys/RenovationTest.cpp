@@ -834,38 +834,6 @@ TEST_F(Finale, AKillOnTheLevelEndLeavesTheQuestionToTheNextStartOnce)
         });
 }
 
-// The finish waits for the last purchase's line. A second tap on "All done!" as the line ends starts no second finish:
-// one completion, one level end that stays until Continue, and the question once.
-TEST_F(Finale, ASecondTapOnAllDoneAfterTheLineFinishesOnce)
-{
-    Run(
-        [](Driver& game)
-        {
-            ReachTheLastPurchase(game);
-            Buy(game, EUpgradeItem::Fourth);
-            game.Wait(0.8f);
-            game.TapWhenReady("Finish");
-            ASSERT_TRUE(game.StepUntil(InDialogue, 10));
-            constexpr int MostTaps = 20;
-            for (int taps = 0; taps < MostTaps && InDialogue(); ++taps)
-            {
-                game.Tap(game.ScreenSize() / 2.0f);
-                game.Wait(0.5f);
-            }
-            ASSERT_TRUE(game.StepUntil([&game] { return game.CanTap("Finish"); }, 2));
-            game.Tap("Finish");
-
-            game.Until("LevelEnd/Continue", 10);
-            game.Wait(3);
-            EXPECT_TRUE(game.CanTap("LevelEnd/Continue"));
-            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "10_40");
-            game.TapWhenReady("LevelEnd/Continue");
-            EXPECT_EQ(Listen(game, "No"), std::vector{Localization::Get("Narrative/Narrative_GameEnd_ForReview")});
-            game.Until("Menu/Play");
-        });
-    EXPECT_EQ(Reports(home, "LocationComplete"), 1);
-}
-
 /// A player in the garden with every tutorial seen.
 class Garden : public Renovation
 {

@@ -150,8 +150,6 @@ void LocationUIManager::OnEnableScreen()
     HideTutorials(true);
 
     _preventShowUITillEnable = false;
-    // The screen back after a finish that went its way takes a finish again; one still waiting keeps its place.
-    _finishBegun = _finishWaits;
     if (LocationUpgradesManager::Instance()->UpgradesViewController()->HasUpgrades())
     {
         SetEndLocationsState(false);
@@ -313,23 +311,17 @@ void LocationUIManager::OnRateUsClick()
 void LocationUIManager::OnFinishLocationClick()
 {
     LevelItem* level = CurrentPlay::Level();
-    // A tap while a finish waits for the lines would start a second one, which finds the location done and leaves.
-    if (!level || _finishBegun)
+    if (!level)
         return;
-    _finishBegun = true;
     ButtonFeedback::Light();
     // Nobody comes back to a finished location, so what its purchases still owe is shown before the ending.
     if (const auto manager = LocationUpgradesManager::Instance(); manager->OwesLinesHere())
-    {
-        _finishWaits = true;
         return manager->AfterOwedLines(Guarded(this, [this] { FinishLocation(); }));
-    }
     FinishLocation();
 }
 
 void LocationUIManager::FinishLocation()
 {
-    _finishWaits = false;
     LevelItem* level = CurrentPlay::Level();
     if (!level)
         return;

@@ -148,9 +148,5 @@ private:
     Ref<LocationUpgradesUI> _currentUpgradesUI;
     Ref<Rewards::BaseKeysAndChestsPanelUI> _currentKeysAndChestsUI;
     bool _playLocationAmbience = false;
-    /// From a tap on the finish button until the screen shows again.
-    bool _finishBegun = false;
-    /// While the finish waits for the lines that the purchases still owe.
-    bool _finishWaits = false;
 };
 } // namespace VELKO::Levels
