@@ -321,6 +321,33 @@ TEST_F(Events, TheZooButtonCountsItsDaysDownWhileTheScreenStaysAndGoesWithTheEpi
         });
 }
 
+TEST_F(Events, AZooEpisodeRunsOnAfterAClockPutBackAndNoLongerThanItsHours)
+{
+    PutOffParis();
+    SkipStoryTo(4, 1);
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            game.Wait(2);
+            Zoo::Instance()->StartMode(*Zoo::Instance()->GetNextModeParams());
+        });
+    const Json used = home.Pref("_special_zoo_used_events");
+    const double hours = Json::parse(home.Pref("_special_zoo_current_event").get<std::string>())["duration"];
+    options.clock = options.clock.AddDays(-400);
+    Run(
+        [&used, hours](Driver& game)
+        {
+            Reach(game, "Zoo/EventFace");
+            ASSERT_TRUE(Zoo::IsActive());
+            const double left = (*Zoo::EndTime() - Clock::UtcNow()).TotalHours();
+            EXPECT_GT(left, hours - 1);
+            EXPECT_LE(left, hours);
+            EXPECT_EQ(game.Pref("_special_zoo_used_events"), used);
+            EXPECT_THAT(game.Stats().errors, testing::Each(testing::HasSubstr("days behind the last session")));
+        });
+}
+
 TEST_F(Events, AParisBlockFromBelowTheFirstLocationBlocksNothing)
 {
     home.SetRemoteConfig(R"({"special_paris_block_location": "-1"})");

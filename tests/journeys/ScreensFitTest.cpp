@@ -842,6 +842,59 @@ void ExpectAsReopened(const std::map<std::string, Rect>& resized, const std::map
     EXPECT_THAT(elsewhere, testing::IsEmpty()) << moment;
 }
 
+/// The still of the board behind a level's end keeps the board's proportions in a window that has since taken others.
+void ExpectStillUnsqueezed(Driver& game, std::string_view moment)
+{
+    const GameObject* still = game.Find("Screen/Still");
+    ASSERT_NE(still, nullptr) << moment;
+    const RawImage* image = still->GetComponent<RawImage>();
+    ASSERT_TRUE(image && image->GetTexture()) << moment;
+    const Rect part = image->ShownPart();
+    const Vec2 shown = Vec2(std::abs(part.size.x), std::abs(part.size.y)) * image->GetTexture()->Size();
+    const Rect rect = Sight::RectOf(still);
+    constexpr float Slack = 0.01f;
+    EXPECT_NEAR(shown.x / shown.y, rect.size.x / rect.size.y, Slack) << moment << ": the board's still is squeezed";
+}
+
+void FinishTheLevel(Driver& game)
+{
+    for (const std::u16string& word : LevelPlay::UnsolvedWords())
+        LevelPlay::Spell(game, word);
+    game.Until("Continue");
+    game.Wait(2);
+}
+
+/// What the level's end shows, without the bar above it, whose counts change from one level to the next.
+std::map<std::string, Rect> LevelEndRects(Driver& game)
+{
+    std::map<std::string, Rect> rects = ShownRects(game);
+    std::erase_if(rects, [](const auto& item) { return !item.first.starts_with("Shell/LevelEndLoader/"); });
+    return rects;
+}
+
+/// A won level's end, resized while it shows, is what the next level's end shows at that size.
+void ResizedLevelEnd(Driver& game)
+{
+    EnterLevel(game);
+    FinishTheLevel(game);
+    game.Resize(NextSize(game.ScreenSize()));
+    game.Wait(0.5f);
+    const std::map<std::string, Rect> resized = LevelEndRects(game);
+    ASSERT_THAT(resized, testing::Not(testing::IsEmpty()));
+    ResizeAround(game, "won", ExpectStillUnsqueezed);
+    game.Tap("Continue");
+    ASSERT_TRUE(game.StepUntil(LevelPlay::AcceptsInput));
+    FinishTheLevel(game);
+    ExpectAsReopened(resized, LevelEndRects(game), "won");
+}
+
+/// A lost event level's screen, resized while it shows.
+void ResizedLevelFailed(Driver& game)
+{
+    LoseAnEventLevel(game);
+    ResizeAround(game, "lost", ExpectStillUnsqueezed);
+}
+
 /// The diary, resized while the book opens, then on a location's page and on the next tab.
 void ResizedDiary(Driver& game)
 {
@@ -913,6 +966,8 @@ const Screen Screens[] = {
     {"ResizedLocation", ResizedLocation},
     {"ResizedShop", ResizedShop},
     {"ResizedDiary", ResizedDiary, "{}", FillTheDiary},
+    {"ResizedLevelEnd", ResizedLevelEnd},
+    {"ResizedLevelFailed", ResizedLevelFailed, "{}", OneLifeLeft},
 };
 
 struct Case

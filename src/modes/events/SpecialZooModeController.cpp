@@ -73,6 +73,26 @@ void SpecialZooModeController::LoadData(bool force)
     _loaded = true;
 }
 
+bool SpecialZooModeController::IsActive()
+{
+    KeepTheEpisodeOverAClockPutBack();
+    return _currentModeParams && _currentModeParams->IsActive();
+}
+
+void SpecialZooModeController::KeepTheEpisodeOverAClockPutBack()
+{
+    if (!_currentModeParams || !_currentModeParams->StartTime || !_currentModeParams->EndTime)
+        return;
+    const DateTime now = Clock::UtcNow();
+    if (*_currentModeParams->StartTime <= now)
+        return;
+    Log::Warning("SpecialZooModeController -> the episode's start '{}' lies after now '{}', so it runs on from now",
+                 *_currentModeParams->StartTime, now);
+    _currentModeParams->StartTime = now;
+    _currentModeParams->EndTime = std::min(*_currentModeParams->EndTime, now.AddHours(_currentModeParams->Duration));
+    Store(EPlayerPrefsKey::special_zoo_current_event, *_currentModeParams);
+}
+
 void SpecialZooModeController::LoadUsedEvents()
 {
     Load(EPlayerPrefsKey::special_zoo_used_events, _usedEventParams);
@@ -133,7 +153,7 @@ void SpecialZooModeController::CheckActive(bool canActivateNew, bool force)
 {
     if (IsComplete())
         return;
-    if (_currentModeParams && !_currentModeParams->IsActive())
+    if (!IsActive() && _currentModeParams)
     {
         StopCurrentMode();
         _nextModeParams.reset();

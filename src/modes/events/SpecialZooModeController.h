@@ -19,7 +19,7 @@ public:
     static inline bool ForceActive = false;
     static inline bool ForceUnlock = false;
 
-    static bool IsActive() { return _currentModeParams && _currentModeParams->IsActive(); }
+    static bool IsActive();
     static bool IsComplete();
     static bool CanActivate() { return ForceUnlock || _activateEvents > ConditionSeen; }
     /// These describe the running episode.
@@ -62,6 +62,8 @@ private:
     static constexpr int ConditionSeen = 1;
     static constexpr int ActivationEarned = 2;
 
+    /// A clock put back leaves the running episode's start ahead: it runs on from now, no longer than its hours.
+    static void KeepTheEpisodeOverAClockPutBack();
     void LoadUsedEvents();
     void ClearOldRewards();
     /// Pays the chests that were earned but not opened.

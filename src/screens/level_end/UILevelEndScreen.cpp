@@ -40,6 +40,14 @@ constexpr float ContinueDelay = 1;
 constexpr float RateUsDelay = 1;
 constexpr float StoryModeDelay = 2;
 
+/// The popup's scale: a screen taller than 16:9 has less width for it.
+float EndPopupScale()
+{
+    constexpr float DesignAspect = 16.0f / 9;
+    const float aspect = static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
+    return aspect >= DesignAspect ? DesignAspect / aspect : 1;
+}
+
 bool HasReached(const LevelItem* level, std::string_view levelId)
 {
     return LevelItemExtensions::CompareTo(level, levelId) >= 0;
@@ -182,6 +190,15 @@ void UILevelEndScreen::Start()
     _rateUsButton->onClick.Add(this, &UILevelEndScreen::OnRateUsClick);
     _storyModeButton->onClick.Add(this, &UILevelEndScreen::OnGoToStoryModeButtonClick);
     _dictionaryButton->onClick.Add(this, &UILevelEndScreen::OnDictionaryButtonClick);
+    Screen::resized.Add(this, &UILevelEndScreen::OnScreenResized);
+}
+
+void UILevelEndScreen::OnScreenResized()
+{
+    // A sticker's screen shrinks the popup away for good, and the next level end sets its scale anew.
+    const bool shown = ScreenState() == EScreenState::OPEN || ScreenState() == EScreenState::OPENING;
+    if (shown && _canvasGroup->Interactable())
+        _levelEndPopupRootTransform->SetLocalScale(EndPopupScale());
 }
 
 void UILevelEndScreen::Show(LevelItem* levelItem, bool isLocationEnd, bool isEndGame, Action continueCallback,
@@ -308,12 +325,7 @@ void UILevelEndScreen::RunFinishSequence(bool isEndGame)
 
 void UILevelEndScreen::ShowEndPopup(bool isEndGame)
 {
-    constexpr float DesignAspect = 16.0f / 9;
-
-    const float aspect = static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
-    if (aspect >= DesignAspect)
-        _levelEndPopupRootTransform->SetLocalScale(DesignAspect / aspect);
-
+    _levelEndPopupRootTransform->SetLocalScale(EndPopupScale());
     Destroy(std::exchange(_currentEndPopup, nullptr));
     if (isEndGame)
     {

@@ -45,6 +45,7 @@ private:
     void CheckDictionary();
     void RunFinishSequence(bool isEndGame);
     void ShowEndPopup(bool isEndGame);
+    void OnScreenResized();
     void ShowContinuePanel();
     void RaiseOfferButton(Button* button);
     void ShowScoreCount();
