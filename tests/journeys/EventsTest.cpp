@@ -6,6 +6,7 @@
 #include "foundation/state/GameStateController.h"
 #include "levels/managers/LevelsManager.h"
 #include "modes/events/EventLocation.h"
+#include "modes/events/SpecialClinicModeController.h"
 #include "modes/events/SpecialParisModeController.h"
 #include "modes/events/SpecialZooModeController.h"
 #include "modes/lives/SpecialModeLivesController.h"
@@ -216,6 +217,28 @@ TEST_F(Events, TheClinicsWaitEndsWhenAClockPutBackHasLeftItsStartAhead)
         {
             game.MoveClock(5 * 60);
             PlayThrough(game, ELocationType::Special_Clinic, 3);
+            EXPECT_THAT(game.Stats().errors, testing::Each(testing::HasSubstr("days behind the last session")));
+        });
+}
+
+TEST_F(Events, AnOpenClinicStaysOpenAfterAClockPutBack)
+{
+    PutOffParis();
+    SkipStoryTo(8, 5);
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            game.Wait(2);
+            Modes::SpecialClinicModeController::Instance()->CheckActive(true);
+            ASSERT_TRUE(Modes::SpecialClinicModeController::IsActive());
+        });
+    options.clock = options.clock.AddDays(-400);
+    Run(
+        [](Driver& game)
+        {
+            game.Until("Menu/Play");
+            EXPECT_TRUE(Modes::SpecialClinicModeController::IsActive());
             EXPECT_THAT(game.Stats().errors, testing::Each(testing::HasSubstr("days behind the last session")));
         });
 }

@@ -801,6 +801,39 @@ TEST_F(Finale, AVisitFromTheDiaryAfterTheEndingAsksItsQuestionNoMore)
         });
 }
 
+// The story's end owes its closing question from the completion on: a run killed on the level end before it still
+// owes it, and the next Play asks it before going on, once.
+TEST_F(Finale, AKillOnTheLevelEndLeavesTheQuestionToTheNextStartOnce)
+{
+    Run(
+        [this](Driver& game)
+        {
+            ReachTheLastPurchase(game);
+            Buy(game, EUpgradeItem::Fourth);
+            Listen(game);
+            game.TapWhenReady("Finish");
+            game.Until("LevelEnd/Continue");
+            Kill();
+        });
+    const auto question = [] { return std::vector{Localization::Get("Narrative/Narrative_GameEnd_ForReview")}; };
+    Run(
+        [&question](Driver& game)
+        {
+            game.TapWhenReady("Menu/Play");
+            EXPECT_EQ(Among(Listen(game, "No"), question()), question());
+            EXPECT_TRUE(game.StepUntil(
+                [] { return LevelPlay::CurrentLevel() && LevelPlay::CurrentLevel()->LevelIndexString() == "11_1"; }));
+        });
+    Run(
+        [&question](Driver& game)
+        {
+            game.TapWhenReady("Menu/Play");
+            ASSERT_TRUE(game.StepUntil([] { return LevelPlay::CurrentLevel() || InDialogue(); }, 20));
+            EXPECT_THAT(Listen(game), testing::Not(testing::Contains(question().front())));
+            EXPECT_EQ(LevelPlay::CurrentLevel()->LevelIndexString(), "11_1");
+        });
+}
+
 /// A player in the garden with every tutorial seen.
 class Garden : public Renovation
 {

@@ -153,7 +153,8 @@ VELKO_ENUM(EPlayerPrefsKey, int,
     stickers_opened_cards,                           // int
     upgrade_line_owed,                               // JSON, per language
     lucky_wheel_completed_levels,                    // int, per language
-    casper_run_time                                  // int: seconds from the last write of casper_die_time to it
+    casper_run_time,                                 // int: seconds from the last write of casper_die_time to it
+    end_game_question_owed                           // bool, per language
 );
 // clang-format on
 } // namespace VELKO::App

@@ -119,11 +119,19 @@ std::optional<OwedUpgradeLine> TakeOwedLine(const LocationItem* location, Locati
     return line;
 }
 
-void OnEndGameAnswer(ENarrativeAnswer answer)
+constexpr auto EndGameQuestionKey = EPlayerPrefsKey::end_game_question_owed;
+
+/// Asks the story's closing question; its answer settles what is owed, then `then` follows.
+void AskEndGameQuestion(Action then)
 {
-    if (answer == ENarrativeAnswer::YES)
-        ApplicationController::RateUs(EScreenId::Location);
-    ScenesController::LoadMenu();
+    NarrativeController::ShowEndGame(
+        [then = std::move(then)](ENarrativeAnswer answer)
+        {
+            PlayerPrefsManager::DeleteKey(EndGameQuestionKey, EPrefsScope::Language);
+            if (answer == ENarrativeAnswer::YES)
+                ApplicationController::RateUs(EScreenId::Location);
+            then();
+        });
 }
 } // namespace
 
@@ -370,6 +378,22 @@ void LocationUpgradesManager::LoadNextLocationAfterCompletion(LocationItem* loca
     ShowEndLocations(location);
 }
 
+void LocationUpgradesManager::OweEndGameQuestion(const LocationItem* location)
+{
+    // Stored with the completion, so that a run that ends before the question still owes it to the next one.
+    if (EndsTheStory(location))
+        PlayerPrefsManager::SetBool(EndGameQuestionKey, true, EPrefsScope::Language);
+}
+
+bool LocationUpgradesManager::AskOwedEndGameQuestion(Action then)
+{
+    if (!PlayerPrefsManager::GetBool(EndGameQuestionKey, false, EPrefsScope::Language))
+        return false;
+    Log::Info("LocationUpgradesManager -> the story's closing question was owed from an earlier run");
+    AskEndGameQuestion(std::move(then));
+    return true;
+}
+
 bool LocationUpgradesManager::EndsTheStory(const LocationItem* location)
 {
     // The story locations after the last one to renovate are puzzles without a story, so the story ends with its
@@ -384,7 +408,7 @@ void LocationUpgradesManager::ShowEndLocations(const LocationItem* location)
     const auto loadMenu = [] { ScenesController::LoadMenu(); };
     switch (location->LocationType())
     {
-    case ELocationType::Simple: return NarrativeController::ShowEndGame(OnEndGameAnswer);
+    case ELocationType::Simple: return AskEndGameQuestion(loadMenu);
     case ELocationType::Special_Paris:
         return NarrativeController::Show_Special_Paris_Complete([] { Screens::MenuUIManager::PlaySimpleLevel(); });
     case ELocationType::Special_Zoo: return NarrativeController::Show_Special_Zoo_Complete(loadMenu);

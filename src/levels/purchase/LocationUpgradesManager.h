@@ -31,6 +31,10 @@ public:
     static void LoadNextLocationAfterCompletion(LocationItem* location);
     /// True for the last story location to renovate.
     static bool EndsTheStory(const LocationItem* location);
+    /// The completion that ends the story owes its closing question until the question is answered.
+    static void OweEndGameQuestion(const LocationItem* location);
+    /// Asks the closing question when an earlier run owed it, with `then` after the answer; false when none is owed.
+    static bool AskOwedEndGameQuestion(Action then);
     static void ShowEndLocations(const LocationItem* location);
 
     Ref<LocationUpgradesViewController> UpgradesViewController() const;

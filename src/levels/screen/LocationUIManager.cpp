@@ -342,6 +342,7 @@ bool LocationUIManager::ShowLocationComplete(LocationItem* location, LevelItem* 
         return false;
 
     location->SetMarkAsCompleted(true);
+    LocationUpgradesManager::OweEndGameQuestion(location);
     if (const int stars = CurrentPlay::Stars(); stars > 0)
         ApplicationController::PlayerDataManager()->ChangeScoreCount(-stars, true);
     Services::AnalyticsController::TrackLocationComplete(location->LocationIndex(), location->LevelsCount());

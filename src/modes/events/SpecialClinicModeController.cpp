@@ -48,6 +48,20 @@ void SpecialClinicModeController::LoadData(bool force)
         _currentModeParams = _modeParams;
 }
 
+bool SpecialClinicModeController::IsActive()
+{
+    if (!_currentModeParams || !_currentModeParams->StartTime)
+        return false;
+    if (const DateTime now = Clock::UtcNow(); *_currentModeParams->StartTime > now)
+    {
+        Log::Warning("SpecialClinicModeController -> the start '{}' lies after now '{}', so it reads as now",
+                     *_currentModeParams->StartTime, now);
+        _currentModeParams->StartTime = now;
+        SaveCurrentModeParams();
+    }
+    return _currentModeParams->IsActive();
+}
+
 void SpecialClinicModeController::SaveCurrentModeParams()
 {
     if (_currentModeParams)

@@ -21,7 +21,8 @@ public:
     static inline bool ForceActive = false;
     static inline bool ForceUnlock = false;
 
-    static bool IsActive() { return _currentModeParams && _currentModeParams->IsActive(); }
+    /// An open clinic stays open: a start that a clock put back has left ahead reads as now.
+    static bool IsActive();
     static bool CanActivate() { return _currentModeParams && (ForceUnlock || _currentModeParams->CanActive()); }
     static bool IsComplete();
     static int CoinsByUpgrade() { return IsActive() ? _currentModeParams->CoinsByUpgrade : 0; }

@@ -13,6 +13,7 @@
 #include "foundation/ui/ButtonFeedback.h"
 #include "levels/files/LocationsConfigs.h"
 #include "levels/managers/LevelsManager.h"
+#include "levels/purchase/LocationUpgradesManager.h"
 #include "modes/events/SpecialClinicModeController.h"
 #include "modes/events/SpecialGameModeController.h"
 #include "modes/events/SpecialParisModeController.h"
@@ -98,6 +99,9 @@ void MenuUIManager::PlaySimpleLevel(bool forceShowLocation)
 {
     const LevelsManager* story = PreparedManager(ELocationType::Simple);
     if (!story)
+        return;
+    // A run that ended between the story's last completion and its closing question asks it before going on.
+    if (LocationUpgradesManager::AskOwedEndGameQuestion([forceShowLocation] { PlaySimpleLevel(forceShowLocation); }))
         return;
     TrackClick(EButtonId::Play);
 
