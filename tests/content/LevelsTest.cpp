@@ -1,3 +1,5 @@
+#include "level_maker/SpellingDictionary.h"
+#include "level_maker/baker/OwnDictionary.h"
 #include "levels/files/LocationFile.h"
 #include "levels/files/LocationsConfigs.h"
 #include "modes/rules/ScorePoints.h"
@@ -75,11 +77,11 @@ const std::map<ELanguage, std::vector<std::u16string_view>> NonWords = {
 };
 
 /// Headwords that list them, though they are no words or only abbreviations, or rare words that spell only voseo
-/// forms beside them (segá, cerrá): no level counts them.
+/// forms beside them (segá, cerrá), or the plural of qué as a noun, which nobody writes: no level counts them.
 const std::map<ELanguage, std::vector<std::u16string_view>> UncountedWords = {
     {ELanguage::English, {}},
     {ELanguage::Russian, {u"УЗА", u"МАНИЕ", u"ГУБНО", u"ПЕРЕДОВ", u"АРИФМ", u"СОЧ"}},
-    {ELanguage::Spanish, {u"SEGA", u"CERRA"}},
+    {ELanguage::Spanish, {u"SEGA", u"CERRA", u"QUES"}},
 };
 
 /// A word that spells like a form of another headword: its meaning is its own, or that of the headword it is a form of
@@ -138,6 +140,8 @@ const std::map<ELanguage, std::vector<Meaning>> MeaningsOfLookAlikes = {
       {u"AMPLIA", "amplio"},
       {u"ANDA", "andar"},
       {u"AFILO", "afilar"},
+      // Only the accented twin has a plural: qués, of qué, not of que.
+      {u"QUES", "qué"},
       {u"RAPE"},
       {u"CHAVO"},
       {u"RODA"}}},
@@ -158,6 +162,7 @@ const std::map<ELanguage, std::vector<std::pair<std::u16string_view, std::u16str
       {u"RAPE", u"RAPE"},
       {u"CHAVO", u"CHAVO"},
       {u"RODA", u"RODA"},
+      {u"QUES", u"QUÉS"},
       {u"FIA", u"FÍA"},
       {u"CRIE", u"CRÍE"}}},
 };
@@ -265,14 +270,20 @@ protected:
         return levels;
     }
 
+    /// The level maker's lists of the language, in the source tree.
+    std::filesystem::path WordLists() const
+    {
+        const auto project =
+            std::filesystem::canonical(Content::Locate("configs/LocationsConfigs.json").value()) / "../../..";
+        return project.lexically_normal() / "tools/level_maker/words" / GetParam().code;
+    }
+
     /// One of the level maker's lists, as the wheel would spell it: in capitals and without accents.
     std::set<std::u16string> ReadList(const std::string& name) const
     {
         constexpr std::u16string_view Accented = u"ÁÉÍÓÚÜ";
         constexpr std::u16string_view Plain = u"AEIOUU";
-        const auto project =
-            std::filesystem::canonical(Content::Locate("configs/LocationsConfigs.json").value()) / "../../..";
-        std::ifstream file(project.lexically_normal() / "tools/level_maker/words" / GetParam().code / name);
+        std::ifstream file(WordLists() / name);
         std::set<std::u16string> words;
         for (std::string line; std::getline(file, line);)
         {
@@ -493,22 +504,42 @@ TEST_P(ShippedLevels, EveryWordThatCountsHasAMeaningAndNoMeaningUsesItsOwnWord)
         EXPECT_TRUE(!meaning || !WordsOfMeaning(*meaning).contains(word)) << ToUtf8(word) << " = " << *meaning;
     }
 
-    const std::string formOf = GetParam().id == ELanguage::Russian ? "Форма слова «" : "Forma de «";
-    for (const auto& [word, headword] : MeaningsOfLookAlikes.at(GetParam().id))
+    // The baked meanings hold only the words of today's levels, so the listed words are also read through the baker's
+    // own code from the word lists: a wrong or missing line fails whether or not a level asks for its word.
+    const LevelBaker::OwnLanguage* language = LevelBaker::FindOwnLanguage(GetParam().code);
+    if (!language)
     {
-        if (!asked.contains(std::u16string(word)))
-            continue;
-        const std::string meaning = dictionary->GetDescription(GetParam().id, std::u16string(word)).value_or("");
-        if (headword.empty())
-            EXPECT_FALSE(meaning.starts_with(formOf)) << ToUtf8(word) << " = " << meaning;
-        else
-            EXPECT_TRUE(meaning.starts_with(formOf + std::string(headword) + "»")) << ToUtf8(word) << " = " << meaning;
+        EXPECT_THAT(MeaningsOfLookAlikes.at(GetParam().id), testing::IsEmpty());
+        EXPECT_THAT(Headings.at(GetParam().id), testing::IsEmpty());
+        return;
     }
-    for (const auto& [word, written] : Headings.at(GetParam().id))
+    const LevelMaker::SpellingDictionary spelling(language->spelling);
+    const LevelBaker::OwnDictionary own(WordLists(), spelling, language->formOf, language->inflections,
+                                        language->caseEndings);
+    const std::string formOf = GetParam().id == ELanguage::Russian ? "Форма слова «" : "Forma de «";
+    for (const auto& [listed, headword] : MeaningsOfLookAlikes.at(GetParam().id))
     {
-        if (asked.contains(std::u16string(word)))
+        const std::u16string word(listed);
+        std::vector<std::string> meanings{own.Describe(word).value_or("")};
+        if (asked.contains(word))
+            meanings.push_back(dictionary->GetDescription(GetParam().id, word).value_or(""));
+        for (const std::string& meaning : meanings)
         {
-            EXPECT_EQ(ToUtf8(dictionary->GetWrittenForm(GetParam().id, std::u16string(word))), ToUtf8(written));
+            EXPECT_FALSE(meaning.empty()) << "no meaning: " << ToUtf8(word);
+            if (headword.empty())
+                EXPECT_FALSE(meaning.starts_with(formOf)) << ToUtf8(word) << " = " << meaning;
+            else
+                EXPECT_TRUE(meaning.starts_with(formOf + std::string(headword) + "»"))
+                    << ToUtf8(word) << " = " << meaning;
+        }
+    }
+    for (const auto& [listed, written] : Headings.at(GetParam().id))
+    {
+        const std::u16string word(listed);
+        EXPECT_EQ(ToUtf8(own.WrittenForm(word).value_or(word)), ToUtf8(written));
+        if (asked.contains(word))
+        {
+            EXPECT_EQ(ToUtf8(dictionary->GetWrittenForm(GetParam().id, word)), ToUtf8(written));
         }
     }
 }

@@ -479,14 +479,16 @@ class BonusWordHeadings : public MeaningsPage, public testing::WithParamInterfac
 protected:
     BonusWordHeadings() { options.language = GetParam().language; }
 
-    /// The first story level that counts the word as a bonus word and ends on the level-end screen.
+    /// The first story level that takes the word as a bonus word, or knows it without counting it, and ends on the
+    /// level-end screen.
     static const Levels::LevelItem* LevelWithTheWord()
     {
         for (const Levels::LocationItem* location : ApplicationController::SimpleLevelsManager()->GetLocations())
         {
             for (const Levels::LevelItem* level : location->Levels())
             {
-                if (level != location->Levels().back() && std::ranges::count(level->ExtraWords, GetParam().word) != 0)
+                const auto isIn = [](const auto& words) { return std::ranges::count(words, GetParam().word) != 0; };
+                if (level != location->Levels().back() && (isIn(level->ExtraWords) || isIn(level->TrashWords)))
                     return level;
             }
         }
@@ -532,6 +534,7 @@ INSTANTIATE_TEST_SUITE_P(
     , BonusWordHeadings,
     testing::Values(BonusHeadingCase{"AnAccentedTwin", "es", u"ANDA", "ANDA", "«andar»", "ANDÁ"},
                     BonusHeadingCase{"TheFormThatTheListNames", "es", u"FIA", "FÍA", "«fiar»", "FIÁ"},
+                    BonusHeadingCase{"AFormOfTheAccentedTwinAlone", "es", u"QUES", "QUÉS", "«qué»", "QUES"},
                     BonusHeadingCase{"TheHeadwordWithItsYo", "ru", u"ЕЛКА", "ЁЛКА", "Хвойное дерево", "ЕЛКА"}),
     [](const auto& info) { return info.param.name; });
 

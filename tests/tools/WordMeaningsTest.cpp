@@ -22,9 +22,9 @@ protected:
                                         "SFX R Y 8\nSFX R ar o ar\nSFX R ar a ar\nSFX R ir o ir\nSFX R ar e ar\n"
                                         "SFX R ar é ar\nSFX R ar ás ar\nSFX R iar ía iar\nSFX R iar iá iar\n"
                                         "SFX U Y 1\nSFX U o ito o\nPFX p Y 1\nPFX p 0 im .\n");
-        _home.WriteFile("spelling.dic", "21\ncat/S\nhat/S\ncanción/S\ngo\nёлка/I\nёж\nежа\ncorto/GU\ncortar/R\n"
+        _home.WriteFile("spelling.dic", "23\ncat/S\nhat/S\ncanción/S\ngo\nёлка/I\nёж\nежа\ncorto/GU\ncortar/R\n"
                                         "pago/pS\ntomar/R\ntomo/S\nToma\nasar/R\nasir/R\nsalir/R\nandar/R\nfiar/R\n"
-                                        "елка/I\npapa/S\npapá/S\n");
+                                        "елка/I\npapa/S\npapá/S\nque\nqué/S\n");
     }
 
     OwnDictionary Load(const std::string& descriptions, const std::string& forms,
@@ -103,7 +103,7 @@ TEST_F(WordMeaningsTest, WritesTheWordThatItExplainsAsItsLanguageDoes)
 TEST_F(WordMeaningsTest, TakesTheWordMeantWhereTheWheelSpellsTwoAlike)
 {
     const OwnDictionary own = Load("andar = To walk.\nandá = A cry of the voseo.\npapa = The pope.\npapá = Dad.\n"
-                                   "fiar = To trust.\nёлка = A fir.\n",
+                                   "fiar = To trust.\nёлка = A fir.\nque = Joins clauses.\nqué = Asks.\n",
                                    "anda = andar\nfía = fiar\nелка = ёлка\n");
     EXPECT_TRUE(own.Faults().empty());
 
@@ -113,6 +113,8 @@ TEST_F(WordMeaningsTest, TakesTheWordMeantWhereTheWheelSpellsTwoAlike)
         // Of two described twins, the one without accents, also for their forms.
         {u"PAPA", "The pope.", u"PAPA"},
         {u"PAPAS", "Form of «papa»: the pope.", u"PAPAS"},
+        // A form that only the accented twin makes is that twin's (qués, of qué and not of que).
+        {u"QUES", "Form of «qué»: asks.", u"QUÉS"},
         // Of a headword's forms that the wheel spells alike (fía, fiá), the one that forms.txt names.
         {u"FIA", "Form of «fiar»: to trust.", u"FÍA"},
         // Russian prints ё as е: the word is the headword itself.

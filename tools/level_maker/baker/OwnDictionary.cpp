@@ -50,6 +50,27 @@ std::string AfterColon(const std::string& text)
 }
 } // namespace
 
+const OwnLanguage* FindOwnLanguage(std::string_view code)
+{
+    static const OwnLanguage Languages[] = {
+        {"ru",
+         "/usr/share/hunspell/ru_RU",
+         "Форма слова «{}»: {}",
+         // Z makes the adverbs in -о, words of their own.
+         {u"ASEFGHIJKNO", u"BDLMPQRTUVWXY"},
+         {u"а", u"я", u"у",  u"ю",  u"ом", u"ем", u"ём", u"ой",  u"ей",  u"ою", u"ею", u"е",
+          u"и", u"ы", u"ов", u"ев", u"ёв", u"ам", u"ям", u"ами", u"ями", u"ах", u"ях"}},
+        {"es",
+         "/usr/share/hunspell/es_ES",
+         "Forma de «{}»: {}",
+         // The other letters make nouns and diminutives (-ción, -ito); the letters beyond ASCII add the pronouns.
+         {u"SG", u"DEIRXÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäñòóôõöøùú"},
+         {}},
+    };
+    const auto found = std::ranges::find(Languages, code, &OwnLanguage::code);
+    return found == std::end(Languages) ? nullptr : &*found;
+}
+
 std::u16string WheelSpelling(std::u16string_view word)
 {
     std::u16string text = ToUpper(word);
@@ -194,7 +215,7 @@ const std::u16string* OwnDictionary::HeadwordOfForm(const std::u16string& word) 
             continue;
         if (described)
             return nullptr;
-        described = &_spelledAs.at(WheelSpelling(headword));
+        described = &headword;
     }
     return described;
 }

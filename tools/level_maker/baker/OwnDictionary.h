@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VELKO::LevelMaker
@@ -23,6 +24,23 @@ struct Inflections
     std::u16string nominal;
     std::u16string verbal;
 };
+
+/// How a language with a spelling dictionary lends our meanings of its headwords to their forms.
+struct OwnLanguage
+{
+    std::string code;
+    /// The spelling dictionary's files, without their endings.
+    std::string spelling;
+    /// How an inflected form points to its headword's meaning.
+    std::string formOf;
+    /// The spelling dictionary's flags that inflect a word.
+    Inflections inflections;
+    /// The endings of the cases, where the spelling dictionary lists a word's irregular forms as words of their own.
+    std::vector<std::u16string> caseEndings;
+};
+
+/// Russian and Spanish, which take their meanings from our lists alone; null for English, which has WordNet.
+const OwnLanguage* FindOwnLanguage(std::string_view code);
 
 /// Our own meanings of a language's headwords, lent to the forms that its spelling dictionary inflects from them.
 ///

@@ -76,35 +76,12 @@ struct Language
     std::string folder;
     std::string code;
     std::u16string alphabet;
-    /// The spelling dictionary's files, without their endings.
-    std::string spelling;
-    /// How an inflected form points to its headword's meaning.
-    std::string formOf;
-    /// The spelling dictionary's flags that inflect a word.
-    Inflections inflections;
-    /// The endings of the cases, where the spelling dictionary lists a word's irregular forms as words of their own.
-    std::vector<std::u16string> caseEndings;
 };
 
 const Language Languages[] = {
-    {"English", "en", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "", "", {}, {}},
-    {"Russian",
-     "ru",
-     u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
-     "/usr/share/hunspell/ru_RU",
-     "Форма слова «{}»: {}",
-     // Z makes the adverbs in -о, words of their own.
-     {u"ASEFGHIJKNO", u"BDLMPQRTUVWXY"},
-     {u"а", u"я", u"у",  u"ю",  u"ом", u"ем", u"ём", u"ой",  u"ей",  u"ою", u"ею", u"е",
-      u"и", u"ы", u"ов", u"ев", u"ёв", u"ам", u"ям", u"ами", u"ями", u"ах", u"ях"}},
-    {"Spanish",
-     "es",
-     u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
-     "/usr/share/hunspell/es_ES",
-     "Forma de «{}»: {}",
-     // The other letters make nouns and diminutives (-ción, -ito); the letters beyond ASCII add the pronouns.
-     {u"SG", u"DEIRXÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäñòóôõöøùú"},
-     {}},
+    {"English", "en", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+    {"Russian", "ru", u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
+    {"Spanish", "es", u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ"},
 };
 
 using Describer = std::function<std::optional<std::string>(const std::u16string&)>;
@@ -188,7 +165,8 @@ int main(int argc, char** argv)
             std::map<std::string, std::string> englishByLemma;
             Describer describe;
             Speller spell = [](const std::u16string&) { return std::optional<std::u16string>(); };
-            if (language.spelling.empty())
+            const OwnLanguage* ownLanguage = FindOwnLanguage(language.code);
+            if (!ownLanguage)
             {
                 wordNet.emplace(argv[2]);
                 for (const auto& [word, meaning] : ReadPairs(lists / language.code / "descriptions.txt"))
@@ -211,9 +189,9 @@ int main(int argc, char** argv)
             }
             else
             {
-                spelling.emplace(language.spelling);
-                own.emplace(lists / language.code, *spelling, language.formOf, language.inflections,
-                            language.caseEndings);
+                spelling.emplace(ownLanguage->spelling);
+                own.emplace(lists / language.code, *spelling, ownLanguage->formOf, ownLanguage->inflections,
+                            ownLanguage->caseEndings);
                 for (const std::string& fault : own->Faults())
                     faults.push_back(language.code + "/descriptions.txt: " + fault);
                 describe = [&](const std::u16string& word) { return own->Describe(word); };
