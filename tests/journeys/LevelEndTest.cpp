@@ -324,6 +324,38 @@ protected:
         return ToUtf8(Words::WordsDictionaryConfigs::Instance()->GetWrittenForm(
             App::LocalizationManager::CurrentLanguage(), word));
     }
+
+    /// The menu, with the tutorials out of the way.
+    static void ToTheMenu(Driver& game)
+    {
+        game.Until("Menu/Play");
+        game.Wait(2);
+        SkipTutorials();
+    }
+
+    /// From the menu into a story level.
+    static void EnterTheLevel(Driver& game, const Levels::LevelItem& level)
+    {
+        ApplicationController::SimpleLevelsManager()->OpenLevels(level.LocationIndex, level.LevelIndex, true, true);
+        Autoplay::Enter(game);
+        ASSERT_EQ(LevelPlay::CurrentLevel(), &level);
+    }
+
+    /// Spells the level's words that are left, then opens the meanings from its end.
+    static void SolveAndOpenTheMeanings(Driver& game)
+    {
+        for (const auto& word : LevelPlay::UnsolvedWords())
+        {
+            // This far into the story the clothes' present box may come up between words.
+            Autoplay::Enter(game);
+            LevelPlay::Spell(game, word);
+        }
+        game.Until("LevelEnd/Continue");
+        game.Wait(3);
+        game.TapWhenReady("LevelEnd/Dictionary");
+        game.Until("ExtraWordsScreen/Close");
+        game.Wait(1);
+    }
 };
 
 /// In every language, the meanings of the words that the player found on this level.
@@ -427,26 +459,13 @@ TEST_F(SpanishMeanings, HeadAWordWithItsAccentsWhereTheGridLeavesThemOut)
     Run(
         [](Driver& game)
         {
-            game.Until("Menu/Play");
-            game.Wait(2);
-            SkipTutorials();
+            ToTheMenu(game);
             const Levels::LevelItem* level = LevelWithAnAccent();
             ASSERT_TRUE(level);
-            ApplicationController::SimpleLevelsManager()->OpenLevels(level->LocationIndex, level->LevelIndex, true,
-                                                                     true);
-            Autoplay::Enter(game);
-            ASSERT_EQ(LevelPlay::CurrentLevel(), level);
-            for (const auto& word : LevelPlay::UnsolvedWords())
-            {
-                // This far into the story the clothes' present box may come up between words.
-                Autoplay::Enter(game);
-                LevelPlay::Spell(game, word);
-            }
-            game.Until("LevelEnd/Continue");
-            game.Wait(3);
-            game.TapWhenReady("LevelEnd/Dictionary");
-            game.Until("ExtraWordsScreen/Close");
-            game.Wait(1);
+            EnterTheLevel(game, *level);
+            if (HasFatalFailure())
+                return;
+            SolveAndOpenTheMeanings(game);
             const std::vector<std::string> entries = Entries();
             const auto heading = [](std::string_view word)
             { return testing::HasSubstr(fmt::format("<b>{}</b>", word)); };
@@ -501,26 +520,14 @@ TEST_P(BonusWordHeadings, ReadAsTheWordMeant)
     Run(
         [](Driver& game)
         {
-            game.Until("Menu/Play");
-            game.Wait(2);
-            SkipTutorials();
+            ToTheMenu(game);
             const Levels::LevelItem* level = LevelWithTheWord();
             ASSERT_TRUE(level);
-            ApplicationController::SimpleLevelsManager()->OpenLevels(level->LocationIndex, level->LevelIndex, true,
-                                                                     true);
-            Autoplay::Enter(game);
-            ASSERT_EQ(LevelPlay::CurrentLevel(), level);
+            EnterTheLevel(game, *level);
+            if (HasFatalFailure())
+                return;
             LevelPlay::Spell(game, GetParam().word);
-            for (const auto& word : LevelPlay::UnsolvedWords())
-            {
-                Autoplay::Enter(game);
-                LevelPlay::Spell(game, word);
-            }
-            game.Until("LevelEnd/Continue");
-            game.Wait(3);
-            game.TapWhenReady("LevelEnd/Dictionary");
-            game.Until("ExtraWordsScreen/Close");
-            game.Wait(1);
+            SolveAndOpenTheMeanings(game);
             const std::vector<std::string> entries = Entries();
             EXPECT_THAT(entries, testing::Contains(
                                      testing::AllOf(testing::HasSubstr(fmt::format("<b>{}</b>", GetParam().heading)),
